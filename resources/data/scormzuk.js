@@ -1,0 +1,1 @@
+// SCORM script: written by the publishing work.

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the core and GUI tests, the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bash "$here/scripts/deps.sh" --test || exit 1
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+export DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+jobs=$(nproc)
+status=0
+passed=0
+failed=0
+
+count() {  # adds the counts of a ctest log to the totals
+  local line
+  line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$1" | tail -1)
+  if [ -n "$line" ]; then
+    local f n
+    f=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
+    n=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
+    passed=$((passed + n - f)); failed=$((failed + f))
+  fi
+}
+
+step() { echo; echo "=== $*"; }
+
+step "build (all targets)"
+cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMID_BENCH=ON >/dev/null || exit 1
+cmake --build "$here/build" -j "$jobs" || exit 1
+
+step "tests"
+(cd "$here/build" && ctest --output-on-failure -j "$jobs" --timeout 600) 2>&1 | tee "$here/build/ctest.log"
+[ "${PIPESTATUS[0]}" = 0 ] || status=1
+count "$here/build/ctest.log"
+
+step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMID_GUI=OFF -DTORMID_SANITIZE=ON >/dev/null || exit 1
+cmake --build "$here/build-asan" -j "$jobs" || exit 1
+(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+   ctest --output-on-failure -j "$jobs" -L core --timeout 600) 2>&1 | tee "$here/build-asan/ctest.log"
+[ "${PIPESTATUS[0]}" = 0 ] || status=1
+count "$here/build-asan/ctest.log"
+
+if [ -d "$here/fuzz" ] && [ -f "$here/fuzz/CMakeLists.txt" ]; then
+  step "fuzzing"
+  CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+     -DTORMID_GUI=OFF -DTORMID_TESTS=OFF -DTORMID_FUZZ=ON >/dev/null || exit 1
+  cmake --build "$here/build-fuzz" -j "$jobs" || exit 1
+  if bash "$here/fuzz/run.sh" "$here/build-fuzz"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+fi
+
+echo
+echo "all: $passed passed, $failed failed"
+exit $status

@@ -1,0 +1,334 @@
+#include "core/escritor.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/catalogo.h"
+
+namespace tormid {
+namespace {
+
+struct Patron {
+  std::string_view de, a;
+};
+
+// Tried in this order at each position; the first that matches wins.
+constexpr std::array<Patron, 51> kPatrons = {{
+    {" ", "_"},    {"à", "_a"},   {"á", "_a"},  {"â", "_a"},  {"ã", "_a"},  {"ä", "_a"},
+    {"è", "_e"},   {"é", "_e"},   {"ê", "_e"},  {"ë", "_e"},  {"ì", "_i"},  {"í", "_i"},
+    {"î", "_i"},   {"ï", "_i"},   {"ò", "_o"},  {"ó", "_o"},  {"ô", "_o"},  {"õ", "_o"},
+    {"ö", "_o"},   {"ù", "_u"},   {"ú", "_u"},  {"û", "_u"},  {"ü", "uu"},  {"À", "A"},
+    {"Á", "A"},    {"Â", "A"},    {"Ã", "A"},   {"Ä", "A"},   {"È", "E"},   {"É", "E"},
+    {"Ê", "E"},    {"Ë", "E"},    {"Ì", "I"},   {"Í", "I"},   {"Î", "I"},   {"Ò", "O"},
+    {"Ó", "O"},    {"Ô", "O"},    {"Õ", "_O"},  {"Ö", "_O"},  {"Ù", "_U"},  {"Ú", "_U"},
+    {"Û", "_U"},   {"Ü", "UU"},   {"ç", "cc"},  {"Ç", "CC"},  {"ñ", "nn"},  {"Ñ", "NN"},
+    {"º", "_o"},   {"ª", "_a"},   {"_", "_"},
+}};
+
+void substituir(std::string &s, std::string_view de, std::string_view a) {
+  std::string out;
+  out.reserve(s.size());
+  size_t i = 0;
+  for (size_t p; (p = s.find(de, i)) != std::string::npos; i = p + de.size()) {
+    out.append(s, i, p - i);
+    out.append(a);
+  }
+  out.append(s, i, std::string::npos);
+  s.swap(out);
+}
+
+int enteiro(const std::string &texto) {
+  int v = 0;
+  const char *b = texto.data(), *e = b + texto.size();
+  auto [ptr, ec] = std::from_chars(b, e, v);
+  if (ec != std::errc() || ptr != e || b == e) return 0;
+  return v;
+}
+
+bool existe(const std::string &ruta) {
+  std::error_code ec;
+  return !ruta.empty() && std::filesystem::is_regular_file(ruta, ec);
+}
+
+std::string ind(int n, std::string_view s) {
+  std::string l(static_cast<size_t>(n), ' ');
+  l.append(s);
+  return l;
+}
+
+}  // namespace
+
+std::string depuranome(std::string_view nome) {
+  std::string out;
+  out.reserve(nome.size() + 8);
+  size_t i = 0;
+  while (i < nome.size()) {
+    bool feito = false;
+    for (const auto &p : kPatrons) {
+      if (nome.substr(i, p.de.size()) == p.de) {
+        out.append(p.a);
+        i += p.de.size();
+        feito = true;
+        break;
+      }
+    }
+    if (!feito) out.push_back(nome[i++]);
+  }
+  return out;
+}
+
+std::string escapar(std::string_view texto) {
+  std::string s(texto);
+  if (s.find_first_of("&'\"<>") == std::string::npos) return s;
+  substituir(s, "&", "&amp;");
+  substituir(s, "'", "&apos;");
+  substituir(s, "\"", "&quot;");
+  substituir(s, "<", "&lt;");
+  substituir(s, ">", "&gt;");
+  return s;
+}
+
+std::string desescapar(std::string_view texto) {
+  std::string s(texto);
+  if (s.find('&') == std::string::npos) return s;
+  substituir(s, "&apos;", "'");
+  substituir(s, "&quot;", "\"");
+  substituir(s, "&lt;", "<");
+  substituir(s, "&gt;", ">");
+  substituir(s, "&amp;", "&");
+  return s;
+}
+
+std::string cdata(std::string_view texto) {
+  std::string s(texto);
+  substituir(s, "]]>", "]]]]><![CDATA[>");
+  return "<![CDATA[" + s + "]]>";
+}
+
+std::string Escritura::ref(const std::string &valor) const {
+  if (forma_ == Forma::Local || valor.empty()) return valor;
+  return depuranome(nomearquivo(valor));
+}
+
+void Escritura::linha(int sangria, std::string_view texto) { linhas_.push_back(ind(sangria, texto)); }
+
+void prepararescritura(Libro &libro, Forma forma) {
+  Propiedades &p = libro.prop;
+  if (p.chkben && p.txtben.empty()) p.txtben = "CORRECTO";
+  if (p.chkmal && p.txtmal.empty()) p.txtmal = "INCORRECTO";
+  if (forma == Forma::Publicada && p.axudaruta.empty()) p.axudaruta = p.axuda;
+}
+
+std::string xerarlibro(const Libro &libro, Forma forma) {
+  const bool P = forma == Forma::Publicada;
+  const Propiedades &pr = libro.prop;
+  std::vector<std::string> linhas;
+  linhas.reserve(64 + static_cast<size_t>(libro.numpaxinas) * 24);
+  Escritura out(forma, linhas);
+  // Property values are escaped like page fields, so that no text can break the file.
+  auto x = [](const std::string &v) { return escapar(v); };
+  auto rf = [&](const std::string &v) { return escapar(out.ref(v)); };
+  const int sl = P ? 8 : 10;  // indent of the rows that the local form moves right
+
+  // Attachment list.
+  std::string adx;
+  bool primeiro = true;
+  for (const auto &item : pr.adxuntos) {
+    if (P && !existe(item)) continue;
+    if (!primeiro) adx += ",";
+    adx += P ? nomearquivo(item) : item;
+    primeiro = false;
+  }
+
+  out.linha(0, R"(<?xml version="1.0" encoding="utf-8"?>)");
+  out.linha(0, R"(<zuk version="4.1">)");
+  out.linha(4, "<config>");
+  if (!pr.txtag.empty()) out.linha(8, "<tag>" + x(pr.txtag) + "</tag>");
+  if (P) {
+    if (!libro.nalmacen.empty()) out.linha(8, "<recursos>" + x(libro.nalmacen) + "</recursos>");
+  } else {
+    out.linha(10, "<recursos>$" + x(pr.txtdirrec) + "</recursos>");
+  }
+  out.linha(8, "<idioma>" + std::to_string(libro.idiomaxogador) + "</idioma>");
+  out.linha(8, "<licencia>" + x(pr.txtlicencia) + "</licencia>");
+  if (!adx.empty()) out.linha(8, "<adxuntos>" + x(adx) + "</adxuntos>");
+  if (!pr.tipolibro.empty()) out.linha(8, "<modo>" + x(pr.tipolibro) + "</modo>");
+  if (!pr.corfondo.empty()) out.linha(sl, "<corfondo>" + x(pr.corfondo) + "</corfondo>");
+  if (pr.chbanda && !pr.corbanda.empty()) out.linha(8, "<corbanda>" + x(pr.corbanda) + "</corbanda>");
+  if (pr.chbarra && !pr.cornavega.empty()) out.linha(8, "<cornavega>" + x(pr.cornavega) + "</cornavega>");
+  if (!pr.cormensaxes.empty()) out.linha(8, "<cormensaxes>" + x(pr.cormensaxes) + "</cormensaxes>");
+  if (!pr.cortexto.empty()) out.linha(sl, "<cortexto>" + x(pr.cortexto) + "</cortexto>");
+  if (!pr.txttitulo.empty()) out.linha(sl, "<titulo>" + x(pr.txttitulo) + "</titulo>");
+  if (!pr.txtsub.empty()) out.linha(sl, "<subtitulo>" + x(pr.txtsub) + "</subtitulo>");
+  if (!pr.txtautor.empty()) out.linha(sl, "<autor>" + x(pr.txtautor) + "</autor>");
+  if (!pr.txtiden.empty()) out.linha(sl, "<iden>" + x(pr.txtiden) + "</iden>");
+  if (!pr.logo.empty()) {
+    if (!pr.saltologo.empty())
+      out.linha(8, "<logo ir=\"" + x(pr.saltologo) + "\" >" + rf(pr.logo) + "</logo>");
+    else
+      out.linha(8, "<logo>" + rf(pr.logo) + "</logo>");
+  }
+  if (!pr.imaxefondo.empty())
+    out.linha(sl, "<imaxefondo posx=\"" + std::to_string(enteiro(pr.fondox)) + "\" posy=\"" +
+                      std::to_string(enteiro(pr.fondoy)) + "\" trans=\"" + x(pr.trpf) + "\">" +
+                      rf(pr.imaxefondo) + "</imaxefondo>");
+  if (!pr.imbarra.empty()) out.linha(sl, "<imbarra >" + rf(pr.imbarra) + "</imbarra>");
+  // Skins.
+  if (!pr.skin1.empty()) {
+    out.linha(8, "<aspectosup >" + rf(pr.skin1) + "</aspectosup>");
+    if (!pr.skin2.empty()) out.linha(8, "<aspectoinf >" + rf(pr.skin2) + "</aspectoinf>");
+  } else if (pr.chskin1) {
+  } else if (pr.chskin2) {
+    out.linha(8, "<aspectosup >2</aspectosup>");
+    out.linha(8, "<aspectoinf >2</aspectoinf>");
+  } else {
+    out.linha(8, "<aspectosup >0</aspectosup>");
+    out.linha(8, "<aspectoinf >0</aspectoinf>");
+  }
+  // Help.
+  if (!pr.axuda.empty()) {
+    std::string v;
+    if (pr.axuda.find("http") != std::string::npos)
+      v = pr.axuda;
+    else if (P)
+      v = pr.axudaruta.find_first_of("/\\") != std::string::npos ? depuranome(nomearquivo(pr.axudaruta))
+                                                                   : pr.axuda;
+    else
+      v = pr.axudaruta;
+    out.linha(8, "<axuda>" + x(v) + "</axuda>");
+  }
+  if (pr.pel) out.linha(sl, "<pel>1</pel>");
+  out.linha(sl, std::string("<informe>") + (pr.binfor ? "1" : "0") + "</informe>");
+  out.linha(sl, std::string("<botonson>") + (pr.bson ? "1" : "0") + "</botonson>");
+  out.linha(sl, std::string("<maximizar>") + (pr.bmaxi ? "1" : "0") + "</maximizar>");
+  out.linha(8, std::string("<desordenar>") + (pr.desordenpax ? "1" : "0") + "</desordenar>");
+  if (!pr.soncontinuo.empty())
+    out.linha(9, "<sonido nivel=\"" + x(pr.sonvol) + "\"" + (pr.chkrepiteson ? " modo=\"1\" " : "") + ">" +
+                     rf(pr.soncontinuo) + "</sonido>");
+  if (!pr.txtben.empty())
+    out.linha(8, "<correcto son=\"" + rf(pr.benson) + "\"" + (pr.chkben ? " modo=\"1\" " : "") + ">" +
+                     x(pr.txtben) + "</correcto>");
+  if (!pr.txtmal.empty())
+    out.linha(8, "<incorrecto son=\"" + rf(pr.malson) + "\"" + (pr.chkmal ? " modo=\"1\" " : "") + ">" +
+                     x(pr.txtmal) + "</incorrecto>");
+  if (!pr.txcaracter.empty()) out.linha(8, "<caracteres>" + x(pr.txcaracter) + "</caracteres>");
+  if (pr.chhorizontal)
+    out.linha(8, "<modomenu>1</modomenu>");
+  else if (pr.chdereita)
+    out.linha(8, "<modomenu>2</modomenu>");
+  for (int n = 0; n < kFilasMenu; ++n) {
+    const auto &texto = pr.txmenu[static_cast<size_t>(n)];
+    if (!texto.empty())
+      out.linha(8, "<liga ir=\"" + x(pr.txliga[static_cast<size_t>(n)]) + "\">" + x(texto) + "</liga>");
+  }
+  if (!pr.txtenlacefinal.empty()) out.linha(8, "<final>" + x(pr.txtenlacefinal) + "</final>");
+  out.linha(4, "</config>");
+
+  out.linha(4, "<libro>");
+  Paxina e;
+  for (int n = 1; n <= libro.numpaxinas && n <= kPosicions; ++n) {
+    const Paxina &p = libro.paxina(n);
+    if (p.campos[0].empty()) continue;
+    for (size_t i = 0; i < kCampos; ++i) e.campos[i] = escapar(p.campos[i]);
+    const auto &c = e.campos;
+    const int tipo = tipodecampo(p.campos[0]);
+    out.linha(8, "<paxina id=\"" + std::to_string(n) + "\" >");
+    out.linha(14, "<tipo>" + c[0] + "</tipo>");
+    if (p.campos[31] == "1" || p.campos[32] == "1")
+      out.linha(12, std::string("<nonpasar") + (p.campos[32] == "1" ? " atras=\"1\" " : "") + ">" +
+                        (p.campos[31] == "1" ? "1" : "0") + "</nonpasar>");
+    if (!c[35].empty()) out.linha(14, "<cabeceira>" + c[35] + "</cabeceira>");
+    if (!c[34].empty()) out.linha(14, "<pe>" + c[34] + "</pe>");
+    if (!c[38].empty()) out.linha(14, "<mais ir=\"" + c[39] + "\">" + c[38] + "</mais>");
+    if (!c[40].empty() || !c[41].empty()) {
+      std::string l = "<evalua ";
+      if (!c[40].empty()) l += " crt=\"" + c[40] + "\"";
+      if (!c[41].empty()) l += " icrt=\"" + c[41] + "\"";
+      out.linha(14, l + ">1</evalua>");
+    }
+    if (!c[14].empty() && tipo != 21 && tipo != 12) {
+      std::string l = "<imaxe";
+      if (tipo == 2 || tipo == 30) {
+        if (c[15] == "1") l += " auto=\"1\" ";
+        if (!c[28].empty()) l += " posx=\"" + c[28] + "\"";
+        if (!c[29].empty()) l += " posy=\"" + c[29] + "\"";
+        if (!c[33].empty()) l += " alt=\"" + c[33] + "\"";
+      } else if (tipo == 38 || tipo == 1 || tipo == 19) {
+        if (!c[33].empty()) l += " alt=\"" + c[33] + "\"";
+      }
+      out.linha(14, l + ">" + out.ref(c[14]) + "</imaxe>");
+    }
+    if (!c[36].empty())
+      out.linha(14, std::string(p.campos[37] == "1" ? "<son auto=\"1\">" : "<son>") + out.ref(c[36]) + "</son>");
+    if (const RexistroTipo *r = rexistrotipo(tipo); r && r->escribir) r->escribir(e, p, out);
+    out.linha(8, "</paxina>");
+  }
+  out.linha(4, "</libro>");
+  out.linha(0, "</zuk>");
+
+  size_t total = 0;
+  for (const auto &l : linhas) total += l.size() + 1;
+  std::string texto;
+  texto.reserve(total);
+  for (const auto &l : linhas) {
+    texto += l;
+    texto += '\n';
+  }
+  return texto;
+}
+
+bool escribirarquivo(const std::string &ruta, std::string_view texto, std::string *erro) {
+  namespace fs = std::filesystem;
+  auto falla = [&](const std::string &motivo) {
+    if (erro) *erro = motivo;
+    return false;
+  };
+  std::error_code ec;
+  if (ruta.empty()) return falla("no file name");
+  if (fs::is_directory(ruta, ec)) return falla(ruta + " is a folder");
+  std::string dir = cartafol(ruta);
+  std::string modelo = (dir.empty() ? std::string("./") : dir) + ".tormid-XXXXXX";
+  int fd = mkstemp(modelo.data());
+  if (fd < 0) return falla("cannot create a file in " + (dir.empty() ? std::string(".") : dir));
+  size_t feito = 0;
+  while (feito < texto.size()) {
+    ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
+    if (n <= 0) {
+      ::close(fd);
+      ::unlink(modelo.c_str());
+      return falla("cannot write " + ruta);
+    }
+    feito += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) {
+    ::unlink(modelo.c_str());
+    return falla("cannot write " + ruta);
+  }
+  // Keep the permissions an ordinary new file would get.
+  mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  ::chmod(modelo.c_str(), 0666 & ~mascara);
+  if (std::rename(modelo.c_str(), ruta.c_str()) != 0) {
+    ::unlink(modelo.c_str());
+    return falla("cannot replace " + ruta);
+  }
+  return true;
+}
+
+bool gardalocal(Libro &libro, const std::string &ruta, std::string *erro) {
+  prepararescritura(libro, Forma::Local);
+  return escribirarquivo(ruta, xerarlibro(libro, Forma::Local), erro);
+}
+
+bool gardaxml(Libro &libro, const std::string &ruta, std::string *erro) {
+  prepararescritura(libro, Forma::Publicada);
+  return escribirarquivo(ruta, xerarlibro(libro, Forma::Publicada), erro);
+}
+
+}  // namespace tormid

@@ -1,0 +1,68 @@
+#pragma once
+// The book file writer: the local form (saving, preview) and the published form.
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/libro.h"
+
+namespace tormid {
+
+enum class Forma { Local, Publicada };
+
+/// `depuranome`: cleans a file name for the published book (accents, blanks).
+std::string depuranome(std::string_view nome);
+/// The five replace-all passes that escape a page field ("&" first).
+std::string escapar(std::string_view texto);
+/// The reverse passes, "&amp;" last, as the reader decodes page fields.
+std::string desescapar(std::string_view texto);
+/// A CDATA section holding `texto`; a "]]>" inside is split over two sections.
+std::string cdata(std::string_view texto);
+
+/// What a page type's writer receives: the form, the escaped fields, the output lines.
+class Escritura {
+ public:
+  Escritura(Forma forma, std::vector<std::string> &linhas) : forma_(forma), linhas_(linhas) {}
+  Forma forma() const { return forma_; }
+  /// A resource reference: the value in the local form, the cleaned file name in the published one.
+  std::string ref(const std::string &valor) const;
+  /// Adds one line: `sangria` spaces, then `texto`.
+  void linha(int sangria, std::string_view texto);
+
+ private:
+  Forma forma_;
+  std::vector<std::string> &linhas_;
+};
+
+/// Writes the type-specific lines of one page. `e` holds the escaped copy of the text fields;
+/// `p` is the page as stored (its wide fields go into CDATA sections unescaped).
+using EscribirTipo = void (*)(const Paxina &e, const Paxina &p, Escritura &out);
+
+/// One row of the type registry: the writer of a page type.
+struct RexistroTipo {
+  int tipo;
+  EscribirTipo escribir;
+};
+
+/// The registry row of type t, or nullptr when the type writes no lines of its own.
+const RexistroTipo *rexistrotipo(int t);
+
+/// Applies what the writer sets before building the lines: the default evaluation messages
+/// and, in the published form, the help path taken from the help box when it is empty.
+void prepararescritura(Libro &libro, Forma forma);
+/// The whole book file as text (run `prepararescritura` first).
+std::string xerarlibro(const Libro &libro, Forma forma);
+
+/// Writes `texto` to `ruta` through a temporary file in the same folder, renamed over the
+/// target at the end; a failure leaves any earlier file as it was. On failure returns false
+/// and sets `erro` to a description.
+bool escribirarquivo(const std::string &ruta, std::string_view texto, std::string *erro = nullptr);
+
+/// `gardalocal`: writes the local form of the book to `ruta`.
+bool gardalocal(Libro &libro, const std::string &ruta, std::string *erro = nullptr);
+/// `gardaxml`: writes the published form of the book to `ruta`.
+bool gardaxml(Libro &libro, const std::string &ruta, std::string *erro = nullptr);
+
+}  // namespace tormid
