@@ -69,6 +69,11 @@ std::string depuranome(std::string_view nome) {
   out.reserve(nome.size() + 8);
   size_t i = 0;
   while (i < nome.size()) {
+    const auto b = static_cast<unsigned char>(nome[i]);
+    if (b != ' ' && b != 0xC2 && b != 0xC3) {  // no pattern starts with any other byte
+      out.push_back(nome[i++]);
+      continue;
+    }
     bool feito = false;
     for (const auto &p : kPatrons) {
       if (nome.substr(i, p.de.size()) == p.de) {
