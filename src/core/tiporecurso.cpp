@@ -6,11 +6,16 @@ namespace tormid {
 
 std::string_view mascaras(int tipo) {
   switch (tipo) {
-    case kImaxe: return kMascarasImaxe;
-    case kSon: return kMascarasSon;
-    case kAnima: return kMascarasAnima;
-    case kTexto: return kMascarasTexto;
-    default: return {};
+    case kImaxe:
+      return kMascarasImaxe;
+    case kSon:
+      return kMascarasSon;
+    case kAnima:
+      return kMascarasAnima;
+    case kTexto:
+      return kMascarasTexto;
+    default:
+      return {};
   }
 }
 
