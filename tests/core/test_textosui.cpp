@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "core/catalogo.h"
+#include "core/textosui.h"
+#include "core/textosui_datos.h"
+
+using namespace tormid;
+
+namespace {
+
+const Rotulo *rotulo(const char *control, Uso uso = Uso::Texto) {
+  for (const Rotulo &r : rotulos())
+    if (r.control && std::string(r.control) == control && r.uso == uso) return &r;
+  return nullptr;
+}
+
+std::string mostra(const char *control, const Textosui &t, Uso uso = Uso::Texto) {
+  const Rotulo *r = rotulo(control, uso);
+  EXPECT_NE(r, nullptr) << control;
+  return r ? textorotulo(*r, t) : std::string();
+}
+
+Textosui aplicado(int n) {
+  Textosui t;
+  int xogador = -1;
+  EXPECT_TRUE(aplicaidioma(n, t, xogador));
+  EXPECT_EQ(xogador, idiomas()[static_cast<size_t>(n)].numxogador);
+  return t;
+}
+
+}  // namespace
+
+// ---- tables ----
+
+TEST(Textosui, SpanishAndEnglishSampleRows) {
+  struct Caso {
+    int idioma, fila;
+    const char *texto;
+  } casos[] = {
+      {0, 0, "Abrir"},
+      {0, 9, "Sopa de letras"},
+      {0, 116, "Esto borrará todas las páginas,está de acuerdo?"},
+      {0, 162, ""},
+      {0, 182, " llevando"},
+      {0, 195, "¿Cerrar Tormid?"},
+      {0, 219, "Licencia"},
+      {0, 220, "tormid_es"},
+      {5, 9, "Find a word "},
+      {5, 13, "Senteces"},
+      {5, 56, "Target folder "},
+      {5, 181, " exact"},
+      {5, 195, "Do you really want to exit?"},
+      {5, 220, "tormid_en"},
+  };
+  for (const Caso &c : casos) {
+    Textosui t = textosidioma(c.idioma);
+    EXPECT_EQ(t[static_cast<size_t>(c.fila)], c.texto) << c.idioma << " row " << c.fila;
+  }
+}
+
+TEST(Textosui, SpanishAndEnglishGiveEveryRowTheyDoNotCompose) {
+  for (int n : {0, 5}) {
+    std::set<int> filas;
+    for (const auto &f : textosui::textostaboa(n)) filas.insert(f.fila);
+    for (const auto &c : textosui::compostos(n)) filas.insert(c.fila);
+    filas.insert(kTextoManual);
+    EXPECT_EQ(filas.size(), static_cast<size_t>(kNumTextosui)) << n;
+  }
+  // Rows left to the program carry texts of their own; row 162 is empty only in Spanish.
+  Textosui es = textosidioma(0), en = textosidioma(5);
+  for (int fila : {130, 159}) {
+    EXPECT_NE(es[static_cast<size_t>(fila)].find("Tormid"), std::string::npos) << fila;
+    EXPECT_NE(en[static_cast<size_t>(fila)].find("Tormid"), std::string::npos) << fila;
+  }
+  EXPECT_NE(es[159].find(kwebtormid), std::string::npos);
+  EXPECT_NE(en[159].find(kwebtormid), std::string::npos);
+  EXPECT_FALSE(en[162].empty());
+}
+
+TEST(Textosui, TablesAreWellFormed) {
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    std::set<int> dados;
+    for (const auto &f : textosui::textostaboa(n)) {
+      EXPECT_GE(f.fila, 0) << n;
+      EXPECT_LT(f.fila, kTextoManual) << n << ": row 220 comes from the language list";
+      EXPECT_TRUE(dados.insert(f.fila).second) << n << ": row " << f.fila << " given twice";
+    }
+    for (const auto &c : textosui::compostos(n))
+      EXPECT_EQ(dados.count(c.fila), 0u) << n << ": row " << c.fila << " is both given and composed";
+    for (const std::string &t : textosidioma(n)) EXPECT_EQ(autf8(t), t) << n;
+  }
+}
+
+TEST(Textosui, ComposedRowsSpanishAndEnglish) {
+  struct Caso {
+    int fila;
+    const char *es, *en;
+  } casos[] = {
+      {163, "Enlaces-2", "Links-2"},          {164, "Etiquetas-2", "Tags-2"},
+      {192, "Fracciones-2", "Fractions-2"},   {198, "Identificar imágenes-2", "Identify images -2"},
+      {202, "Operaciones-2", "Operations-2"}, {203, "Ordenar Imágenes", "Sort Images"},
+      {204, "Parejas-2 ", "Who is who?-2 "},  {207, "Frases-2", "Senteces-2"},
+  };
+  Textosui es = textosidioma(0), en = textosidioma(5);
+  for (const Caso &c : casos) {
+    EXPECT_EQ(es[static_cast<size_t>(c.fila)], c.es) << c.fila;
+    EXPECT_EQ(en[static_cast<size_t>(c.fila)], c.en) << c.fila;
+  }
+}
+
+TEST(Textosui, RowsGivenInAllTwelveLanguages) {
+  using R = std::array<const char *, kNumIdiomas>;
+  struct Caso {
+    int fila;
+    R textos;
+  } casos[] = {
+      {0, R{"Abrir", "Abrir", "Obrir", "Ireki", "Abrir", "Open", "Ouvrir", "Apri", "Abrir", "öffnen", "Abrir",
+            "Obrir"}},
+      {1,
+       R{"Nuevo", "Novo", "Nou", "Berria", "Novo", "New", "Nouveau", "Nuovo", "Nuevu", "neu", "Novo", "Nou"}},
+      {2, R{"Guardar", "Gardar", "Guardar", "Gorde", "Guardar", "Save", "Garder", "Salva", "Guardar",
+            "speichern", "Salvar", "Guardar"}},
+      {5, R{"Páginas", "Páxinas", "Pàgines", "Orriak", "Páginas", "Pages", "Pages", "Pagine", "Páxines",
+            "Seiten", "Páginas", "Pàgines"}},
+      {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liaiasons-2",
+              "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
+      {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar l'Tormid?", "Itxi-tzea TORMID?",
+              "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Smettere?",
+              "Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
+      {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
+              "Sort Images", "Trier Images", "Ordine Immagini", "Iguar Imáxenes", "Sortieren Bilder",
+              "Ordenar Imagens", "Ordenar Imatges"}},
+      {220, R{"tormid_es", "tormid_gz", "tormid_cat", "tormid_ek", "tormid_pt", "tormid_en", "tormid_fr",
+              "tormid_it", "tormid_as", "tormid_de", "tormid_pt", "tormid_va"}},
+  };
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    Textosui t = textosidioma(n);
+    for (const Caso &c : casos)
+      EXPECT_EQ(t[static_cast<size_t>(c.fila)], c.textos[static_cast<size_t>(n)])
+          << idiomas()[static_cast<size_t>(n)].codigo << " row " << c.fila;
+  }
+}
+
+TEST(Textosui, PerLanguageExceptionsToComposition) {
+  Textosui it = textosidioma(7), de = textosidioma(9), ast = textosidioma(8), val = textosidioma(11),
+           fr = textosidioma(6);
+  EXPECT_EQ(it[164], "Tag 2");
+  EXPECT_EQ(de[164], "Etikette 2");
+  // Row 204 keeps its final blank except in Asturian and Valencian.
+  EXPECT_EQ(fr[204], fr[10] + "-2 ");
+  EXPECT_EQ(it[204], it[10] + "-2 ");
+  EXPECT_EQ(ast[204], ast[10] + "-2");
+  EXPECT_EQ(val[204], val[10] + "-2");
+  // The other composed rows follow the language's own rows.
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    Textosui t = textosidioma(n);
+    EXPECT_EQ(t[192], t[191] + "-2") << n;
+    EXPECT_EQ(t[198], t[16] + "-2") << n;
+    EXPECT_EQ(t[202], t[151] + "-2") << n;
+    EXPECT_EQ(t[203], t[171] + " " + t[33]) << n;
+    EXPECT_EQ(t[207], t[13] + "-2") << n;
+  }
+}
+
+TEST(Textosui, PartialTablesFallBackToSpanish) {
+  Textosui es = textosidioma(0), gal = textosidioma(1), ast = textosidioma(8);
+  EXPECT_EQ(gal[11], es[11]);    // not yet translated
+  EXPECT_EQ(gal[162], "");       // Galician, like Spanish, credits nobody
+  EXPECT_EQ(ast[164], es[164]);  // Asturian gives its own row 164, not yet translated
+  EXPECT_NE(textosidioma(2)[162], "");
+}
+
+TEST(Textosui, LanguageList) {
+  ASSERT_EQ(idiomas().size(), 12u);
+  const char *codigos[] = {"ESP", "GAL", "CAT", "EUS", "POR", "ENG",
+                           "FRA", "ITA", "AST", "DEU", "BRA", "VAL"};
+  const char *menus[] = {"Espaol1",  "Galego1",   "Catal1",     "Euskara1", "Portugus1", "English1",
+                         "Franais1", "Italiano1", "Asturianu1", "Deusche1", "Po1",       "Valenci1"};
+  int xogador[] = {0, 1, 2, 3, 4, 5, 5, 5, 6, 5, 4, 7};
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    const Idioma *i = idioma(n);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->indice, n);
+    EXPECT_STREQ(i->codigo, codigos[n]);
+    EXPECT_STREQ(i->menu, menus[n]);
+    EXPECT_EQ(i->numxogador, xogador[n]);
+    EXPECT_EQ(idiomadecodigo(codigos[n]), n);
+  }
+  EXPECT_STREQ(idioma(10)->nome, "Português-Brasil");
+  EXPECT_STREQ(idioma(10)->menutexto, "Português_Brasil");
+  EXPECT_STREQ(idioma(9)->nome, "Deusche");
+  EXPECT_EQ(idioma(12), nullptr);
+  EXPECT_EQ(idioma(-1), nullptr);
+  EXPECT_EQ(idiomadecodigo("eng"), -1);
+}
+
+// ---- applying a language ----
+
+TEST(Textosui, BrazilianSharesPortugueseManualAndPlayerNumber) {
+  Textosui t = aplicado(10);
+  EXPECT_EQ(t[kTextoManual], "tormid_pt");
+  for (int n : {6, 7, 9}) aplicado(n);  // player number 5 checked inside
+  EXPECT_EQ(idioma(6)->numxogador, 5);
+}
+
+TEST(Textosui, ApplyingAnotherNumberKeepsTextsAndPlayerNumber) {
+  Textosui t;
+  t[0] = "Abrir libro";
+  t[5] = "P\xE1ginas";  // ISO-8859-1, as a language file may give it
+  int xogador = 3;
+  EXPECT_FALSE(aplicaidioma(kIdiomaFicheiro, t, xogador));
+  EXPECT_EQ(xogador, 3);
+  EXPECT_EQ(t[0], "Abrir libro");
+  EXPECT_EQ(t[5], "Páginas");
+  EXPECT_EQ(t[1], "");
+}
+
+TEST(Textosui, ApplyingATableReplacesEveryRow) {
+  Textosui t;
+  t.fill("x");
+  int xogador = 0;
+  ASSERT_TRUE(aplicaidioma(5, t, xogador));
+  EXPECT_EQ(t, textosidioma(5));
+  EXPECT_EQ(xogador, 5);
+}
+
+TEST(Textosui, Utf8Conversion) {
+  EXPECT_EQ(autf8("Galería"), "Galería");
+  EXPECT_EQ(autf8("Galer\xED"
+                  "a"),
+            "Galería");
+  EXPECT_EQ(autf8("\xC3"), "Ã");       // truncated sequence: taken as Latin-1
+  EXPECT_EQ(autf8("\xC0\xAF"), "À¯");  // overlong form is not UTF-8
+  EXPECT_EQ(autf8("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
+  EXPECT_EQ(autf8(""), "");
+}
+
+// ---- relabelling map ----
+
+TEST(Textosui, RelabellingSpanish) {
+  Textosui t = aplicado(0);
+  EXPECT_EQ(mostra("bgardar", t), "GuardarXML");
+  EXPECT_EQ(mostra("SpeedButton13", t, Uso::Axuda), "GuardarXML");
+  EXPECT_EQ(mostra("precur", t), "   Recursos");
+  EXPECT_EQ(mostra("ALIMAXES", t), "  Imágenes");
+  EXPECT_EQ(mostra("ALTEXTOS", t), "  Textos");
+  EXPECT_EQ(mostra("ctfondo", t), "    Fondo");
+  EXPECT_EQ(mostra("chalea7", t), "Suma  llevando");
+  EXPECT_EQ(mostra("chalea9", t), "División exacta");
+  EXPECT_EQ(mostra("chalea11", t), "División exacta");
+  EXPECT_EQ(mostra("labelcadros2", t), "Imagen  1");
+  EXPECT_EQ(mostra("labelcadros2c", t), "Imagen  2");
+  EXPECT_EQ(mostra("GroupBox58", t), "Evaluación");
+  EXPECT_EQ(mostra("txtson3", t, Uso::Etiqueta), "Sonido");
+  EXPECT_EQ(mostra("txtcabe", t, Uso::Axuda), "Texto de cabecera");
+  EXPECT_EQ(mostra("Label62", t), " 1 ");
+  EXPECT_EQ(mostra("Label63", t), " 2 ");
+}
+
+TEST(Textosui, RelabellingEnglish) {
+  Textosui t = aplicado(5);
+  EXPECT_EQ(mostra("bgardar", t), "SaveXML");
+  EXPECT_EQ(mostra("chalea7", t), "Add  carrying");
+  EXPECT_EQ(mostra("chalea8", t), "Subtraction  carrying");
+  EXPECT_EQ(mostra("chalea9", t), "Division  exact");
+  EXPECT_EQ(mostra("Label62", t), " 1 ");
+}
+
+TEST(Textosui, ItalianChooserNameOfType28) {
+  Textosui t = aplicado(7);
+  bool visto = false;
+  for (const Rotulo &r : rotulos())
+    if (r.uso == Uso::NomeTipo && r.numero == 28) {
+      EXPECT_EQ(textorotulo(r, t), "Indice ");
+      visto = true;
+    }
+  EXPECT_TRUE(visto);
+}
+
+TEST(Textosui, EachControlUseAppearsOnce) {
+  std::set<std::pair<std::string, Uso>> vistos;
+  for (const Rotulo &r : rotulos()) {
+    if (!r.control) continue;
+    EXPECT_TRUE(vistos.insert({r.control, r.uso}).second) << r.control;
+    EXPECT_GE(r.texto, -1);
+    EXPECT_LT(r.texto, kNumTextosui);
+  }
+  // Samples from across the table.
+  ASSERT_NE(rotulo("son_dictado", Uso::Etiqueta), nullptr);
+  EXPECT_EQ(rotulo("son_dictado", Uso::Etiqueta)->texto, 30);
+  ASSERT_NE(rotulo("lbadxuntos"), nullptr);
+  EXPECT_EQ(rotulo("lbadxuntos")->texto, 218);
+  ASSERT_NE(rotulo("labellicencia"), nullptr);
+  EXPECT_EQ(rotulo("labellicencia")->texto, 219);
+  EXPECT_EQ(rotulo("son_dictado"), nullptr);  // only its label is relabelled
+}
+
+TEST(Textosui, TypeNamesAgreeWithTheCatalogue) {
+  std::set<int> nomes;
+  for (const Rotulo &r : rotulos()) {
+    if (r.uso == Uso::NomeTipo || r.uso == Uso::NomeEscoller) {
+      const TipoPaxina *tp = tipopaxina(r.numero);
+      ASSERT_NE(tp, nullptr) << r.numero;
+      EXPECT_EQ(tp->textoescoller, r.texto) << "type " << r.numero;
+      EXPECT_TRUE(nomes.insert(r.numero).second) << r.numero;
+    } else if (r.uso == Uso::Categoria) {
+      EXPECT_EQ(textocategoria(r.numero), r.texto) << "category " << r.numero;
+    }
+  }
+  EXPECT_EQ(nomes.size(), static_cast<size_t>(kNumTipos));
+}
+
+// ---- settings file and language file ----
+
+TEST(Textosui, SplittingLines) {
+  struct Caso {
+    const char *contido;
+    std::vector<std::string> linhas;
+  } casos[] = {
+      {"", {}},
+      {"ENG", {"ENG"}},
+      {"ENG\n", {"ENG"}},
+      {"ENG\r\n", {"ENG"}},
+      {"ENG\r", {"ENG"}},
+      {"ENG\n\n", {"ENG", ""}},
+      {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"\n", {""}},
+  };
+  for (const Caso &c : casos) EXPECT_EQ(linhas(c.contido), c.linhas) << c.contido;
+}
+
+TEST(Textosui, SettingsFileContents) {
+  struct Caso {
+    const char *contido;
+    int idioma;
+  } casos[] = {
+      {"ENG\n", 5}, {"eng", 0},    {"ENG\n\n", 0}, {"DEU", 9},        {"VAL\r\n", 11},
+      {"", 0},      {" ENG\n", 0}, {"ENG \n", 0},  {"GAL\nENG\n", 0}, {"BRA\r", 10},
+  };
+  for (const Caso &c : casos) EXPECT_EQ(idiomadeconfig(c.contido), c.idioma) << c.contido;
+  EXPECT_EQ(contidoconfig(9), "DEU\n");
+  EXPECT_EQ(contidoconfig(12), "");
+  for (int n = 0; n < kNumIdiomas; ++n) EXPECT_EQ(idiomadeconfig(contidoconfig(n)), n);
+}
+
+TEST(Textosui, LanguageFileSetsTextsFromTheSecondLine) {
+  std::string contido = "Lingua de proba\r\n";
+  for (int k = 0; k < 230; ++k) contido += "t" + std::to_string(k) + (k % 2 ? "\r" : "\n");
+  Textosui t;
+  int xogador = 7;
+  EXPECT_EQ(leridioma(std::nullopt, contido, t, xogador), kIdiomaFicheiro);
+  EXPECT_EQ(xogador, 0);
+  EXPECT_EQ(t[0], "t0");
+  EXPECT_EQ(t[1], "t1");
+  EXPECT_EQ(t[218], "t218");
+  EXPECT_EQ(t[219], "");
+  EXPECT_EQ(t[220], "");
+}
+
+TEST(Textosui, ShortLanguageFileLeavesTheRestEmpty) {
+  Textosui t;
+  lerlingua("nome\nuno\n  dos con brancos  \n", t);
+  EXPECT_EQ(t[0], "uno");
+  EXPECT_EQ(t[1], "  dos con brancos  ");
+  EXPECT_EQ(t[2], "");
+  Textosui baleiro;
+  lerlingua("so a primeira", baleiro);
+  EXPECT_EQ(baleiro, Textosui{});
+}
+
+TEST(Textosui, StartupChoice) {
+  Textosui t;
+  int xogador = -1;
+  // The settings file wins over a language file.
+  EXPECT_EQ(leridioma(std::string("ENG\n"), std::string("x\ny\n"), t, xogador), 5);
+  EXPECT_EQ(t[0], "Open");
+  EXPECT_EQ(xogador, 5);
+  EXPECT_EQ(leridioma(std::string("ENG\n\n"), std::nullopt, t, xogador), 0);
+  EXPECT_EQ(t[0], "Abrir");
+  EXPECT_EQ(xogador, 0);
+  t = Textosui{};
+  EXPECT_EQ(leridioma(std::nullopt, std::nullopt, t, xogador), 0);
+  EXPECT_EQ(t, textosidioma(0));
+}
+
+class TextosuiFicheiros : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("tormid_textosui_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    datos = dir.string() + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void escribe(const char *nome, const std::string &contido) {
+    std::ofstream(datos + nome, std::ios::binary) << contido;
+  }
+  std::filesystem::path dir;
+  std::string datos;
+};
+
+TEST_F(TextosuiFicheiros, ChoosingALanguageWritesTheSettingsFile) {
+  Textosui t;
+  int xogador = 0;
+  EXPECT_TRUE(gardaidioma(datos, 9, t, xogador));
+  EXPECT_EQ(lerficheiro(datos + kficheiroconfig), "DEU\n");
+  EXPECT_EQ(t[0], "öffnen");
+  EXPECT_EQ(xogador, 5);
+  // Once the settings file exists a language file beside it is not read.
+  escribe(kficheirolingua, "nome\nLINGUA\n");
+  Textosui u;
+  EXPECT_EQ(leridiomaen(datos, u, xogador), 9);
+  EXPECT_EQ(u[0], "öffnen");
+}
+
+TEST_F(TextosuiFicheiros, LanguageFileUsedWithoutSettingsFile) {
+  escribe(kficheirolingua, "nome\nAbrir libro\n");
+  Textosui t;
+  int xogador = 4;
+  EXPECT_EQ(leridiomaen(datos, t, xogador), kIdiomaFicheiro);
+  EXPECT_EQ(t[0], "Abrir libro");
+  EXPECT_EQ(t[1], "");
+  EXPECT_EQ(xogador, 0);
+  EXPECT_FALSE(std::filesystem::exists(datos + kficheiroconfig));  // start-up never writes it
+}
+
+TEST_F(TextosuiFicheiros, UnwritableFolderStillAppliesTheLanguage) {
+  Textosui t;
+  int xogador = 0;
+  EXPECT_FALSE(gardaidioma(datos + "missing/", 5, t, xogador));
+  EXPECT_EQ(t[0], "Open");
+  EXPECT_EQ(xogador, 5);
+  Textosui u;
+  EXPECT_EQ(leridiomaen(datos + "missing/", u, xogador), 0);
+  EXPECT_EQ(u[0], "Abrir");
+}
