@@ -1,12 +1,118 @@
-// publish.
+// publish: the publication of the Publish button, from the command line.
 #include <cstdio>
+#include <string>
 
+#include "core/libro.h"
+#include "core/publicar.h"
+#include "core/zip.h"
 #include "ordes.h"
 
 namespace tormid::cli {
+namespace {
 
-int publish(const Args &) {
-  std::fprintf(stderr, "publish: not available yet\n");
+/// Opens the book file `ruta` into `libro` as the editor does.
+bool abrirlibro(const std::string &, Libro &, std::string &erro) {
+  erro = "reading book files is not available yet";
+  return false;
+}
+
+const char *motivo(int texto) {
+  switch (texto) {
+    case kTextoSenDestino:
+      return "the destination folder could not be created";
+    case kTextoSenRecursos:
+      return "the resource folder could not be created";
+    case kTextoErroLibro:
+      return "the book could not be published";
+    case kTextoSenNome:
+      return "a name for the book is needed";
+    default:
+      return "the publication stopped";
+  }
+}
+
+}  // namespace
+
+int publish(const Args &args) {
+  std::string libroarq, dest, nome, recursos, html, plantilla, ancho, alto, zip, lom;
+  bool tenrecursos = false, tenhtml = false, senhtml = false, scorm = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    auto valor = [&](std::string &v) {
+      if (i + 1 >= args.size()) return false;
+      v = args[++i];
+      return true;
+    };
+    bool ok = true;
+    if (a == "--dest")
+      ok = valor(dest);
+    else if (a == "--name")
+      ok = valor(nome);
+    else if (a == "--resources")
+      ok = tenrecursos = valor(recursos);
+    else if (a == "--html")
+      ok = tenhtml = valor(html);
+    else if (a == "--no-html")
+      senhtml = true;
+    else if (a == "--template")
+      ok = valor(plantilla);
+    else if (a == "--width")
+      ok = valor(ancho);
+    else if (a == "--height")
+      ok = valor(alto);
+    else if (a == "--zip")
+      ok = valor(zip);
+    else if (a == "--scorm")
+      scorm = true;
+    else if (a == "--lom")
+      ok = valor(lom);
+    else if (a.rfind("--", 0) == 0 || !libroarq.empty())
+      ok = false;
+    else
+      libroarq = a;
+    if (!ok) {
+      std::fprintf(stderr, "publish: bad argument '%s'\n", a.c_str());
+      return 2;
+    }
+  }
+  if (libroarq.empty() || dest.empty() || (tenhtml && senhtml)) return 2;
+
+  Libro libro;
+  std::string erro;
+  if (!abrirlibro(libroarq, libro, erro)) {
+    std::fprintf(stderr, "publish: cannot open %s: %s\n", libroarq.c_str(), erro.c_str());
+    return 1;
+  }
+  // Opening a book names it after its file.
+  if (libro.prop.txtlibro.empty()) libro.prop.txtlibro = senextension(nomearquivo(libroarq));
+
+  // The publish tab as it is shown, then as the author fills it in.
+  OpcionsPublicar o;
+  o.donde = dest;
+  o.nlibro = nome;
+  mostrarpublicar(o, libro.prop, libro.nalmacen, cartafol(libroarq));
+  if (tenrecursos) o.nalmacen = recursos;
+  o.txthtml = tenhtml ? html : htmldelibro(o.nlibro);
+  o.sihtml = !senhtml;
+  o.txplant = plantilla;
+  if (!ancho.empty()) o.txdimx = ancho;
+  if (!alto.empty()) o.txdimy = alto;
+  if (!zip.empty()) {
+    o.empa = true;
+    o.txtempa = zip;
+  }
+  o.chscorm = scorm;
+  o.edlomes = lom;
+
+  int aviso = 0;
+  ChamadasPublicar c;
+  c.preguntar = [](int) { return true; };  // a missing folder is created
+  c.avisar = [&](int texto) { aviso = texto; };
+  Zip arquivo;
+  const ResultadoPublicar r = publicar(libro, o, arquivo, c);
+  if (r.estado == kTextoFinalizado) return 0;
+  std::fprintf(stderr, "publish: %s\n", motivo(r.estado == 0 ? aviso : r.estado));
+  for (const auto &e : r.erros) std::fprintf(stderr, "publish: %s\n", e.c_str());
   return 1;
 }
 
