@@ -18,7 +18,7 @@ constexpr Rotulo nometipo(int tipo, int texto) { return {nullptr, Uso::NomeTipo,
 constexpr Rotulo nomeescoller(int tipo, int texto) {
   return {nullptr, Uso::NomeEscoller, tipo, texto, "", "", -1};
 }
-constexpr Rotulo titulotipo(int tipo, int texto) {
+constexpr Rotulo soamentetitulo(int tipo, int texto) {
   return {nullptr, Uso::TituloTipo, tipo, texto, "", "", -1};
 }
 constexpr Rotulo categoria(int k, int texto) { return {nullptr, Uso::Categoria, k, texto, "", "", -1}; }
@@ -37,7 +37,7 @@ constexpr Rotulo kRotulos[] = {
     nometipo(3, 8),
     nometipo(4, 9),
     nometipo(17, 10),
-    titulotipo(39, 10),
+    soamentetitulo(39, 10),
     tx("Label3", 11),
     nometipo(10, 11),
     nometipo(1, 12),
@@ -62,7 +62,7 @@ constexpr Rotulo kRotulos[] = {
     nometipo(19, 28),
     tx("Label47", 29),
     tx("modoetiq8", 29),
-    titulotipo(9, 29),
+    soamentetitulo(9, 29),
     tx("txgrson", 30),
     et("benson", 30),
     et("malson", 30),
@@ -79,7 +79,7 @@ constexpr Rotulo kRotulos[] = {
     et("son_dictado", 30),
     tx("precur", 32, "   "),
     tx("ALIMAXES", 33, "  "),
-    titulotipo(35, 33),
+    soamentetitulo(35, 33),
     categoria(2, 33),
     tx("ALSONS", 34, "  "),
     tx("chparson", 34),
@@ -227,7 +227,7 @@ constexpr Rotulo kRotulos[] = {
     tx("grfrase1", 85),
     tx("grfrase2", 85),
     tx("grfrase3", 85),
-    titulotipo(8, 85),
+    soamentetitulo(8, 85),
     tx("GroupBox69", 86),
     tx("GroupBox59", 86),
     tx("GroupBox102", 86),
@@ -326,7 +326,7 @@ constexpr Rotulo kRotulos[] = {
     tx("GroupBox70", 149),
     nomeescoller(9, 149),
     nometipo(26, 151),
-    titulotipo(33, 151),
+    soamentetitulo(33, 151),
     nometipo(25, 152),
     nometipo(27, 153),
     tx("moddicta1", 154),
@@ -364,7 +364,7 @@ constexpr Rotulo kRotulos[] = {
     et("medirtotal", 169),
     tx("modoetiq7", 170),
     nometipo(34, 171),
-    titulotipo(35, 171),
+    soamentetitulo(35, 171),
     et("txtag", 172),
     et("txcaracter", 173),
     tx("labelsegreda", 173),
@@ -373,7 +373,7 @@ constexpr Rotulo kRotulos[] = {
     nometipo(50, 173),
     nometipo(37, 174),
     tx("cadros2txlabel", 175),
-    titulotipo(36, 175),
+    soamentetitulo(36, 175),
     tx("Label52", 176),
     tx("labelafrac", 176),
     tx("chalea3", 177),
