@@ -1,21 +1,80 @@
 // check, resave and import.
 #include <cstdio>
+#include <string>
 
+#include "core/engadir.h"
+#include "core/escritor.h"
+#include "core/lector.h"
+#include "core/libro.h"
 #include "ordes.h"
 
 namespace tormid::cli {
+namespace {
 
-int check(const Args &) {
-  std::fprintf(stderr, "check: not available yet\n");
-  return 1;
+/// Opens a book as the Open command does; prints why on standard error when it cannot.
+bool abrir(Libro &libro, const std::string &ruta) {
+  const ResultadoLectura r = cargar(libro, ruta);
+  if (r.ok && r.libro) return true;
+  std::fprintf(stderr, "%s\n", r.motivo().c_str());
+  return false;
 }
-int resave(const Args &) {
-  std::fprintf(stderr, "resave: not available yet\n");
-  return 1;
+
+bool gardar(Libro &libro, const std::string &ruta) {
+  std::string erro;
+  if (gardalocal(libro, ruta, &erro)) return true;
+  std::fprintf(stderr, "%s\n", erro.c_str());
+  return false;
 }
-int import(const Args &) {
-  std::fprintf(stderr, "import: not available yet\n");
-  return 1;
+
+}  // namespace
+
+int check(const Args &args) {
+  if (args.size() != 1) return 2;
+  Libro libro;
+  if (!abrir(libro, args[0])) return 1;
+  std::printf("pages: %d\n", libro.numpaxinas);
+  return 0;
+}
+
+int resave(const Args &args) {
+  if (args.size() != 2) return 2;
+  Libro libro;
+  if (!abrir(libro, args[0])) return 1;
+  return gardar(libro, args[1]) ? 0 : 1;
+}
+
+int import(const Args &args) {
+  // BOOK OTHER FIRST LAST OUT [--after P]
+  if (args.size() != 5 && args.size() != 7) return 2;
+  int despois = -1;
+  if (args.size() == 7) {
+    if (args[5] != "--after") return 2;
+    despois = enteirode(args[6], -1);
+    if (despois < 0) return 2;
+  }
+  Libro libro;
+  if (!abrir(libro, args[0])) return 1;
+  if (despois < 0) despois = libro.numpaxinas;
+  if (despois > libro.numpaxinas) {
+    std::fprintf(stderr, "page %d is not in the book (it has %d pages)\n", despois, libro.numpaxinas);
+    return 1;
+  }
+  libro.paxinaactual = despois;
+
+  // As the import tab: the file is counted first, then the range typed is imported.
+  const ContaEngadir conta = paraengadir(args[1]);
+  if (!conta.ok) {
+    std::fprintf(stderr, "%s\n", conta.mensaxe.c_str());
+    return 1;
+  }
+  const ResultadoEngadir r = engadir(libro, args[1], args[2], args[3]);
+  if (!r.ok || !r.libro) {
+    std::fprintf(stderr, "%s\n", r.motivo().c_str());
+    return 1;
+  }
+  if (!gardar(libro, args[4])) return 1;
+  std::printf("inserted: %d\npages: %d\n", r.inseridas, libro.numpaxinas);
+  return 0;
 }
 
 }  // namespace tormid::cli

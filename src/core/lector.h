@@ -1,0 +1,78 @@
+#pragma once
+// Opening a book file: reading, settling the encoding, parsing, and mapping the document onto
+// the book properties and the page table (`LoadItem`). The same mapping serves the append
+// operation (engadir.h) in its second mode.
+
+#include <string>
+#include <string_view>
+
+#include "core/libro.h"
+#include "core/xmlparser.h"
+
+namespace tormid {
+
+enum class ModoLectura { Abrir, Engadir };
+
+/// The reader's state between calls.
+struct EstadoLectura {
+  ModoLectura modo = ModoLectura::Abrir;
+  int primeira = 1;            ///< first page ordinal to load
+  int ultima = kMaxPaxinas;    ///< last page ordinal to load
+  int ordinal = 0;             ///< `paxina` elements met so far
+  int posicion = 0;            ///< page being filled; increased before each loaded page
+  int c = 0;                   ///< per page counter of repeated elements
+  int d = 0;                   ///< per page counter of `boton` elements
+  int indicemenu = 0;          ///< next menu row filled by a `liga` of `config`
+  std::string cartafollibro;   ///< folder of the opened file, ending in "/"
+  std::string prefixo;         ///< put before resource references read from the file
+  std::string arquivoengadir;  ///< the file being imported (append mode)
+};
+
+/// What opening a file gave.
+struct ResultadoLectura {
+  bool ok = false;       ///< the file was read and parsed without error
+  bool libro = false;    ///< its first top-level node is `zuk`, and it was loaded
+  std::string mensaxe;   ///< the reader's own message when !ok
+  std::string dirlibro;  ///< the folder of the file, ending in "/"
+  /// Why the book was not opened: the reader's message, "not a book", or empty.
+  std::string motivo() const { return !ok ? mensaxe : !libro ? std::string("not a book") : std::string(); }
+};
+
+/// The message shown when a file cannot be opened or imported.
+std::string mensaxeerroarquivo(const std::string &ruta);
+
+/// The folder part of a path made absolute (against the working directory), ending in "/".
+std::string cartafolabsoluto(const std::string &ruta);
+
+/// Reads a whole file. On failure returns false and sets `erro`.
+bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro);
+
+/// ISO-8859-1 bytes to UTF-8.
+std::string latin1autf8(std::string_view texto);
+
+/// Parses `texto` into `doc`; when the declared encoding is not "utf-8" (any letter case; no
+/// declaration counts as not), converts the text from ISO-8859-1 and parses it again.
+/// Throws EXMLException.
+void analizarlibro(TXMLDoc &doc, const std::string &texto);
+
+/// The text of an element: the raw text of its first child when that is a text node
+/// (trimmed, references not decoded), otherwise empty.
+const std::string &textoelemento(const TXMLNode &n);
+/// The content of an element for a wide text: the CDATA sections it starts with, joined,
+/// or else its text.
+std::string contidoelemento(const TXMLNode &n);
+
+/// `cargar`: opens a book file (mode open, pages 1 to 99). Resets the book first; any error
+/// resets it again. On success the resource folder is applied as `ponrecursos` does.
+ResultadoLectura cargar(Libro &libro, const std::string &ruta);
+/// As `cargar`, with the text of the file already in memory.
+ResultadoLectura cargartexto(Libro &libro, const std::string &texto, const std::string &ruta);
+
+/// `LoadItem`: maps the root element of a book document onto the book, in the mode and
+/// range of `estado`, then runs the final pass.
+void LoadItem(Libro &libro, const TXMLNode &raiz, EstadoLectura &estado);
+
+/// The integer of a text box: an optional sign and decimal digits; `porfalta` otherwise.
+int enteirode(std::string_view texto, int porfalta);
+
+}  // namespace tormid
