@@ -44,9 +44,8 @@ std::set<std::string> arquivos(const fs::path &dir) {
 class Publicar : public ::testing::Test {
  protected:
   void SetUp() override {
-    base = fs::temp_directory_path() /
-           ("tormid-publicar-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    base = fs::temp_directory_path() / ("tormid-publicar-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(base);
     fs::create_directories(base / "orixe");
     fs::create_directories(base / "destino");
@@ -229,7 +228,7 @@ TEST(PublicarCampos, ShowingTheTabAndPublishButton) {
 struct CasoRecursos {
   const char *tipo;
   std::vector<std::pair<int, std::string>> campos;  // extra field values
-  std::vector<int> esperado;                          // fields collected beyond 14 and 36
+  std::vector<int> esperado;                        // fields collected beyond 14 and 36
 };
 
 TEST(PublicarCampos, ResourceFieldsByType) {
@@ -237,7 +236,7 @@ TEST(PublicarCampos, ResourceFieldsByType) {
       {"2", {}, {}},
       {"3", {}, {5, 6}},
       {"4", {{26, "2"}}, {18, 19, 20, 21, 22, 23, 24, 25}},  // picture clues
-      {"4", {{26, "1"}}, {}},                                   // text clues
+      {"4", {{26, "1"}}, {}},                                // text clues
       {"14", {}, {1, 2, 3, 4, 5, 6, 10, 11, 12}},
       {"16", {{1, "/r/actividade.html"}}, {1}},
       {"16", {{1, "http://exemplo.org/a.html"}}, {}},
@@ -286,13 +285,13 @@ TEST_F(Publicar, PublishesFolderWithCleanedNames) {
   EXPECT_TRUE(r.htmlpublicado);
   EXPECT_EQ(o.nlibro, "mi_libro.zuk");
   EXPECT_EQ(o.txthtml, "mi_libro.html");
-  EXPECT_EQ(arquivos(destino), (std::set<std::string>{"mi_libro.zuk", "mi_libro.html", "zuk.swf", "recursos/a.jpg",
-                                                      "recursos/b.png", "recursos/Canci_on_1.mp3",
-                                                      "recursos/fondo.gif"}));
+  EXPECT_EQ(arquivos(destino),
+            (std::set<std::string>{"mi_libro.zuk", "mi_libro.html", "zuk.swf", "recursos/a.jpg",
+                                   "recursos/b.png", "recursos/Canci_on_1.mp3", "recursos/fondo.gif"}));
   EXPECT_EQ(ler(destino + "/recursos/Canci_on_1.mp3"), "MP3 bytes");
   // a.jpg is used on two pages and collected once.
-  EXPECT_EQ(r.listarecursos, (std::vector<std::string>{orixe + "Canción 1.mp3", orixe + "a.jpg", orixe + "b.png",
-                                                       orixe + "fondo.gif"}));
+  EXPECT_EQ(r.listarecursos, (std::vector<std::string>{orixe + "Canción 1.mp3", orixe + "a.jpg",
+                                                       orixe + "b.png", orixe + "fondo.gif"}));
   EXPECT_TRUE(zip.entradas().empty());  // no archive asked for
   ASSERT_FALSE(avances.empty());
   EXPECT_TRUE(std::is_sorted(avances.begin(), avances.end()));
@@ -446,7 +445,8 @@ TEST_F(Publicar, ArchiveEntriesInOrder) {
   };
   const std::vector<Caso> casos = {
       {false, true, false, con({"libro.html", "libro.zuk", "zuk.swf"})},
-      {true, true, true, con({"lom.xml", "imsmanifest.xml", "scormzuk.js", "libro.html", "libro.zuk", "zuk.swf"})},
+      {true, true, true,
+       con({"lom.xml", "imsmanifest.xml", "scormzuk.js", "libro.html", "libro.zuk", "zuk.swf"})},
       {true, true, false, con({"imsmanifest.xml", "scormzuk.js", "libro.html", "libro.zuk", "zuk.swf"})},
   };
   for (const auto &c : casos) {
