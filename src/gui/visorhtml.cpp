@@ -1,0 +1,146 @@
+#include "visorhtml.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace tormid {
+
+TVisorHtml::TVisorHtml(QWidget *parent) : QFrame(parent), aceptacion_(&TVisorHtml::aceptatexto) {
+  auto *l = new QVBoxLayout(this);
+  l->setContentsMargins(0, 0, 0, 0);
+  navegador_ = new QTextBrowser(this);
+  navegador_->setObjectName("navegador");
+  navegador_->setOpenLinks(false);
+  navegador_->setOpenExternalLinks(false);
+  navegador_->setTextInteractionFlags(Qt::NoTextInteraction);
+  navegador_->setFrameShape(QFrame::NoFrame);
+  navegador_->viewport()->setCursor(Qt::PointingHandCursor);
+  navegador_->viewport()->setAcceptDrops(true);
+  navegador_->viewport()->installEventFilter(this);
+  navegador_->setAcceptDrops(true);
+  // Text before any font tag takes the player's default font.
+  QFont f(QStringLiteral("Arial"));
+  f.setPointSize(12);
+  navegador_->document()->setDefaultFont(f);
+  l->addWidget(navegador_);
+  setAcceptDrops(true);
+  setCorFondo(fondo_);
+  setCorTexto(texto_);
+}
+
+void TVisorHtml::setHtml(const QString &html) {
+  html_ = html;
+  mostrar();
+}
+
+void TVisorHtml::mostrar() { navegador_->setHtml(htmlparamostrar(html_)); }
+
+void TVisorHtml::setCorFondo(const QColor &c) {
+  fondo_ = c;
+  QPalette p = navegador_->palette();
+  p.setColor(QPalette::Base, c);
+  navegador_->setPalette(p);
+}
+
+void TVisorHtml::setCorTexto(const QColor &c) {
+  texto_ = c;
+  QPalette p = navegador_->palette();
+  p.setColor(QPalette::Text, c);
+  navegador_->setPalette(p);
+}
+
+const QTextDocument *TVisorHtml::documento() const { return navegador_->document(); }
+
+QString TVisorHtml::htmlparamostrar(const QString &html) {
+  static const QRegularExpression etiqueta(QStringLiteral("<font(\\s[^<>]*)?>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tamano(QStringLiteral("(\\s)size\\s*=\\s*(\"|'|)([0-9]+)\\2(?=[\\s>/]|$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  QString r;
+  r.reserve(html.size() + 32);
+  qsizetype desde = 0;
+  auto it = etiqueta.globalMatch(html);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    r += QStringView(html).mid(desde, m.capturedStart() - desde);
+    QString tag = m.captured();
+    const QRegularExpressionMatch t = tamano.match(tag);
+    if (t.hasMatch()) {
+      bool ok = false;
+      qlonglong n = t.captured(3).toLongLong(&ok);
+      if (!ok || n > 1000) n = 12;
+      const QString novo =
+          n == 0 ? QString() : t.captured(1) + QStringLiteral("style=\"font-size:%1pt\"").arg(n);
+      tag.replace(t.capturedStart(), t.capturedLength(), novo);
+    }
+    r += tag;
+    desde = m.capturedEnd();
+  }
+  r += QStringView(html).mid(desde);
+  return r;
+}
+
+QString TVisorHtml::rutade(const QMimeData &m) {
+  if (m.hasUrls()) {
+    for (const QUrl &u : m.urls())
+      if (u.isLocalFile()) return u.toLocalFile();
+  }
+  if (m.hasText()) {
+    const QString t = m.text().trimmed();
+    const QUrl u(t);
+    return u.isLocalFile() ? u.toLocalFile() : t;
+  }
+  return QString();
+}
+
+bool TVisorHtml::aceptatexto(const QMimeData &m) {
+  const QString suf = QFileInfo(rutade(m)).suffix().toLower();
+  return suf == QLatin1String("txt") || suf == QLatin1String("htm") || suf == QLatin1String("html");
+}
+
+bool TVisorHtml::eventFilter(QObject *o, QEvent *e) {
+  if (o != navegador_->viewport()) return QFrame::eventFilter(o, e);
+  switch (e->type()) {
+    case QEvent::MouseButtonRelease: {
+      auto *me = static_cast<QMouseEvent *>(e);
+      if (me->button() == Qt::LeftButton &&
+          navegador_->viewport()->rect().contains(me->position().toPoint())) {
+        emit premido();
+        return true;
+      }
+      break;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto *de = static_cast<QDragMoveEvent *>(e);
+      if (de->mimeData() && aceptacion_ && aceptacion_(*de->mimeData()))
+        de->acceptProposedAction();
+      else
+        de->ignore();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto *de = static_cast<QDropEvent *>(e);
+      if (de->mimeData() && aceptacion_ && aceptacion_(*de->mimeData())) {
+        de->acceptProposedAction();
+        emit soltado(rutade(*de->mimeData()));
+      } else {
+        de->ignore();
+      }
+      return true;
+    }
+    default:
+      break;
+  }
+  return QFrame::eventFilter(o, e);
+}
+
+}  // namespace tormid
