@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/htmlrico.h"
@@ -290,6 +293,48 @@ TEST(HtmlRoundTrip, ModelSurvivesHtmlAndBack) {
   htmlarico(ricoahtml(orixe), t);
   EXPECT_EQ(describir(t), describir(orixe));
   for (std::size_t k = 0; k < orixe.lonxitude(); ++k) EXPECT_EQ(t.atributos(k), orixe.atributos(k)) << k;
+}
+
+TEST(HtmlRoundTrip, RandomModelsSurviveHtmlAndBack) {
+  // Faces without spaces, sizes up to 1000, no "&" and no final line break: the cases that
+  // read back exactly.
+  std::mt19937 xa(20261214);
+  auto tirar = [&](int n) { return static_cast<int>(xa() % static_cast<unsigned>(n)); };
+  const std::vector<std::string> faces = {"Arial", "Verdana", "Courier", "Times"};
+  const std::vector<std::string> letras = {"a", "b", " ", "\n", "<", ">", "ñ", "€", "[", "]", "\""};
+  for (int proba = 0; proba < 200; ++proba) {
+    TextoFormato orixe;
+    const int n = 1 + tirar(40);
+    for (int k = 0; k < n; ++k) {
+      const std::string c = k == n - 1 ? "z" : letras[static_cast<std::size_t>(tirar(11))];
+      orixe.engadir(c, fmt(faces[static_cast<std::size_t>(tirar(4))], 1 + tirar(1000),
+                           Cor::dergb(static_cast<std::uint32_t>(xa())), tirar(2), tirar(2), tirar(2)));
+    }
+    for (std::size_t l = 0; l < orixe.numlineas(); ++l)
+      orixe.poneralineacion(l, static_cast<Alineacion>(tirar(3)));
+    const std::string html = ricoahtml(orixe);
+    TextoFormato t;
+    htmlarico(html, t);
+    ASSERT_EQ(describir(t), describir(orixe)) << html;
+    ASSERT_EQ(ricoahtml(t), html);
+  }
+}
+
+TEST(Htmlarico, ArbitraryInputLoadsOrRaisesAConversionError) {
+  std::mt19937 xa(7);
+  const std::string pezas[] = {"<",    ">",    "&lt;", "&", " ",     "=",     "\"", "'",        "b",
+                               "font", "size", "1",    "#", "color", "align", "br", "\xC3\xB1", "\xFF"};
+  for (int proba = 0; proba < 2000; ++proba) {
+    std::string html;
+    const int n = static_cast<int>(xa() % 30);
+    for (int k = 0; k < n; ++k) html += pezas[xa() % std::size(pezas)];
+    TextoFormato t;
+    try {
+      htmlarico(html, t);
+    } catch (const EConversion &) {
+    }
+    EXPECT_LE(t.texto().size(), html.size()) << html;
+  }
 }
 
 // ---- markers ----
