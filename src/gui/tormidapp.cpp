@@ -1,15 +1,53 @@
 #include "tormidapp.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QPointer>
 
+#include "splash.h"
 #include "tormidf.h"
 
 namespace tormid {
+namespace {
+
+// Destroys the splash window when the main window shows for the first time.
+class FinSplash : public QObject {
+ public:
+  FinSplash(QWidget *splash, QObject *pai) : QObject(pai), splash_(splash) {}
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (e->type() == QEvent::Show) {
+      o->removeEventFilter(this);
+      if (splash_) splash_->deleteLater();
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> splash_;
+};
+
+}  // namespace
+
+std::unique_ptr<TForm1> arrancar(const QString &libro) {
+  auto *splash = new Tfrmsplash;
+  splash->show();
+  splash->repaint();
+  QCoreApplication::processEvents();
+
+  auto form = std::make_unique<TForm1>();
+  form->installEventFilter(new FinSplash(splash, form.get()));
+  if (!libro.isEmpty() && form->ordeabrirficheiro) form->ordeabrirficheiro(libro);
+  return form;
+}
 
 int executar(int argc, char **argv) {
+  QApplication::setApplicationName("Tormid");
   QApplication app(argc, argv);
-  TForm1 form;
-  form.show();
+  const QStringList args = QCoreApplication::arguments();
+  auto form = arrancar(args.size() > 1 ? args.at(1) : QString());
+  form->show();
+  QCoreApplication::processEvents();
   return app.exec();
 }
 

@@ -1,6 +1,17 @@
 #pragma once
 
+#include <QString>
+#include <memory>
+
+class TForm1;
+
 namespace tormid {
+
+/// Start-up of the editor up to the event loop: the splash window, shown and painted at once, then
+/// the main window (the splash goes away when the main window shows for the first time). `libro`
+/// is the book named on the command line, opened when the opening area provides it; empty for none.
+/// A QApplication must exist.
+std::unique_ptr<TForm1> arrancar(const QString &libro);
 
 /// Start-up of the editor: splash window, main window, event loop. Returns the exit code.
 int executar(int argc, char **argv);

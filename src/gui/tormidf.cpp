@@ -1,5 +1,647 @@
+// The shell of the main window: regions, tool bar, tabs, form-level keys, save, help, close,
+// interface texts and the modes that the tool bar switches.
 #include "tormidf.h"
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) { setObjectName("Form1"); }
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
-TForm1::~TForm1() = default;
+#include "core/catalogo.h"
+#include "core/escritor.h"
+
+namespace {
+
+constexpr const char *kVersion = "Tormid  v4.1";
+
+// Names and captions of tabs 0 to 6 of `tipaxinas`.
+constexpr struct {
+  const char *nome, *titulo;
+} kPestanasFixas[7] = {{"TabSheet3", "inicio"},       {"TabSheet22", "escoller"}, {"TabSheet2", "pasar"},
+                       {"TabSheet30", "cambiarorde"}, {"TabSheet1", "identif"},   {"TabSheet5", "exporta"},
+                       {"TabSheet44", "engadir"}};
+
+QWidget *panel(QWidget *pai, const char *nome) {
+  auto *w = new QWidget(pai);
+  w->setObjectName(nome);
+  return w;
+}
+
+QToolButton *botonbarra(QWidget *pai, const char *nome) {
+  auto *b = new QToolButton(pai);
+  b->setObjectName(nome);
+  b->setAutoRaise(true);
+  b->setFocusPolicy(Qt::NoFocus);
+  return b;
+}
+
+void pintarfondo(QWidget *w, const QColor &cor) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, cor);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle(kVersion);
+
+  // Dialogs; tests replace these.
+  preguntar = [this](const QString &t) {
+    return QMessageBox::question(this, "Tormid", t, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) ==
+           QMessageBox::Ok;
+  };
+  preguntarsn = [this](const QString &t) {
+    QMessageBox caixa(QMessageBox::Warning, "Tormid", t, QMessageBox::Yes | QMessageBox::No, this);
+    return caixa.exec() == QMessageBox::Yes;
+  };
+  avisar = [this](const QString &t) { QMessageBox::information(this, "Tormid", t, QMessageBox::Ok); };
+  dialogogardar = [this](const QString &anterior) {
+    return QFileDialog::getSaveFileName(this, QString(), anterior, "Tormid (*.zuke *.zuk *.xml);;* (*)");
+  };
+  abrirexterno = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+
+  // Folders.
+  dirprograma = QCoreApplication::applicationDirPath() + "/";
+  if (dirprograma.contains("/usr/")) {
+    QString casa = QDir::homePath();
+    if (casa.isEmpty()) casa = QDir::tempPath();
+    dirdatos = casa + "/";
+  } else {
+    dirdatos = dirprograma;
+  }
+
+  construirventa();
+
+  resize(tamanoinicial(screen() ? screen()->logicalDotsPerInch() : 96.0));
+  setMinimumSize(790, 560);
+  if (screen()) move(screen()->availableGeometry().center() - rect().center());
+
+  // The default tab rule until the page editor framework installs its own: an editor tab shows
+  // the common page lines, the book properties hide them.
+  aocambiarpestana = [this](int, int nova) {
+    if (nova >= 7 && nova <= 57) {
+      tipoactual = nova - 6;
+      pcab->show();
+      ptxtpe->show();
+      panelsonavega->show();
+      titular->setText(QString::fromStdString(
+          tormid::titulotipo(tipoactual, [this](int i) { return textosui[static_cast<size_t>(i)]; })));
+    } else if (nova == 4) {
+      tipoactual = 0;
+      ocultarcomunes();
+      titular->setText(texto(4));
+    }
+  };
+
+  // Start-up language (settings file or language file in the data folder).
+  const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador);
+  idiomaactual = n;
+  if (n >= 0 && n < comboidiomas->count()) {
+    QSignalBlocker b(comboidiomas);
+    comboidiomas->setCurrentIndex(n);
+  }
+
+  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
+
+  Panel1->hide();
+  mostrarpestana(0);
+  ocultarcomunes();
+
+  libro.inicializar();
+  dirtemporal = QDir::tempPath() + "/temp_zuk/";
+
+  // Relabels the window and builds the chooser.
+  cambiartextos();
+
+  qApp->installEventFilter(this);
+}
+
+TForm1::~TForm1() {
+  if (qApp) qApp->removeEventFilter(this);
+  limparsaida();
+}
+
+QSize TForm1::tamanoinicial(double ppp) { return ppp > 100.0 ? QSize(1000, 740) : QSize(892, 636); }
+
+void TForm1::construirventa() {
+  QFont letra("Verdana");
+  letra.setPixelSize(11);
+  setFont(letra);
+  pintarfondo(this, QColor(132, 225, 253));
+
+  construirbarra();
+
+  auto *divisor = new QSplitter(Qt::Horizontal, this);
+  divisor->setObjectName("divisor");
+  divisor->setHandleWidth(5);
+  divisor->setChildrenCollapsible(false);
+  setCentralWidget(divisor);
+
+  Panel1 = panel(divisor, "Panel1");
+  Panel1->setMinimumWidth(60);
+  Panel112 = panel(divisor, "Panel112");
+  divisor->addWidget(Panel1);
+  divisor->addWidget(Panel112);
+  divisor->setStretchFactor(0, 0);
+  divisor->setStretchFactor(1, 1);
+  divisor->setSizes({143, 744});
+  sprspl = divisor->handle(1);
+  sprspl->setObjectName("sprspl");
+
+  auto *area = new QVBoxLayout(Panel112);
+  area->setContentsMargins(0, 0, 0, 0);
+  area->setSpacing(0);
+
+  titular = new QLabel(Panel112);
+  titular->setObjectName("titular");
+  titular->setFixedHeight(19);
+  QFont ft("Verdana");
+  ft.setPixelSize(13);
+  ft.setBold(true);
+  titular->setFont(ft);
+  pintarfondo(titular, QColor(255, 255, 204));
+  titular->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(titular, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { popm->popup(titular->mapToGlobal(p)); });
+  area->addWidget(titular);
+
+  // Header line.
+  pcab = panel(Panel112, "pcab");
+  pcab->setFixedHeight(24);
+  auto *lcab = new QHBoxLayout(pcab);
+  lcab->setContentsMargins(2, 1, 2, 1);
+  lcab->setSpacing(2);
+  btproppax = botonbarra(pcab, "btproppax");
+  btproppax->setArrowType(Qt::DownArrow);
+  txtcabe = new QLineEdit(pcab);
+  txtcabe->setObjectName("txtcabe");
+  btmirar = botonbarra(pcab, "btmirar");
+  btmirar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  lcab->addWidget(btproppax);
+  lcab->addWidget(txtcabe, 1);
+  lcab->addWidget(btmirar);
+  area->addWidget(pcab);
+
+  // Editor pane: a scroll box around the tabs, whose headers never show.
+  modelos = new QScrollArea(Panel112);
+  modelos->setObjectName("modelos");
+  modelos->setWidgetResizable(true);
+  modelos->setFrameShape(QFrame::NoFrame);
+  tipaxinas = new QTabWidget;
+  tipaxinas->setObjectName("tipaxinas");
+  tipaxinas->tabBar()->hide();
+  tipaxinas->setDocumentMode(true);
+  construirpestanas();
+  modelos->setWidget(tipaxinas);
+  area->addWidget(modelos, 1);
+
+  // Footer line.
+  ptxtpe = panel(Panel112, "ptxtpe");
+  ptxtpe->setFixedHeight(26);
+  auto *lpe = new QHBoxLayout(ptxtpe);
+  lpe->setContentsMargins(2, 1, 2, 1);
+  lpe->setSpacing(3);
+  txtpe = new QLineEdit(ptxtpe);
+  txtpe->setObjectName("txtpe");
+  Image64 = new QLabel(ptxtpe);
+  Image64->setObjectName("Image64");
+  Image64->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
+  chpasam = new QCheckBox(ptxtpe);
+  chpasam->setObjectName("chpasam");
+  Image68 = new QLabel(ptxtpe);
+  Image68->setObjectName("Image68");
+  Image68->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+  chpasa = new QCheckBox(ptxtpe);
+  chpasa->setObjectName("chpasa");
+  lpe->addWidget(txtpe, 1);
+  lpe->addWidget(Image64);
+  lpe->addWidget(chpasam);
+  lpe->addWidget(Image68);
+  lpe->addWidget(chpasa);
+  area->addWidget(ptxtpe);
+
+  // Bottom bar: the page sound at the left, the navigation bar at the right.
+  panelsonavega = panel(Panel112, "panelsonavega");
+  panelsonavega->setFixedHeight(38);
+  auto *lbarra = new QHBoxLayout(panelsonavega);
+  lbarra->setContentsMargins(2, 2, 2, 2);
+  lbarra->setSpacing(4);
+  grson = panel(panelsonavega, "grson");
+  lbarra->addWidget(grson);
+  lbarra->addStretch(1);
+  construirnavega(panelsonavega);
+  lbarra->addWidget(navega);
+  area->addWidget(panelsonavega);
+
+  // Page pop-up panel, floating over the editor area.
+  proppax = panel(Panel112, "proppax");
+  proppax->setGeometry(150, 80, 320, 170);
+  pintarfondo(proppax, QColor(255, 255, 225));
+  proppax->hide();
+}
+
+void TForm1::construirbarra() {
+  ToolBar2 = new QToolBar(this);
+  ToolBar2->setObjectName("ToolBar2");
+  ToolBar2->setMovable(false);
+  ToolBar2->setFloatable(false);
+  ToolBar2->setFixedHeight(36);
+  ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  ToolBar2->setContextMenuPolicy(Qt::PreventContextMenu);
+  addToolBar(Qt::TopToolBarArea, ToolBar2);
+
+  struct Boton {
+    QToolButton **destino;
+    const char *nome;
+    void (TForm1::*orde)();
+  };
+  const Boton botons[] = {
+      {&SpeedButton135, "SpeedButton135", &TForm1::novolibro},
+      {&SpeedButton137, "SpeedButton137", nullptr},
+      {&bconf, "bconf", &TForm1::propiedades},
+      {&bgardar, "bgardar", &TForm1::gardar},
+      {&bgardarcomo, "bgardarcomo", &TForm1::exportar},
+      {&bpaxinas, "bpaxinas", &TForm1::paxinas},
+      {&btinserir, "btinserir", nullptr},
+      {&SpeedButton133, "SpeedButton133", &TForm1::axuda},
+      {&SpeedButton169, "SpeedButton169", nullptr},
+  };
+  for (const Boton &b : botons) {
+    QToolButton *t = botonbarra(ToolBar2, b.nome);
+    *b.destino = t;
+    ToolBar2->addWidget(t);
+    if (b.orde) connect(t, &QToolButton::clicked, this, [this, o = b.orde] { (this->*o)(); });
+  }
+  connect(SpeedButton137, &QToolButton::clicked, this, [this] {
+    if (ordeabrir) ordeabrir();
+  });
+  connect(btinserir, &QToolButton::clicked, this, [this] {
+    if (ordeimportar) ordeimportar();
+  });
+  connect(SpeedButton169, &QToolButton::clicked, this, &QWidget::close);
+  SpeedButton133->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  SpeedButton133->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SpeedButton169->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  SpeedButton169->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+  // Language menu: the twelve languages, each in its own name, then the version item.
+  popm = new QMenu(this);
+  popm->setObjectName("popm");
+  for (const tormid::Idioma &id : tormid::idiomas()) {
+    QAction *a = popm->addAction(QString::fromUtf8(id.menutexto));
+    a->setObjectName(id.menu);
+    connect(a, &QAction::triggered, this, [this, n = id.indice] { gardaidioma(n); });
+  }
+  Tormidv270 = popm->addAction(kVersion);
+  Tormidv270->setObjectName("Tormidv270");
+  connect(Tormidv270, &QAction::triggered, this, &TForm1::versionmenu);
+
+  // A right click anywhere on the tool bar opens the language menu.
+  for (QWidget *w : ToolBar2->findChildren<QWidget *>()) w->setContextMenuPolicy(Qt::NoContextMenu);
+  ToolBar2->installEventFilter(this);
+  for (QToolButton *b : ToolBar2->findChildren<QToolButton *>()) b->installEventFilter(this);
+}
+
+void TForm1::construirpestanas() {
+  // Tab 0: start screen.
+  for (int i = 0; i < 7; ++i) {
+    auto *p = new QWidget;
+    p->setObjectName(kPestanasFixas[i].nome);
+    tipaxinas->addTab(p, kPestanasFixas[i].titulo);
+  }
+  QWidget *inicio = pestana(0);
+  Label1 = new QLabel(kVersion, inicio);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(24, 24, 300, 24);
+  QFont grande("Verdana");
+  grande.setPixelSize(18);
+  grande.setBold(true);
+  Label1->setFont(grande);
+  Label36 = new QLabel(inicio);
+  Label36->setObjectName("Label36");
+  Label36->setGeometry(24, 70, 420, 60);
+  Label36->setWordWrap(true);
+  Label44 = new QLabel("Tormid: books of activities for the web browser", inicio);
+  Label44->setObjectName("Label44");
+  Label44->setGeometry(24, 140, 420, 20);
+  auto *Bevel5 = new QFrame(inicio);
+  Bevel5->setObjectName("Bevel5");
+  Bevel5->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  Bevel5->setGeometry(464, 22, 232, 41);
+  comboidiomas = new QComboBox(inicio);
+  comboidiomas->setObjectName("comboidiomas");
+  comboidiomas->setGeometry(468, 26, 224, 33);
+  comboidiomas->setMaxVisibleItems(20);
+  QFont fc("Sans");
+  fc.setPixelSize(16);
+  comboidiomas->setFont(fc);
+  {
+    QSignalBlocker b(comboidiomas);
+    for (const tormid::Idioma &id : tormid::idiomas()) comboidiomas->addItem(QString::fromUtf8(id.nome));
+    comboidiomas->setCurrentIndex(0);
+  }
+  connect(comboidiomas, &QComboBox::activated, this, [this](int i) { gardaidioma(i); });
+
+  // Tab 1: the chooser panel (its buttons come with the interface texts).
+  auto *lt = new QVBoxLayout(pestana(1));
+  lt->setContentsMargins(0, 0, 0, 0);
+  paneltipos = panel(pestana(1), "paneltipos");
+  paneltipos->setMinimumSize(720, 550);
+  lt->addWidget(paneltipos);
+
+  construirorde(pestana(3));
+
+  // Tabs 7 to 57: one empty page per page type; the editors are built on their first show.
+  for (const tormid::TipoPaxina &t : tormid::tipospaxina()) {
+    auto *p = new QWidget;
+    p->setObjectName(t.pestana);
+    tipaxinas->addTab(p, t.nome);
+  }
+
+  connect(tipaxinas, &QTabWidget::currentChanged, this, &TForm1::pestanacambiada);
+}
+
+QWidget *TForm1::pestana(int indice) const { return tipaxinas ? tipaxinas->widget(indice) : nullptr; }
+
+void TForm1::mostrarpestana(int indice) {
+  if (indice < 0 || indice >= tipaxinas->count()) return;
+  tipaxinas->setCurrentIndex(indice);
+}
+
+void TForm1::pestanacambiada(int nova) {
+  const int anterior = pestanavisible_;
+  if (nova == anterior) return;
+  pestanavisible_ = nova;
+  if (aocambiarpestana) aocambiarpestana(anterior, nova);
+  if (anterior == 1) navega->setEnabled(true);
+  if (nova == 1) {
+    ocultarcomunes();
+    titular->clear();
+  }
+}
+
+void TForm1::ocultarcomunes() {
+  pcab->hide();
+  ptxtpe->hide();
+  if (proppax) proppax->hide();
+  panelsonavega->hide();
+}
+
+// ---- interface texts ----
+
+QString TForm1::texto(int i) const {
+  if (i < 0 || i >= tormid::kNumTextosui) return {};
+  return QString::fromStdString(textosui[static_cast<size_t>(i)]);
+}
+
+void TForm1::aplicaidioma(int n) {
+  if (n >= 0 && n < comboidiomas->count()) {
+    QSignalBlocker b(comboidiomas);
+    comboidiomas->setCurrentIndex(n);
+  }
+  tormid::aplicaidioma(n, textosui, libro.idiomaxogador);
+  idiomaactual = n;
+  cambiartextos();
+}
+
+void TForm1::gardaidioma(int n) {
+  tormid::gardaidioma(dirdatos.toStdString(), n, textosui, libro.idiomaxogador);
+  if (n >= 0 && n < comboidiomas->count()) {
+    QSignalBlocker b(comboidiomas);
+    comboidiomas->setCurrentIndex(n);
+  }
+  idiomaactual = n;
+  cambiartextos();
+}
+
+void TForm1::cambiartextos() {
+  construirescolledor();
+
+  // Every named object of the window, once; and the label of each labelled edit.
+  QHash<QString, QObject *> porNome;
+  QHash<QObject *, QLabel *> etiquetas;
+  const auto todos = findChildren<QObject *>();
+  porNome.reserve(todos.size());
+  for (QObject *o : todos) {
+    const QString nome = o->objectName();
+    if (!nome.isEmpty() && !porNome.contains(nome)) porNome.insert(nome, o);
+    if (auto *l = qobject_cast<QLabel *>(o); l && l->buddy()) etiquetas.insert(l->buddy(), l);
+  }
+  for (const tormid::Rotulo &r : tormid::rotulos()) {
+    if (!r.control) continue;
+    QObject *o = porNome.value(QString::fromLatin1(r.control));
+    if (!o) continue;
+    const QString t = QString::fromStdString(tormid::textorotulo(r, textosui));
+    switch (r.uso) {
+      case tormid::Uso::Texto:
+        if (auto *g = qobject_cast<QGroupBox *>(o))
+          g->setTitle(t);
+        else if (o->metaObject()->indexOfProperty("text") >= 0)
+          o->setProperty("text", t);
+        break;
+      case tormid::Uso::Etiqueta:
+        if (QLabel *l = etiquetas.value(o)) l->setText(t);
+        break;
+      case tormid::Uso::Axuda:
+        o->setProperty("toolTip", t);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+// ---- commands ----
+
+bool TForm1::gardarlibro(const QString &ruta) {
+  const tormid::Propiedades antes = libro.prop;
+  std::string erro;
+  if (!tormid::gardalocal(libro, ruta.toStdString(), &erro)) {
+    libro.prop = antes;
+    avisar(texto(123));
+    return false;
+  }
+  return true;
+}
+
+namespace {
+// The file name part of `ruta` holds a dot.
+bool tenextension(const QString &ruta) {
+  const int barra = ruta.lastIndexOf('/');
+  return ruta.indexOf('.', barra + 1) >= 0;
+}
+}  // namespace
+
+void TForm1::gardar() {
+  const int lembrada = tipaxinas->currentIndex();
+  mostrarpestana(2);  // stores the shown editor into its page
+  QString ruta = dialogogardar(nomegardado);
+  if (!ruta.isEmpty()) {
+    if (!tenextension(ruta)) ruta += ".zuke";
+    nomegardado = ruta;
+    gardarlibro(ruta);
+  }
+  mostrarpestana(lembrada);
+}
+
+void TForm1::gardarrapido() {
+  if (nomegardado.isEmpty() || !tenextension(nomegardado)) {
+    gardar();
+    return;
+  }
+  const int lembrada = tipaxinas->currentIndex();
+  mostrarpestana(2);
+  gardarlibro(nomegardado);
+  mostrarpestana(lembrada);
+}
+
+void TForm1::axuda() {
+  const QString base = dirprograma + texto(tormid::kTextoManual);
+  for (const char *ext : {".htm", ".pdf"}) {
+    if (QFileInfo::exists(base + ext)) {
+      abrirexterno(QUrl::fromLocalFile(base + ext));
+      return;
+    }
+  }
+  if (preguntarsn(texto(159))) abrirexterno(QUrl(QString::fromLatin1(tormid::kwebtormid)));
+}
+
+void TForm1::propiedades() { mostrarpestana(4); }
+
+void TForm1::exportar() {
+  if (libro.paxinaactual <= 0) return;
+  panelsonavega->hide();
+  mostrarpestana(5);
+}
+
+void TForm1::versionmenu() {
+  mostrarpestana(0);
+  ocultarcomunes();
+  titular->clear();
+}
+
+bool TForm1::teclaformulario(int tecla) {
+  const bool barra = !panelsonavega->isHidden();
+  switch (tecla) {
+    case Qt::Key_PageUp:
+      if (barra) seguinte();
+      return barra;
+    case Qt::Key_PageDown:
+      if (barra) anterior();
+      return barra;
+    case Qt::Key_End:
+      if (barra) ultima();
+      return barra;
+    case Qt::Key_Home:
+      if (barra) primeira();
+      return barra;
+    case Qt::Key_F1:
+      axuda();
+      return true;
+    case Qt::Key_F2:
+      novolibro();
+      return true;
+    case Qt::Key_F3:
+      if (ordeabrir) ordeabrir();
+      return true;
+    case Qt::Key_F4:
+      gardar();
+      return true;
+    case Qt::Key_F5:
+      exportar();
+      return true;
+    case Qt::Key_F6:
+      propiedades();
+      return true;
+    case Qt::Key_F7:
+      paxinas();
+      return true;
+    case Qt::Key_F8:
+      novapaxina();
+      return true;
+    case Qt::Key_F9:
+      if (barra) clonar();
+      return barra;
+    case Qt::Key_F10:
+      if (barra) borrarpaxina();
+      return barra;
+    case Qt::Key_F11:
+      if (barra) reordenar();
+      return barra;
+    default:
+      return false;
+  }
+}
+
+bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
+  switch (e->type()) {
+    case QEvent::KeyPress: {
+      auto *w = qobject_cast<QWidget *>(obxecto);
+      if (!w || w->window() != this) break;
+      // A key that the focused control leaves unaccepted travels up to its parents; the key table
+      // acts once, on the first receiver.
+      const bool propagada = e == ultimatecla_ && receptortecla_ && obxecto != receptortecla_.data() &&
+                             receptortecla_->isWidgetType() &&
+                             w->isAncestorOf(static_cast<QWidget *>(receptortecla_.data()));
+      ultimatecla_ = e;
+      receptortecla_ = obxecto;
+      if (!propagada) teclaformulario(static_cast<QKeyEvent *>(e)->key());
+      break;
+    }
+    case QEvent::ContextMenu: {
+      auto *w = qobject_cast<QWidget *>(obxecto);
+      if (w && (w == ToolBar2 || w->parentWidget() == ToolBar2)) {
+        popm->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
+        return true;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return QMainWindow::eventFilter(obxecto, e);
+}
+
+void TForm1::closeEvent(QCloseEvent *e) {
+  if (!preguntar(texto(195))) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+}
+
+void TForm1::limparsaida() {
+  // The preview folder, when a preview used it; every failure is ignored.
+  if (!previsualizado || dirtemporal.isEmpty()) return;
+  QDir d(dirtemporal);
+  if (!d.exists()) return;
+  for (const char *f : {"zuk.swf", "temp_zuk.zuk", "temp_zuk.htm"}) d.remove(f);
+  QDir().rmdir(dirtemporal);
+}
