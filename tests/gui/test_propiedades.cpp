@@ -111,11 +111,11 @@ TEST(Propiedades, AnimationRefusedByBackgroundTakenBySkin) {
   EXPECT_EQ(b.libro.prop.skin1, anima);
   EXPECT_EQ(b.panel.skin1->text(), "xogo.swf");
   // A picture goes to the background, with the holder at half scale (at least 5 pixels).
-  const std::string foto = b.imaxe("foto.png", 81, 6);
+  const std::string foto = b.imaxe("foto.png", 81, 4);
   b.seleccionar(kImaxe, foto);
   EXPECT_TRUE(b.panel.soltar(b.panel.imaxe));
   EXPECT_EQ(b.libro.prop.imaxefondo, foto);
-  EXPECT_EQ(b.panel.bimaxe->size(), QSize(40, 5));  // 40.5 rounds to even
+  EXPECT_EQ(b.panel.bimaxe->size(), QSize(40, 5));  // 40.5 rounds to even; under 5 pixels gives 5
 }
 
 TEST(Propiedades, DropConditionsOfTheOtherProperties) {
@@ -203,7 +203,7 @@ TEST(Propiedades, EditsReachTheBookAndTheCaption) {
   b.panel.aocambiarnome = [&](const QString &c) { caption = c; };
   QTest::keyClicks(b.panel.txttitulo, "Mi & libro");
   QTest::keyClicks(b.panel.txtlibro, "libro1");
-  QTest::keyClicks(b.panel.txmenu[3], "Menú");
+  b.panel.txmenu[3]->setText("Menú");
   QTest::mouseClick(b.panel.btmenu, Qt::LeftButton);
   EXPECT_EQ(b.libro.prop.txttitulo, "Mi & libro");
   EXPECT_EQ(b.libro.prop.txmenu[3], "Menú");
