@@ -10,6 +10,7 @@
 #include "core/escritor.h"
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
+#include "core/lector.h"
 
 using namespace tormid;
 
@@ -328,4 +329,118 @@ TEST(Informacion, ControlRowsWithDefaults) {
     EXPECT_EQ(fila->minimo, c.minimo) << c.control;
     EXPECT_EQ(fila->opcions, c.opcions) << c.control;
   }
+}
+
+// Written, read back and written again, each form gives the same pages.
+namespace {
+
+std::string seccionlibro(const std::string &t) {
+  const size_t a = t.find("    <libro>\n"), b = t.find("    </libro>\n");
+  return a == std::string::npos || b == std::string::npos ? t : t.substr(a, b - a);
+}
+
+std::string escribir(Libro &l, Forma f) {
+  prepararescritura(l, f);
+  return xerarlibro(l, f);
+}
+
+// Writes `p` in form `f`, reads the file back and returns the page read (an empty page when
+// the file did not open); the rewritten pages must equal the first ones.
+Paxina idaevolta(const Paxina &p, Forma f) {
+  Libro l;
+  l.paxinanova();
+  l.actual() = p;
+  const std::string t1 = escribir(l, f);
+  Libro l2;
+  const ResultadoLectura r = cargartexto(l2, t1, "/tmp/tormid-probas-informacion/libro.zuke");
+  EXPECT_TRUE(r.ok && r.libro) << r.motivo();
+  if (!r.ok || !r.libro || l2.numpaxinas != 1) return Paxina{};
+  EXPECT_EQ(seccionlibro(escribir(l2, f)), seccionlibro(t1));
+  return l2.paxina(1);
+}
+
+}  // namespace
+
+TEST(Informacion, WriteReadWriteGivesTheSamePages) {
+  std::vector<Paxina> paxinas;
+  Paxina p = paxinatipo("2");
+  p.campos[14] = "/home/ana/Imaxes/Festa de Nadal.jpg";
+  p.campos[15] = "1";
+  p.campos[28] = "0";
+  p.campos[29] = "12";
+  p.campos[33] = "Tom & Jerry's";
+  p.campos[8] = "50";
+  p.campos[9] = "40";
+  p.campos[10] = "60";
+  p.campos[11] = "200";
+  p.campos[18] = "FFFF00";
+  p.campos[30] = "1";
+  p.campos[19] = "000080";
+  p.campos[21] = "1";
+  p.campos[35] = "Cabeceira <1>";
+  p.camposw[1] = "<p>a ]]> b & c</p>\n<p>d</p>";
+  paxinas.push_back(p);
+  p.camposw[1].clear();  // no text: only the image
+  paxinas.push_back(p);
+  p = paxinatipo("5");
+  p.camposw[1] = "Mira & ve ]]>";
+  p.campos[6] = "/home/ana/Raios X/mán.png";
+  p.campos[8] = "10";
+  p.campos[9] = "20";
+  p.campos[29] = "FF00FF";
+  p.campos[2] = "\"óso\"";
+  p.campos[4] = "50";
+  p.campos[14] = "/home/ana/Raios X/corpo.png";
+  paxinas.push_back(p);
+  p = paxinatipo("29");
+  p.camposw[1] = "Liña 1\nA & B <c>";
+  p.campos[26] = "2";
+  p.campos[8] = "20";
+  p.campos[18] = "ABCDEF";
+  p.campos[30] = "1";
+  p.campos[19] = "000000";
+  paxinas.push_back(p);
+  paxinas.push_back(paxinatipo("29"));
+  p = paxinatipo("38");
+  p.campos[8] = "3";
+  p.camposw[1] = "<b>Ola</b>";
+  p.campos[2] = "Tom & Jerry's <b>";
+  p.campos[14] = "/home/ana/ÁRBORE.PNG";
+  p.campos[33] = "Unha \"árbore\"";
+  p.campos[18] = "FF0000";
+  p.campos[30] = "1";
+  p.campos[19] = "00FF00";
+  p.campos[20] = "Ir <alí>";
+  p.campos[3] = "http://a.b/?x=1&y=2";
+  paxinas.push_back(p);
+  p = paxinatipo("42");
+  p.campos[8] = "1";
+  p.camposw[1] = "[o] Uno\n[o] Dos & <tres>";
+  paxinas.push_back(p);
+  for (const Paxina &x : paxinas)
+    for (Forma f : {Forma::Local, Forma::Publicada}) {
+      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
+      idaevolta(x, f);
+    }
+}
+
+TEST(Informacion, ReadBackValues) {
+  Paxina p = paxinatipo("38");
+  p.campos[2] = "Tom & Jerry's <b>";
+  p.campos[3] = "http://a.b/?x=1&y=2";
+  p.campos[20] = "Ir";
+  p.camposw[1] = "a ]]> b";
+  const Paxina q = idaevolta(p, Forma::Local);
+  EXPECT_EQ(q.campos[2], "Tom & Jerry's <b>");
+  EXPECT_EQ(q.campos[3], "http://a.b/?x=1&y=2");
+  EXPECT_EQ(q.campos[20], "Ir");
+  EXPECT_EQ(q.camposw[1], "a ]]> b");
+  // The outline comes back with "|", to be turned into lines by the next show.
+  Paxina o = paxinatipo("42");
+  o.camposw[1] = "Uno\nDos";
+  Paxina r = idaevolta(o, Forma::Local);
+  EXPECT_EQ(r.camposw[1], "Uno|Dos");
+  EXPECT_EQ(r.campos[10], "");
+  familias::mostraresquema(r);
+  EXPECT_EQ(r.camposw[1], "Uno\nDos");
 }

@@ -10,6 +10,7 @@
 #include "core/escritor.h"
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
+#include "core/lector.h"
 
 using namespace tormid;
 
@@ -281,4 +282,144 @@ TEST(Preguntas, CheckBoxesWithTheirOwnValues) {
       EXPECT_EQ(std::string(r.sevalor), "1");
     }
   EXPECT_EQ(pistas, 8);
+}
+
+// Written, read back and written again, each form gives the same pages.
+namespace {
+
+std::string seccionlibro(const std::string &t) {
+  const size_t a = t.find("    <libro>\n"), b = t.find("    </libro>\n");
+  return a == std::string::npos || b == std::string::npos ? t : t.substr(a, b - a);
+}
+
+std::string escribir(Libro &l, Forma f) {
+  prepararescritura(l, f);
+  return xerarlibro(l, f);
+}
+
+// Writes `p` in form `f`, reads the file back and returns the page read (an empty page when
+// the file did not open); the rewritten pages must equal the first ones.
+Paxina idaevolta(const Paxina &p, Forma f) {
+  Libro l;
+  l.paxinanova();
+  l.actual() = p;
+  const std::string t1 = escribir(l, f);
+  Libro l2;
+  const ResultadoLectura r = cargartexto(l2, t1, "/tmp/tormid-probas-preguntas/libro.zuke");
+  EXPECT_TRUE(r.ok && r.libro) << r.motivo();
+  if (!r.ok || !r.libro || l2.numpaxinas != 1) return Paxina{};
+  EXPECT_EQ(seccionlibro(escribir(l2, f)), seccionlibro(t1));
+  return l2.paxina(1);
+}
+
+}  // namespace
+
+TEST(Preguntas, WriteReadWriteGivesTheSamePages) {
+  std::vector<Paxina> paxinas;
+  Paxina p = paxinatipo("1");
+  p.camposw[1] = "Cal é <maior> & por que? ]]>";
+  p.campos[2] = "Tom & Jerry's";
+  p.campos[6] = "Si <b>";
+  p.campos[19] = "1";
+  p.campos[3] = "Dous";
+  p.campos[20] = "0";
+  p.campos[4] = "O \"outro\"";
+  p.campos[5] = "Catro";
+  p.campos[9] = "catro";
+  p.campos[22] = "1";
+  p.campos[33] = "Alt";
+  p.campos[14] = "/home/ana/Imaxes/Festa de Nadal.jpg";
+  paxinas.push_back(p);
+  p = paxinatipo("10");
+  p.campos[26] = "1";
+  p.campos[1] = "2 + 2?";
+  p.campos[5] = "4";
+  p.campos[2] = "A & B?";
+  p.campos[6] = "<ab>";
+  paxinas.push_back(p);
+  p.campos[26].clear();
+  paxinas.push_back(p);
+  p = paxinatipo("19");
+  p.campos[2] = "ÁRBORE";
+  p.camposw[1] = "Ten <follas> & raíces ]]>";
+  p.campos[6] = "ABCDEÁ'";
+  p.campos[26] = "1";
+  p.campos[8] = "0";
+  p.campos[14] = "/i/arbore.png";
+  p.campos[33] = "Unha árbore";
+  paxinas.push_back(p);
+  p.camposw[1].clear();
+  paxinas.push_back(p);
+  p = paxinatipo("4");
+  p.campos[1] = "CAN";
+  p.campos[2] = "GATO & RATO";
+  p.campos[18] = "/home/ana/Imaxes/can pequeno.png";
+  p.campos[19] = "/home/ana/Imaxes/gatiño.gif";
+  p.campos[9] = "1";
+  p.campos[10] = "0";
+  p.campos[11] = "1";
+  p.campos[28] = "FFCC00";
+  p.campos[26] = "2";
+  paxinas.push_back(p);
+  p.campos[26] = "1";
+  p.campos[18] = "Ladra & morde";
+  p.campos[19] = "Mia";
+  paxinas.push_back(p);
+  p = paxinatipo("43");
+  p.camposw[1] = "Escribe b ou v: <u>_</u>aca & boi ]]>";
+  p.campos[1] = "vaca";
+  p.campos[19] = "b,v";
+  paxinas.push_back(p);
+  p = paxinatipo("45");
+  p.camposw[1] = "O can & o gato. ]]>";
+  p.campos[9] = "/home/ana/Sons/dictado número 1.mp3";
+  p.campos[8] = "1";
+  p.campos[26] = "0";
+  paxinas.push_back(p);
+  for (const Paxina &x : paxinas)
+    for (Forma f : {Forma::Local, Forma::Publicada}) {
+      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
+      idaevolta(x, f);
+    }
+}
+
+TEST(Preguntas, ReadBackValues) {
+  // Answers 1 and 3 only: they come back as answers 1 and 2, with their texts and values.
+  Paxina p = paxinatipo("1");
+  p.camposw[1] = "A < B & C ]]> D?";
+  p.campos[2] = "un";
+  p.campos[6] = "t1";
+  p.campos[19] = "1";
+  p.campos[4] = "tres";
+  p.campos[8] = "t3";
+  p.campos[21] = "0";
+  const Paxina q = idaevolta(p, Forma::Local);
+  EXPECT_EQ(q.camposw[1], "A < B & C ]]> D?");
+  EXPECT_EQ(q.campos[2], "un");
+  EXPECT_EQ(q.campos[3], "tres");
+  EXPECT_EQ(q.campos[4], "");
+  EXPECT_EQ(q.campos[6], "t1");
+  EXPECT_EQ(q.campos[7], "t3");
+  EXPECT_EQ(q.campos[19], "1");
+  EXPECT_EQ(q.campos[20], "0");
+  EXPECT_EQ(q.campos[21], "");
+
+  // "Sen orde" checked: field 26 stays empty after reading.
+  Paxina r = paxinatipo("10");
+  r.campos[1] = "P";
+  EXPECT_EQ(idaevolta(r, Forma::Local).campos[26], "");
+
+  // The spelling text no longer lands in the word field.
+  Paxina o = paxinatipo("43");
+  o.camposw[1] = "Texto <b>";
+  const Paxina o2 = idaevolta(o, Forma::Local);
+  EXPECT_EQ(o2.camposw[1], "Texto <b>");
+  EXPECT_EQ(o2.campos[1], "");
+
+  // The dictation sound of a published book is found in the book's folder.
+  Paxina d = paxinatipo("45");
+  d.camposw[1] = "x";
+  d.campos[9] = "/home/ana/Sons/dictado número 1.mp3";
+  EXPECT_EQ(idaevolta(d, Forma::Local).campos[9], "/home/ana/Sons/dictado número 1.mp3");
+  EXPECT_EQ(idaevolta(d, Forma::Publicada).campos[9], "/tmp/tormid-probas-preguntas/dictado_n_umero_1.mp3");
 }
