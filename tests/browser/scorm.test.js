@@ -1,0 +1,191 @@
+// The SCORM script of a published package, run for real: the package is published by the core,
+// unpacked as an LMS would, served on 127.0.0.1 inside an LMS page that offers the SCORM 1.2
+// run-time interface (scorm-again), and driven by a stand-in for the player. The final CMI state
+// of the LMS is then checked.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const http = require('node:http');
+const os = require('node:os');
+const path = require('node:path');
+const { chromium } = require('playwright-core');
+
+const CHROMIUM = process.env.CHROMIUM || '/usr/bin/chromium';
+const PUBLICAR = process.env.TORMID_PUBLICAR_SCORM;
+
+const tipos = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.xml': 'text/xml',
+  '.swf': 'application/x-shockwave-flash', '.zuk': 'text/xml' };
+
+const LMS = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>LMS</title>
+<script src="/scorm12.min.js"></script>
+<script>
+window.API = new Scorm12API({ autocommit: false, logLevel: 5 });
+// Every value the course sets, with the LMS's answer.
+window.escritas = [];
+const pon = window.API.LMSSetValue.bind(window.API);
+window.API.LMSSetValue = (k, v) => { const r = pon(k, v); window.escritas.push([k, v, r]); return r; };
+</script>
+</head><body><iframe id="sco" width="800" height="600"></iframe></body></html>`;
+
+function servidor(sco) {
+  const scormagain = path.join(__dirname, 'node_modules', 'scorm-again', 'dist', 'scorm12.min.js');
+  const srv = http.createServer((req, res) => {
+    const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    let ficheiro = null;
+    if (url === '/lms.html') {
+      res.writeHead(200, { 'Content-Type': tipos['.html'] });
+      return res.end(LMS);
+    }
+    if (url === '/scorm12.min.js') ficheiro = scormagain;
+    else if (url.startsWith('/sco/')) ficheiro = path.join(sco, path.normalize(url.slice(5)));
+    if (!ficheiro || !ficheiro.startsWith(sco) && ficheiro !== scormagain || !fs.existsSync(ficheiro)) {
+      res.writeHead(404);
+      return res.end();
+    }
+    res.writeHead(200, { 'Content-Type': tipos[path.extname(ficheiro)] || 'application/octet-stream' });
+    fs.createReadStream(ficheiro).pipe(res);
+  });
+  return new Promise((ok) => srv.listen(0, '127.0.0.1', () => ok(srv)));
+}
+
+// The stand-in player: answers zuk_dat on the page's player element and calls zuk_sc as the
+// player does. `respostas` maps a page number to its answers ('ben' or 'mal'), in order.
+function xogar({ paxinas, actividades, visitadas, respostas }) {
+  const obx = document.getElementById('objzuk');
+  let ben = 0;
+  const pedidos = [];
+  obx.zuk_dat = (a, b) => {
+    pedidos.push([a, b]);
+    if (a === 'get' && b === 'total_activ') return actividades;
+    if (a === 'get' && b === 'total_ben') return ben;
+    return '';
+  };
+  zuk_sc('totalp', paxinas);
+  for (let p = 1; p <= visitadas; p++) {
+    zuk_sc('paxina', p);
+    for (const r of respostas[p] || []) {
+      if (r === 'ben') {
+        ben++;
+        zuk_sc('avben', p);
+      } else {
+        zuk_sc('avmal', p);
+      }
+    }
+  }
+  return { pedidos, status: window.status };
+}
+
+async function sesion(browser, base, previo, xogo) {
+  const page = await browser.newPage();
+  const erros = [];
+  page.on('pageerror', (e) => erros.push(String(e)));
+  await page.goto(`${base}/lms.html`);
+  if (previo) await page.evaluate((j) => window.API.loadFromJSON(j, ''), previo);
+  await page.evaluate(() => { document.getElementById('sco').src = '/sco/libro.html'; });
+  const frame = await (await page.waitForSelector('#sco')).contentFrame();
+  await frame.waitForURL(/libro\.html$/);
+  await frame.waitForLoadState('load');
+  await frame.waitForFunction(() => typeof zuk_sc === 'function' && zuk_atopado === true);
+  const xogado = await frame.evaluate(xogar, xogo);
+  // Leaving the page.
+  await page.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+  await page.waitForFunction(() => window.API.isTerminated());
+  const cmi = await page.evaluate(() => JSON.parse(JSON.stringify(window.API.cmi)));
+  const escritas = await page.evaluate(() => window.escritas);
+  const final = await page.evaluate(() => window.API.renderCommitCMI(true));
+  await page.close();
+  assert.deepEqual(erros, []);
+  return { xogado, cmi, final, escritas };
+}
+
+function interaccion(cmi, n) {
+  const i = cmi.interactions[String(n)];
+  return { id: i.id, result: i.result, student_response: i.student_response };
+}
+
+async function main() {
+  assert.ok(PUBLICAR, 'TORMID_PUBLICAR_SCORM is not set');
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-browser-'));
+  try {
+    const zip = execFileSync(PUBLICAR, [tmp]).toString().trim();
+    const sco = path.join(tmp, 'sco');
+    execFileSync('unzip', ['-q', '-o', zip, '-d', sco]);
+    for (const f of ['imsmanifest.xml', 'scormzuk.js', 'libro.html', 'libro.zuk', 'zuk.swf'])
+      assert.ok(fs.existsSync(path.join(sco, f)), f);
+    const srv = await servidor(sco);
+    const base = `http://127.0.0.1:${srv.address().port}`;
+    const browser = await chromium.launch({
+      executablePath: CHROMIUM,
+      headless: true,
+      args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+    });
+    try {
+      // 1. Ten pages, all read, eight solved; page 3 answered wrongly twice, then correctly; page 5 wrong.
+      const respostas = { 1: ['ben'], 2: ['ben'], 3: ['mal', 'mal', 'ben'], 4: ['ben'], 5: ['mal'], 6: ['ben'],
+        7: ['ben'], 8: ['ben'], 9: ['ben'], 10: [] };
+      const a = await sesion(browser, base, null, { paxinas: 10, actividades: 10, visitadas: 10, respostas });
+      assert.equal(a.xogado.status, 'v API SCORM');
+      assert.deepEqual(a.xogado.pedidos.slice(0, 2), [['get', 'total_activ'], ['nome_usuario', '']]);
+      assert.equal(a.cmi.core.lesson_status, 'completed');
+      assert.equal(a.cmi.core.score.raw, '80');
+      assert.equal(a.cmi.core.score.max, '100');
+      assert.equal(a.cmi.comments, '[1] Completado con 80 sobre 100 - ');
+      const tempo = a.escritas.filter(([k]) => k === 'cmi.core.session_time');
+      assert.equal(tempo.length, 1);
+      assert.match(tempo[0][1], /^\d{4}:\d{2}:\d{2}$/);
+      assert.equal(tempo[0][2], 'true');
+      // The LMS accepted every value but the interactions' score.raw, which SCORM 1.2 lacks.
+      const rexeitadas = a.escritas.filter(([, , r]) => r !== 'true').map(([k]) => k);
+      assert.deepEqual(rexeitadas, Array.from({ length: 10 }, (_, t) => `cmi.interactions.${t}.score.raw`));
+      assert.equal(Object.keys(a.cmi.interactions).length, 10);
+      assert.deepEqual(interaccion(a.cmi, 2),
+        { id: 'Pagina3', result: 'correct', student_response: 'Correcta   | Intentos:3' });
+      assert.deepEqual(interaccion(a.cmi, 4),
+        { id: 'Pagina5', result: 'wrong', student_response: 'Incorrecta   | Intentos:1' });
+      assert.deepEqual(interaccion(a.cmi, 9), { id: 'Pagina10', result: 'neutral', student_response: '' });
+      assert.equal(a.final.cmi.core.lesson_status, 'completed');
+      assert.equal(a.final.cmi.core.score.raw, '80');
+
+      // 2. A second attempt that stops before the last page, with a maximum score set by the LMS.
+      const previo = { core: { score: { max: '50' } }, comments: '[1] Completado con 80 sobre 100 - ' };
+      const b = await sesion(browser, base, previo,
+        { paxinas: 10, actividades: 4, visitadas: 6, respostas: { 1: ['ben'], 2: ['mal'], 3: ['ben'] } });
+      assert.equal(b.cmi.core.lesson_status, 'incomplete');
+      assert.equal(b.cmi.core.score.raw, '25');  // round(2 x 50 / 4)
+      assert.equal(b.cmi.core.score.max, '50');
+      assert.equal(b.cmi.comments, '[2] No completado - ');
+      assert.deepEqual(interaccion(b.cmi, 1),
+        { id: 'Pagina2', result: 'wrong', student_response: 'Incorrecta   | Intentos:1' });
+
+      // 3. Reading time format, and the page opened without an LMS records nothing.
+      const page = await browser.newPage();
+      await page.goto(`${base}/sco/libro.html`);
+      await page.waitForFunction(() => typeof tempo_total === 'function' && zuk_inicio !== null);
+      assert.equal(await page.evaluate(() => window.status), 'X API');
+      assert.equal(await page.evaluate(() => {
+        zuk_inicio = new Date(Date.now() - (3600 + 2 * 60 + 3) * 1000);
+        return tempo_total();
+      }), '0001:02:03');
+      assert.equal(await page.evaluate(() => {
+        zuk_inicio = new Date(Date.now() - 1234 * 3600 * 1000);
+        return tempo_total();
+      }), '1234:00:00');
+      await page.evaluate(() => zuk_sc('totalp', 3));  // no interface: nothing happens
+      assert.equal(await page.evaluate(() => zuk_paxinas), 0);
+      await page.close();
+    } finally {
+      await browser.close();
+      srv.close();
+    }
+    console.log('browser tests passed');
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
