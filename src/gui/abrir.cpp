@@ -1,0 +1,126 @@
+// Opening a book and importing the pages of another one.
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "core/engadir.h"
+#include "core/lector.h"
+#include "tormidf.h"
+
+namespace {
+
+constexpr const char *kFiltroLibros = "Libros ZUK (*.zuke *.xml *.zuk)";
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void TForm1::iniciarabrir() {
+  dialogoabrir = [this] { return QFileDialog::getOpenFileName(this, QString(), QString(), kFiltroLibros); };
+  ordeabrir = [this] { abrirlibro(); };
+  ordeimportar = [this] { importar(); };
+  ordeabrirficheiro = [this](const QString &ruta) { cargarlibro(ruta); };
+
+  QWidget *pestana6 = pestana(6);
+  auto *grade = new QGridLayout(pestana6);
+  grade->setContentsMargins(20, 20, 20, 20);
+  auto *rotulo = new QLabel(texto(196), pestana6);
+  rotulo->setObjectName("labelinsert");
+  grade->addWidget(rotulo, 0, 0, 1, 3);
+  arquivoengadir = new QLineEdit(pestana6);
+  arquivoengadir->setObjectName("arquivoengadir");
+  arquivoengadir->setReadOnly(true);
+  grade->addWidget(arquivoengadir, 1, 0, 1, 2);
+  SpeedButton200 = new QToolButton(pestana6);
+  SpeedButton200->setObjectName("SpeedButton200");
+  SpeedButton200->setText("...");
+  grade->addWidget(SpeedButton200, 1, 2);
+  auto *rotulopaxinas = new QLabel(texto(5), pestana6);
+  rotulopaxinas->setObjectName("labelinsertpaxinas");
+  grade->addWidget(rotulopaxinas, 2, 0);
+  engadedesde = new QLineEdit(pestana6);
+  engadedesde->setObjectName("engadedesde");
+  engadedesde->setMaximumWidth(60);
+  grade->addWidget(engadedesde, 2, 1);
+  engadeata = new QLineEdit(pestana6);
+  engadeata->setObjectName("engadeata");
+  engadeata->setMaximumWidth(60);
+  grade->addWidget(engadeata, 3, 1);
+  btinserirxa = new QPushButton(" Iniciar", pestana6);
+  btinserirxa->setObjectName("btinserirxa");
+  btinserirxa->setEnabled(false);
+  grade->addWidget(btinserirxa, 4, 1);
+  grade->setRowStretch(5, 1);
+  grade->setColumnStretch(3, 1);
+  connect(SpeedButton200, &QToolButton::clicked, this, [this] {
+    const QString ruta = dialogoabrir ? dialogoabrir() : QString();
+    if (!ruta.isEmpty()) paraengadir(ruta);
+  });
+  connect(btinserirxa, &QPushButton::clicked, this, [this] { engadirpaxinas(); });
+}
+
+void TForm1::abrirlibro() {
+  if (libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
+  const QString ruta = dialogoabrir ? dialogoabrir() : QString();
+  if (!ruta.isEmpty()) cargarlibro(ruta);
+}
+
+bool TForm1::cargarlibro(const QString &ruta) {
+  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
+  // The editor on show belongs to the book being replaced: it must not be stored into the new one.
+  tipoactual = 0;
+  nomegardado.clear();
+  const tormid::ResultadoLectura r = tormid::cargar(libro, ruta.toStdString());
+  encherlistapaxinas();
+  for (auto &paso : aoreiniciar)
+    if (paso) paso();
+  if (!r.ok) {
+    avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+    return false;
+  }
+  if (!r.libro) return false;
+  panelsonavega->hide();
+  Panel1->show();
+  mostrarpestana(4);
+  return true;
+}
+
+void TForm1::importar() {
+  if (libro.paxinaactual <= 0) return;
+  mostrarpestana(6);
+  titular->setText(texto(196));
+  ocultarcomunes();
+  arquivoengadir->clear();
+  engadedesde->clear();
+  engadeata->clear();
+  btinserirxa->setEnabled(false);
+}
+
+void TForm1::paraengadir(const QString &ruta) {
+  arquivoengadir->setText(ruta);
+  const tormid::ContaEngadir conta = tormid::paraengadir(ruta.toStdString());
+  if (!conta.ok) {
+    btinserirxa->setEnabled(false);
+    avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+    return;
+  }
+  engadedesde->setText("1");
+  engadeata->setText(QString::number(conta.paxinas));
+  btinserirxa->setEnabled(true);
+}
+
+void TForm1::engadirpaxinas() {
+  const QString ruta = arquivoengadir->text();
+  const tormid::ResultadoEngadir r = tormid::engadir(libro, ruta.toStdString(), engadedesde->text().toStdString(),
+                                                      engadeata->text().toStdString());
+  if (!r.feito) return;
+  if (r.cortado) engadeata->setText(QString::number(r.ultima));
+  encherlistapaxinas();
+  mostrarpropiedades();  // the book name is now the imported file's
+  if (!r.ok) avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+  paxinas();
+}
