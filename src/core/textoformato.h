@@ -5,18 +5,22 @@
 // The conversions to and from player HTML (htmlrico.h) work on this model. The editor window
 // keeps its text in a toolkit document; a small adapter copies between the two:
 //
-//   document -> model:  TextoFormato t(editor's default format);
+//   document -> model:  TextoFormato t(editor's default format);   // Verdana 14 in the editor
 //                       for each paragraph p (0, 1, ...):
-//                         if p > 0: t.engadir("\n", format of the paragraph break);
+//                         if p > 0: t.engadir("\n", format of the break that ends p - 1);
 //                         for each run of characters with one format: t.engadir(text, format);
 //                         t.poneralineacion(p, alignment of p);
 //   model -> document:  for each line n < t.numlineas():
-//                         if n > 0: start a new paragraph;
+//                         if n > 0: new paragraph (its break in t.formatosalto(n - 1));
 //                         for each run in t.tramos(n): insert run.texto with run.formato;
 //                         set the paragraph's alignment to t.alineacion(n);
 //
-// Indices are character indices (UTF-8 characters, not bytes), 0-based, over the whole text,
-// where each line break counts as one character (the "\n" that ends its line).
+// The default format matters when loading player HTML: text before the first tag, and every
+// attribute no tag has set yet, keep it (see `htmlarico`).
+//
+// Indices are character indices (Unicode code points, not bytes and not UTF-16 units: a
+// character outside the basic plane counts one here), 0-based, over the whole text, where
+// each line break counts as one character (the "\n" that ends its line).
 
 #include <cstddef>
 #include <cstdint>
