@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/lector.h"
 #include "core/libro.h"
 #include "core/publicar.h"
 #include "core/zip.h"
@@ -10,10 +11,12 @@
 namespace tormid::cli {
 namespace {
 
-/// Opens the book file `ruta` into `libro` as the editor does.
-bool abrirlibro(const std::string &, Libro &, std::string &erro) {
-  erro = "reading book files is not available yet";
-  return false;
+/// Opens the book file `ruta` into `libro` as the editor does; `dirlibro` gets its folder.
+bool abrirlibro(const std::string &ruta, Libro &libro, std::string &dirlibro, std::string &erro) {
+  const ResultadoLectura r = cargar(libro, ruta);
+  dirlibro = r.dirlibro;
+  erro = r.motivo();
+  return r.ok && r.libro;
 }
 
 const char *motivo(int texto) {
@@ -78,19 +81,16 @@ int publish(const Args &args) {
   if (libroarq.empty() || dest.empty() || (tenhtml && senhtml)) return 2;
 
   Libro libro;
-  std::string erro;
-  if (!abrirlibro(libroarq, libro, erro)) {
+  std::string erro, dirlibro;
+  if (!abrirlibro(libroarq, libro, dirlibro, erro)) {
     std::fprintf(stderr, "publish: cannot open %s: %s\n", libroarq.c_str(), erro.c_str());
     return 1;
   }
-  // Opening a book names it after its file.
-  if (libro.prop.txtlibro.empty()) libro.prop.txtlibro = senextension(nomearquivo(libroarq));
-
   // The publish tab as it is shown, then as the author fills it in.
   OpcionsPublicar o;
   o.donde = dest;
   o.nlibro = nome;
-  mostrarpublicar(o, libro.prop, libro.nalmacen, cartafol(libroarq));
+  mostrarpublicar(o, libro.prop, libro.nalmacen, dirlibro);
   if (tenrecursos) o.nalmacen = recursos;
   o.txthtml = tenhtml ? html : htmldelibro(o.nlibro);
   o.sihtml = !senhtml;
