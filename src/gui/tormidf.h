@@ -51,6 +51,8 @@ namespace tormid::gui {
 class ServizoSon;
 }
 
+class TPropiedades;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -293,6 +295,28 @@ class TForm1 : public QMainWindow {
   void sonarcampo(int k);  ///< plays field k of the current page
 
   // ---- opening and importing (abrir.cpp) ----
-  // ---- book properties (propiedades.cpp) ----
+  //
+  // `iniciarabrir` fills the import tab and sets `ordeabrir`, `ordeimportar` and
+  // `ordeabrirficheiro`; it runs once the layout exists.
+  QLineEdit *arquivoengadir = nullptr, *engadedesde = nullptr, *engadeata = nullptr;
+  QToolButton *SpeedButton200 = nullptr;
+  QPushButton *btinserirxa = nullptr;
+  /// The open dialog `abrir` for book files: the chosen path, empty when cancelled.
+  std::function<QString()> dialogoabrir;
+  void iniciarabrir();
+  void abrirlibro();                        ///< Open (F3): question 116, the dialog, then `cargarlibro`
+  bool cargarlibro(const QString &ruta);    ///< opens a book file as Open does after its dialog
+  void importar();                          ///< Import (btinserir): shows the import tab
+  void paraengadir(const QString &ruta);    ///< counts the pages of a file to import
+  void engadirpaxinas();                    ///< btinserirxa: imports the chosen range
+  // ---- book properties (propiedades.cpp, propiedadesform.cpp) ----
+  //
+  // `iniciarpropiedades` puts the properties panel on tab 4; it runs once the layout exists.
+  TPropiedades *panelpropiedades = nullptr;
+  void iniciarpropiedades();
+  /// Shows the book's properties again (after New, Open or Import changed them).
+  void mostrarpropiedades();
+  /// `colorcape`: the page header and footer boxes in the book's background and text colours.
+  void colorcape();
   // ---- publishing and preview (publicar.cpp) ----
 };
