@@ -393,7 +393,7 @@ void Tfeditor1::cbtamanoSelect() {
   bool ok = false;
   const int n = cbtamano->currentText().trimmed().toInt(&ok);
   if (!ok) {
-    mensaxe(QStringLiteral("«%1» no es un número entero válido.").arg(cbtamano->currentText()));
+    mensaxe(QStringLiteral("'%1' is not a valid integer value").arg(cbtamano->currentText()));
     return;
   }
   a.size = n;
