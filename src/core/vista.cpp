@@ -74,4 +74,12 @@ void limparvista(const std::string &cartafol) {
   fs::remove(dir, ec);  // only removes an empty folder
 }
 
+VistaPublicada vistapublicada(bool htmlpublicado, const std::string &donde, const std::string &txthtml) {
+  if (!htmlpublicado) return {{}, 160};
+  const std::string paxina = donde + txthtml;
+  std::error_code ec;
+  if (txthtml.empty() || !fs::is_regular_file(paxina, ec)) return {{}, 161};
+  return {paxina, 0};
+}
+
 }  // namespace tormid

@@ -25,4 +25,13 @@ std::string escribirvista(Libro &libro, const std::string &cartafol, int npax);
 /// the folder if it is empty. Failures are ignored; an empty `cartafol` does nothing.
 void limparvista(const std::string &cartafol);
 
+/// What the publish tab's preview button does: the page to open, or the interface text to show
+/// instead (160 when nothing was published in this visit of the tab, 161 when the page is gone).
+struct VistaPublicada {
+  std::string paxina;
+  int texto = 0;
+};
+/// `donde` and `txthtml` as the last publication left them.
+VistaPublicada vistapublicada(bool htmlpublicado, const std::string &donde, const std::string &txthtml);
+
 }  // namespace tormid

@@ -41,7 +41,14 @@ bool ascii(std::string_view s) {
 void horados(std::time_t t, uint16_t &hora, uint16_t &data) {
   std::tm tm{};
   localtime_r(&t, &tm);
-  if (tm.tm_year < 80) {
+  if (tm.tm_year > 207) {  // the last year the format holds
+    tm.tm_year = 207;
+    tm.tm_mon = 11;
+    tm.tm_mday = 31;
+    tm.tm_hour = 23;
+    tm.tm_min = 59;
+    tm.tm_sec = 58;
+  } else if (tm.tm_year < 80) {
     tm.tm_year = 80;
     tm.tm_mon = 0;
     tm.tm_mday = 1;

@@ -84,6 +84,12 @@ TEST(Vista, WritesThreeFilesAndCleansUp) {
   EXPECT_FALSE(fs::exists(dir + "temp_zuk.zuk"));
   EXPECT_FALSE(fs::exists(dir + "zuk.swf"));
 
+  // The published-page preview.
+  EXPECT_EQ(vistapublicada(false, dir, "alleo.txt").texto, 160);
+  EXPECT_EQ(vistapublicada(true, dir, "alleo.txt").paxina, dir + "alleo.txt");
+  EXPECT_EQ(vistapublicada(true, dir, "alleo.txt").texto, 0);
+  EXPECT_EQ(vistapublicada(true, dir, "borrada.html").texto, 161);
+
   // A folder that cannot be made: nothing to open.
   EXPECT_EQ(escribirvista(l, (base / "non" / "existe").string(), 1), "");
   limparvista("");
