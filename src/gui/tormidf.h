@@ -192,8 +192,10 @@ class TForm1 : public QMainWindow {
 
   // ---- resource panel (recursos.cpp) ----
   //
-  // `iniciarrecursos` fills `Panel1` (creating it when the layout has none) and must run once
-  // the layout exists. The store's folder is `libro.dirrecursos`; the selection is `almacen`.
+  // The constructor calls `iniciarrecursos`, `iniciarmarco` and `iniciarson`, in this order,
+  // after the layout exists (each runs once; a second call does nothing).
+  // `iniciarrecursos` fills `Panel1` (creating it when the layout has none). The store's folder
+  // is `libro.dirrecursos`; the selection is `almacen`.
   tormid::Almacen almacen;  ///< `dirlibro`, `listaactiva`, `recursoactual`
   QLabel *precur = nullptr;
   QToolButton *btrefresca = nullptr, *btraer = nullptr, *bteditaimx = nullptr, *btborrarrec = nullptr;

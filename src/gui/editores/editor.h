@@ -1,0 +1,69 @@
+#pragma once
+// The page editors' registry and the generic binding between an editor's controls and the
+// fields of a page.
+//
+// A page type's editor is declared, not coded: its rows of controis.h say which control shows
+// and stores which field (with the value shown for an empty field), and `Editor` adds only what
+// differs: the function that builds the tab's widgets (run on the tab's first show) and optional
+// show and commit steps that run after the rows. Image and sound rows are slots: building the
+// tab wires their drops, remove buttons and play buttons; showing redisplays them; the commit
+// leaves them alone (their fields are written when something is dropped or removed).
+//
+// Controls by kind: Texto a QLineEdit (or any widget with a "text" property), Memo a
+// QPlainTextEdit or QTextEdit (plain text), Html a page text display exposing the player HTML
+// in the property named by kPropiedadeHtml, Marca/Radio/RadioNumero a QAbstractButton, Combo a
+// QComboBox, Imaxe a QLabel, Son the slot's name QLineEdit, Cor/CorFondo/CorTexto a swatch set
+// with `ponercor`, and the geometry kinds any QWidget (its position in its parent, its size).
+//
+// A family registers its editors in a function listed in editores/familias.cpp.
+
+#include <QString>
+#include <functional>
+#include <span>
+
+#include "core/familias/controis.h"
+#include "core/libro.h"
+
+class QWidget;
+class TForm1;
+
+namespace tormid::gui {
+
+/// Property of a page text display that holds its text as player HTML.
+inline constexpr const char *kPropiedadeHtml = "htmlxogador";
+
+struct Editor {
+  int tipo = 0;
+  std::span<const ControlCampo> controis;  ///< the rows shown and committed generically
+  /// Builds the widgets of the tab (run once, on the tab's first show).
+  std::function<void(TForm1 &, QWidget *pestana)> construir;
+  /// Runs after the rows when the page is shown.
+  std::function<void(TForm1 &, QWidget *pestana, Paxina &)> mostrar;
+  /// Runs after the rows when the page is committed.
+  std::function<void(TForm1 &, QWidget *pestana, Paxina &)> gardar;
+};
+
+/// Adds the editor of `e.tipo` (replacing an earlier one).
+void rexistrareditor(Editor e);
+/// Adds one editor per row of `taboa` with only its rows (a family then completes them).
+void rexistrarcontrois(std::span<const ControisTipo> taboa);
+/// The editor of type t, or nullptr. The first call registers the families.
+Editor *editor(int tipo);
+/// Registers every family's editors (editores/familias.cpp).
+void rexistrarfamilias();
+
+/// The widget of row `c` in the tab (or anywhere in the window), or nullptr.
+QWidget *controlde(TForm1 &form, QWidget *pestana, const char *nome);
+/// Fields to controls: each row shows its field (or its default when the field is empty).
+void mostrarcontrois(TForm1 &form, QWidget *pestana, std::span<const ControlCampo> filas, Paxina &p);
+/// Controls to fields: each row stores its control, unless it is a slot or kNonGardar.
+void gardarcontrois(TForm1 &form, QWidget *pestana, std::span<const ControlCampo> filas, Paxina &p);
+/// Wires the slots of the rows: drops, remove buttons, play buttons.
+void ligarslots(TForm1 &form, QWidget *pestana, std::span<const ControlCampo> filas);
+
+/// A colour swatch: shows colour text `hex` (RRGGBB) and keeps it in the "cor" property.
+void ponercor(QWidget *mostra, const QString &hex);
+/// The colour text of a swatch, upper case (empty when none was set).
+QString corde(const QWidget *mostra);
+
+}  // namespace tormid::gui

@@ -1,0 +1,16 @@
+// The list of the families' editor registrations: one call per family editor unit.
+#include "editores/editor.h"
+
+namespace tormid::gui {
+
+void rexistrarpreguntas();  // editores/preguntas.cpp
+void rexistrarinformacion();  // editores/informacion.cpp
+
+void rexistrarfamilias() {
+  // Each family editor unit defines a registration function (for example
+  // `void rexistrarinformacion();` declared here) and adds its call below.
+  rexistrarpreguntas();
+  rexistrarinformacion();
+}
+
+}  // namespace tormid::gui
