@@ -288,6 +288,7 @@ void TPublicar::entrar() {
 }
 
 void TPublicar::publicar() {
+  if (pasar) pasar();
   tormid::OpcionsPublicar o = opcions();
   const std::string nomeantes = libro_.prop.txtlibro;
   const bool connome = tormid::prepararpublicar(o, libro_.prop);

@@ -63,6 +63,8 @@ class TPublicar : public QWidget {
   std::function<QStringList()> escollerarquivos;
   /// Opens a file or folder with the desktop's default handler.
   std::function<void(const QUrl &)> abrir;
+  /// Commits the page editor into the book (`pasar`) before a publication reads it.
+  std::function<void()> pasar;
   /// Runs when the panel changes a book property shown elsewhere (the book name `txtlibro`).
   std::function<void()> aocambiarpropiedades;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -269,6 +270,9 @@ TEST(Publicar, PublishesTheBookIntoNewFolders) {
   b.panel.donde->setText(destino);
   b.panel.nalmacen->setText("recursos");
   b.panel.nlibro->setText("Mi Libro");
+  // The editor is committed first: what it holds is published.
+  const QString tarde = b.ficheiro("tarde.png", "PNG");
+  b.panel.pasar = [&] { b.libro.paxina(2).campos[2] = tarde.toStdString(); };
 
   QTest::mouseClick(b.panel.SpeedButton83, Qt::LeftButton);
 
@@ -280,8 +284,9 @@ TEST(Publicar, PublishesTheBookIntoNewFolders) {
   EXPECT_EQ(b.panel.txthtml->text(), "mi_libro.html");
   EXPECT_EQ(b.panel.donde->text(), destino + "/");
   EXPECT_EQ(b.libro.prop.txtlibro, "Mi Libro");
-  for (const char *f : {"mi_libro.zuk", "mi_libro.html", "zuk.swf", "recursos/Foto.png",
-                        "recursos/Canci_on_1.mp3", "recursos/outra.gif", "recursos/guia.pdf"})
+  for (const char *f :
+       {"mi_libro.zuk", "mi_libro.html", "zuk.swf", "recursos/Foto.png", "recursos/Canci_on_1.mp3",
+        "recursos/outra.gif", "recursos/guia.pdf", "recursos/tarde.png"})
     EXPECT_TRUE(QFileInfo(destino + "/" + f).isFile()) << f;
   EXPECT_EQ(ler(destino + "/recursos/Canci_on_1.mp3"), "MP3");
   const QByteArray publicado = ler(destino + "/mi_libro.zuk");
@@ -478,6 +483,67 @@ TEST(Publicar, AttachmentsAddRemoveAndDrop) {
   EXPECT_FALSE(b.panel.soltar(b.panel.txtlicencia));  // not a drop target
   EXPECT_EQ(b.libro.prop.adxuntos.size(), 4u);
   EXPECT_EQ(b.panel.adxuntos->count(), 4);
+}
+
+TEST(Publicar, DraggingOverTheAttachmentsFollowsTheSelection) {
+  Banco b;
+  b.panel.show();
+  QWidget *vista = b.panel.adxuntos->viewport();
+  QMimeData datos;
+  datos.setText("recurso");
+  auto aceptado = [&] {
+    QDragEnterEvent e(vista->rect().center(), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vista, &e);
+    return e.isAccepted();
+  };
+  EXPECT_FALSE(aceptado());
+  b.almacen.listaactiva = kSon;
+  b.almacen.recursoactual = b.ficheiro("son.mp3").toStdString();
+  EXPECT_TRUE(aceptado());
+  QDropEvent soltura(QPointF(vista->rect().center()), Qt::CopyAction, &datos, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(vista, &soltura);
+  EXPECT_EQ(b.libro.prop.adxuntos, std::vector<std::string>{b.almacen.recursoactual});
+  EXPECT_EQ(b.panel.adxuntos->count(), 1);
+}
+
+TEST(Publicar, TabValuesReachThePublication) {
+  struct Caso {
+    const char *nome;
+    std::function<void(Banco &)> axustar;
+    const char *arquivo;  ///< file of the destination to look into
+    const char *contido;  ///< text it must hold
+  };
+  const std::vector<Caso> casos{
+      {"fixed width", [](Banco &b) { b.panel.txdimx->setText("640"); }, "libro.html", "width=\"640\""},
+      {"fixed width centres", [](Banco &b) { b.panel.txdimx->setText("640"); }, "libro.html",
+       "<div align=\"center\">"},
+      {"template",
+       [](Banco &b) {
+         b.panel.txplant->setText(b.ficheiro("plantilla.html", "<p>[[libro]] [[titulo]]</p>\n"));
+       },
+       "libro.html", "<p>libro.zuk Titulo</p>"},
+      {"scorm page",
+       [](Banco &b) {
+         b.panel.empa->setChecked(true);
+         b.panel.chscorm->setChecked(true);
+       },
+       "libro.html", "scormzuk.js"},
+      {"resource subfolder in the book", [](Banco &b) { b.panel.nalmacen->setText("recs/"); }, "libro.zuk",
+       "<recursos>recs</recursos>"},
+  };
+  for (const Caso &c : casos) {
+    Banco b;
+    b.paxinas();
+    b.libro.prop.txttitulo = "Titulo";
+    const QString destino = b.dir.filePath("saida");
+    QDir().mkpath(destino);
+    b.panel.donde->setText(destino);
+    b.panel.nlibro->setText("libro");
+    c.axustar(b);
+    QTest::mouseClick(b.panel.SpeedButton83, Qt::LeftButton);
+    EXPECT_EQ(b.estados.value(0), es(124)) << c.nome;
+    EXPECT_TRUE(ler(destino + "/" + c.arquivo).contains(c.contido)) << c.nome;
+  }
 }
 
 TEST(Publicar, PagePreviewWritesThreeFilesAndOpensThePage) {
