@@ -52,6 +52,7 @@ class ServizoSon;
 }
 
 class TPropiedades;
+class TPublicar;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -320,5 +321,11 @@ class TForm1 : public QMainWindow {
   void mostrarpropiedades();
   /// `colorcape`: the page header and footer boxes in the book's background and text colours.
   void colorcape();
-  // ---- publishing and preview (publicar.cpp) ----
+  // ---- publishing and preview (publicar.cpp, publicarform.cpp) ----
+  //
+  // `iniciarpublicar` puts the publish panel on tab 5 and wires `btmirar`.
+  TPublicar *panelpublicar = nullptr;
+  void iniciarpublicar();
+  /// `btmirar`: commits the editor, writes the preview folder and opens its page.
+  void previsualizar();
 };
