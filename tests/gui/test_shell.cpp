@@ -1,0 +1,376 @@
+// The main window shell: start-up state, layout names, key table, close, save, help, exit.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "core/catalogo.h"
+#include "core/escritor.h"
+#include "tormidf.h"
+
+namespace {
+
+std::string lertodo(const QString &ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll().toStdString();
+}
+
+class Shell : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->aplicaidioma(0);
+    form->preguntar = [this](const QString &t) {
+      preguntas << t;
+      return resposta;
+    };
+    form->preguntarsn = [this](const QString &t) {
+      preguntas << t;
+      return resposta;
+    };
+    form->avisar = [this](const QString &t) { avisos << t; };
+    form->dialogogardar = [this](const QString &anterior) {
+      dialogos << anterior;
+      return rutagardar;
+    };
+    form->abrirexterno = [this](const QUrl &u) { abertos << u; };
+  }
+
+  /// A book of n pages of type 2 with headers "P1".."Pn"; page 1 current, on its editor tab.
+  void libro(int n) {
+    for (int i = 0; i < n; ++i) {
+      form->iniciatipo(1);
+      form->libro.actual().campos[35] = "P" + std::to_string(form->libro.paxinaactual);
+    }
+    form->primeira();
+  }
+
+  std::unique_ptr<TForm1> form;
+  QStringList preguntas, avisos, dialogos;
+  QList<QUrl> abertos;
+  bool resposta = true;
+  QString rutagardar;
+};
+
+TEST_F(Shell, StartScreenState) {
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 0);
+  EXPECT_TRUE(form->Panel1->isHidden());
+  EXPECT_TRUE(form->panelsonavega->isHidden());
+  EXPECT_TRUE(form->pcab->isHidden());
+  EXPECT_TRUE(form->ptxtpe->isHidden());
+  EXPECT_TRUE(form->proppax->isHidden());
+  for (QToolButton *b : {form->bgardar, form->btinserir, form->bgardarcomo, form->bconf, form->bpaxinas})
+    EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+  EXPECT_TRUE(form->SpeedButton135->isEnabled());
+  EXPECT_TRUE(form->SpeedButton137->isEnabled());
+  EXPECT_EQ(form->numpaxinap->count(), 0);
+  EXPECT_EQ(form->libro.numpaxinas, 0);
+  EXPECT_EQ(form->libro.paxinaactual, 0);
+  EXPECT_EQ(form->windowTitle(), "Tormid  v4.1");
+  EXPECT_EQ(form->Label1->text(), "Tormid  v4.1");
+  EXPECT_EQ(form->minimumSize(), QSize(790, 560));
+}
+
+TEST_F(Shell, EveryRegionAndControlHasItsName) {
+  for (const char *nome :
+       {"ToolBar2",       "SpeedButton135", "SpeedButton137", "bconf",          "bgardar",
+        "bgardarcomo",    "bpaxinas",       "btinserir",      "SpeedButton133", "SpeedButton169",
+        "Panel1",         "sprspl",         "Panel112",       "titular",        "pcab",
+        "btproppax",      "txtcabe",        "btmirar",        "modelos",        "tipaxinas",
+        "ptxtpe",         "txtpe",          "Image64",        "chpasam",        "Image68",
+        "chpasa",         "panelsonavega",  "grson",          "navega",         "SpeedButton13",
+        "SpeedButton167", "btclona",        "SpeedButton11",  "SpeedButton8",   "SpeedButton9",
+        "SpeedButton10",  "SpeedButton12",  "SpeedButton7",   "numpaxinap",     "proppax",
+        "Label1",         "Label36",        "Label44",        "comboidiomas",   "ListBox1",
+        "SpeedButton168", "paneltipos",     "popm",           "Tormidv270",     "Espaol1",
+        "Valenci1"})
+    EXPECT_NE(form->findChild<QObject *>(nome), nullptr) << nome;
+}
+
+TEST_F(Shell, TabsByIndexWithHiddenHeaders) {
+  ASSERT_EQ(form->tipaxinas->count(), 58);
+  EXPECT_TRUE(form->tipaxinas->tabBar()->isHidden());
+  const char *fixas[7][2] = {{"TabSheet3", "inicio"},  {"TabSheet22", "escoller"},
+                             {"TabSheet2", "pasar"},   {"TabSheet30", "cambiarorde"},
+                             {"TabSheet1", "identif"}, {"TabSheet5", "exporta"},
+                             {"TabSheet44", "engadir"}};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(form->pestana(i)->objectName(), fixas[i][0]);
+    EXPECT_EQ(form->tipaxinas->tabText(i), fixas[i][1]);
+  }
+  for (int t = 1; t <= 51; ++t) {
+    EXPECT_EQ(form->pestana(t + 6)->objectName(), tormid::tipopaxina(t)->pestana);
+    EXPECT_EQ(form->tipaxinas->tabText(t + 6), tormid::tipopaxina(t)->nome);
+  }
+}
+
+TEST_F(Shell, CaptionsFollowTheLanguage) {
+  EXPECT_EQ(form->bgardar->text(), "GuardarXML");
+  EXPECT_EQ(form->SpeedButton135->text(), "Nuevo");
+  EXPECT_EQ(form->SpeedButton13->toolTip(), "GuardarXML");
+  EXPECT_EQ(form->SpeedButton11->toolTip(), "Nueva página");
+  EXPECT_EQ(form->txtcabe->toolTip(), "Texto de cabecera");
+  EXPECT_EQ(form->SpeedButton168->text(), "Aplicar");
+
+  // A labelled edit built later by its editor gets its label on the next relabelling.
+  auto *edit = new QLineEdit(form->pestana(25 + 6));
+  edit->setObjectName("txthora1");
+  auto *etiqueta = new QLabel(form->pestana(25 + 6));
+  etiqueta->setBuddy(edit);
+
+  form->aplicaidioma(5);
+  EXPECT_EQ(form->bgardar->text(), "SaveXML");
+  EXPECT_EQ(form->SpeedButton135->text(), "New");
+  EXPECT_EQ(form->comboidiomas->currentIndex(), 5);
+  EXPECT_EQ(etiqueta->text(), "Clock time (hh:mm)");
+  EXPECT_EQ(form->texto(195), "Do you really want to exit?");
+}
+
+TEST(ShellSize, WindowSizeByResolution) {
+  const struct {
+    double ppp;
+    QSize tamano;
+  } casos[] = {{96, {892, 636}}, {100, {892, 636}}, {100.5, {1000, 740}}, {120, {1000, 740}}};
+  for (const auto &c : casos) EXPECT_EQ(TForm1::tamanoinicial(c.ppp), c.tamano) << c.ppp;
+}
+
+TEST_F(Shell, BarKeysActOnlyWhileTheBottomBarShows) {
+  libro(3);
+  form->seguinte();  // page 2
+  ASSERT_EQ(form->libro.paxinaactual, 2);
+  form->panelsonavega->hide();
+
+  for (int tecla :
+       {Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}) {
+    QTest::keyClick(form.get(), static_cast<Qt::Key>(tecla));
+    EXPECT_EQ(form->libro.numpaxinas, 3) << tecla;
+    EXPECT_EQ(form->libro.paxinaactual, 2) << tecla;
+    EXPECT_EQ(form->tipaxinas->currentIndex(), 2 + 6) << tecla;
+  }
+  EXPECT_TRUE(preguntas.isEmpty());
+
+  form->panelsonavega->show();
+  QTest::keyClick(form.get(), Qt::Key_PageUp);
+  EXPECT_EQ(form->libro.paxinaactual, 3);
+  QTest::keyClick(form.get(), Qt::Key_Home);
+  EXPECT_EQ(form->libro.paxinaactual, 1);
+  QTest::keyClick(form.get(), Qt::Key_End);
+  EXPECT_EQ(form->libro.paxinaactual, 3);
+  QTest::keyClick(form.get(), Qt::Key_PageDown);
+  EXPECT_EQ(form->libro.paxinaactual, 2);
+  QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_EQ(form->libro.numpaxinas, 4);
+  QTest::keyClick(form.get(), Qt::Key_F10);
+  EXPECT_EQ(form->libro.numpaxinas, 3);
+  QTest::keyClick(form.get(), Qt::Key_F11);
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 3);
+}
+
+TEST_F(Shell, AKeyActsOnceAndReachesTheFocusedControl) {
+  libro(1);
+  form->show();
+  ASSERT_FALSE(form->panelsonavega->isHidden());
+  // F9 on the header edit travels up through its parents; the page is cloned once.
+  form->txtcabe->setText("abc");
+  QTest::keyClick(form->txtcabe, Qt::Key_F9);
+  EXPECT_EQ(form->libro.numpaxinas, 2);
+  // The key is not consumed: a letter typed into the edit still arrives.
+  form->mostrarpestana(7 + 1);
+  QTest::keyClick(form->txtcabe, Qt::Key_X);
+  EXPECT_TRUE(form->txtcabe->text().endsWith("x"));
+}
+
+TEST_F(Shell, FunctionKeysActInEveryMode) {
+  QTest::keyClick(form.get(), Qt::Key_F8);  // right after start: the chooser
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 1);
+  QTest::keyClick(form.get(), Qt::Key_F6);
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 4);
+  QTest::keyClick(form.get(), Qt::Key_F7);  // Pages on an empty book: the chooser
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 1);
+  EXPECT_FALSE(form->Panel1->isHidden());
+  QTest::keyClick(form.get(), Qt::Key_F2);  // New, no page current: no question
+  EXPECT_TRUE(preguntas.isEmpty());
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 4);
+  EXPECT_TRUE(form->bgardar->isEnabled());
+}
+
+TEST_F(Shell, CloseAsksAndCancelKeepsRunning) {
+  form->show();
+  resposta = false;
+  EXPECT_FALSE(form->close());
+  EXPECT_TRUE(form->isVisible());
+  ASSERT_EQ(preguntas.size(), 1);
+  EXPECT_EQ(preguntas[0], "¿Cerrar Tormid?");
+
+  // The close button asks the same way.
+  form->SpeedButton169->click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(preguntas.size(), 2);
+
+  resposta = true;
+  EXPECT_TRUE(form->close());
+  EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Shell, SaveWritesWhatTheCoreWriterProduces) {
+  QTemporaryDir dir;
+  libro(2);
+  form->libro.prop.txttitulo = "Os planetas";
+  rutagardar = dir.path() + "/libro";  // no extension: ".zuke" is added
+
+  const int tab = form->tipaxinas->currentIndex();
+  form->gardar();
+  EXPECT_EQ(form->tipaxinas->currentIndex(), tab);
+  EXPECT_TRUE(avisos.isEmpty());
+  EXPECT_EQ(form->nomegardado, dir.path() + "/libro.zuke");
+
+  tormid::Libro copia = form->libro;
+  tormid::prepararescritura(copia, tormid::Forma::Local);
+  EXPECT_EQ(lertodo(dir.path() + "/libro.zuke"), tormid::xerarlibro(copia, tormid::Forma::Local));
+
+  // Quick save writes the remembered file without a dialog.
+  form->libro.paxina(2).campos[35] = "Xúpiter";
+  form->gardarrapido();
+  EXPECT_EQ(dialogos.size(), 1);
+  copia = form->libro;
+  tormid::prepararescritura(copia, tormid::Forma::Local);
+  EXPECT_EQ(lertodo(dir.path() + "/libro.zuke"), tormid::xerarlibro(copia, tormid::Forma::Local));
+
+  // Save always asks, and offers the remembered name; a name with an extension is kept.
+  rutagardar = dir.path() + "/outro.xml";
+  form->gardar();
+  EXPECT_EQ(dialogos.size(), 2);
+  EXPECT_EQ(dialogos[1], dir.path() + "/libro.zuke");
+  EXPECT_TRUE(QFile::exists(dir.path() + "/outro.xml"));
+}
+
+TEST_F(Shell, CancelledSaveWritesNothing) {
+  libro(1);
+  rutagardar.clear();
+  form->gardar();
+  EXPECT_TRUE(form->nomegardado.isEmpty());
+  form->gardarrapido();  // no remembered name: the dialog again
+  EXPECT_EQ(dialogos.size(), 2);
+}
+
+TEST_F(Shell, FailedSaveShowsTheMessageAndChangesNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("cartafol.zuke"));
+  QFile dentro(dir.path() + "/cartafol.zuke/vello.txt");
+  ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
+  dentro.write("vello");
+  dentro.close();
+
+  const QString casos[] = {dir.path() + "/cartafol.zuke", dir.path() + "/falta/libro.zuke"};
+  for (const QString &ruta : casos) {
+    avisos.clear();
+    libro(1);
+    const tormid::Libro antes = form->libro;
+    rutagardar = ruta;
+    form->gardar();
+    ASSERT_EQ(avisos.size(), 1) << ruta.toStdString();
+    EXPECT_EQ(avisos[0], "ERROR: NO FUE POSIBLE CREAR EL LIBRO");
+    EXPECT_EQ(form->libro.prop, antes.prop) << "the writer's defaults stay out of a book that was not saved";
+    EXPECT_EQ(form->libro.numpaxinas, antes.numpaxinas);
+    for (int i = 1; i <= antes.numpaxinas; ++i) EXPECT_EQ(form->libro.paxina(i), antes.paxina(i));
+  }
+  EXPECT_TRUE(QFileInfo(dir.path() + "/cartafol.zuke").isDir());
+  EXPECT_EQ(lertodo(dir.path() + "/cartafol.zuke/vello.txt"), "vello");
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "/falta"));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0) << "no temporary file is left";
+}
+
+TEST_F(Shell, HelpOpensTheManualOrOffersTheWebSite) {
+  QTemporaryDir dir;
+  form->dirprograma = dir.path() + "/";
+
+  resposta = false;
+  form->axuda();
+  EXPECT_TRUE(abertos.isEmpty());
+  ASSERT_EQ(preguntas.size(), 1);
+  EXPECT_EQ(preguntas[0], form->texto(159));
+
+  resposta = true;
+  form->axuda();
+  ASSERT_EQ(abertos.size(), 1);
+  EXPECT_EQ(abertos[0].scheme(), "https");
+
+  QFile pdf(dir.path() + "/tormid_es.pdf");
+  ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+  pdf.close();
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  ASSERT_EQ(abertos.size(), 2);
+  EXPECT_EQ(abertos[1], QUrl::fromLocalFile(dir.path() + "/tormid_es.pdf"));
+
+  QFile htm(dir.path() + "/tormid_es.htm");
+  ASSERT_TRUE(htm.open(QIODevice::WriteOnly));
+  htm.close();
+  form->SpeedButton133->click();
+  ASSERT_EQ(abertos.size(), 3);
+  EXPECT_EQ(abertos[2], QUrl::fromLocalFile(dir.path() + "/tormid_es.htm"));
+  EXPECT_EQ(preguntas.size(), 2);
+}
+
+TEST_F(Shell, ExitRemovesTheUsedPreviewFolder) {
+  QTemporaryDir dir;
+  const QString temp = dir.path() + "/temp_zuk/";
+  QDir().mkpath(temp);
+  for (const char *f : {"zuk.swf", "temp_zuk.zuk", "temp_zuk.htm"}) {
+    QFile a(temp + f);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+  }
+  form->dirtemporal = temp;
+  form->previsualizado = false;
+  form.reset();
+  EXPECT_TRUE(QFileInfo::exists(temp + "zuk.swf")) << "an unused preview folder is left alone";
+
+  form = std::make_unique<TForm1>();
+  form->dirtemporal = temp;
+  form->previsualizado = true;
+  form.reset();
+  EXPECT_FALSE(QFileInfo::exists(temp));
+}
+
+TEST_F(Shell, VersionItemAndModes) {
+  libro(1);
+  ASSERT_FALSE(form->panelsonavega->isHidden());
+  form->exportar();
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 5);
+  EXPECT_TRUE(form->panelsonavega->isHidden());
+  form->paxinas();
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 2 + 6);
+  form->Tormidv270->trigger();
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 0);
+  EXPECT_TRUE(form->panelsonavega->isHidden());
+  EXPECT_TRUE(form->pcab->isHidden());
+  EXPECT_TRUE(form->titular->text().isEmpty());
+}
+
+TEST_F(Shell, ExportNeedsACurrentPage) {
+  form->exportar();
+  EXPECT_EQ(form->tipaxinas->currentIndex(), 0);
+}
+
+TEST_F(Shell, TabChangesRunTheHookOnce) {
+  QList<QPair<int, int>> cambios;
+  form->aocambiarpestana = [&](int a, int n) { cambios.append({a, n}); };
+  form->mostrarpestana(4);
+  form->mostrarpestana(4);
+  form->tipaxinas->setCurrentIndex(2);
+  ASSERT_EQ(cambios.size(), 2);
+  EXPECT_EQ(cambios[0], qMakePair(0, 4));
+  EXPECT_EQ(cambios[1], qMakePair(4, 2));
+}
+
+}  // namespace
