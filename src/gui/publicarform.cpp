@@ -1,5 +1,8 @@
 // The publish tab and the page preview on the main window.
+#include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "publicar.h"
