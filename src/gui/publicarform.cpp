@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "publicar.h"
