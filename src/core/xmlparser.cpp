@@ -361,8 +361,18 @@ std::string decodificarxml(std::string_view s) {
 
 TXMLAttribute &TXMLAttributes::Add(std::string nome, std::string valor) {
   if (nome.empty()) erro(xmlmsg::sattrempty);
-  for (const auto &a : lista_)
-    if (a.Name == nome) erro(formatarxml(xmlmsg::sattrdouble, {nome}));
+  constexpr size_t kLinear = 16;
+  if (nomes_) {
+    if (!nomes_->insert(nome).second) erro(formatarxml(xmlmsg::sattrdouble, {nome}));
+  } else {
+    for (const auto &a : lista_)
+      if (a.Name == nome) erro(formatarxml(xmlmsg::sattrdouble, {nome}));
+    if (lista_.size() + 1 >= kLinear) {
+      nomes_ = std::make_unique<std::unordered_set<std::string>>();
+      for (const auto &a : lista_) nomes_->insert(a.Name);
+      nomes_->insert(nome);
+    }
+  }
   lista_.push_back({std::move(nome), std::move(valor)});
   return lista_.back();
 }

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tormid {
@@ -76,10 +77,15 @@ class TXMLAttributes {
   const TXMLAttribute *Item(int i) const;
   /// The attribute called `nome`, or nullptr.
   const TXMLAttribute *Find(std::string_view nome) const;
-  void Clear() { lista_.clear(); }
+  void Clear() {
+    lista_.clear();
+    nomes_.reset();
+  }
 
  private:
   std::vector<TXMLAttribute> lista_;
+  /// The names, once the list is long enough for a linear search to hurt.
+  std::unique_ptr<std::unordered_set<std::string>> nomes_;
 };
 
 class TXMLNode;

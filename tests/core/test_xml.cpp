@@ -251,3 +251,13 @@ TEST(XML, LoadFromFile) {
   EXPECT_EQ(doc.Root()->Name(), "zuk");
   EXPECT_EQ(doc.Root()->Child(1)->ChildCount(), 3);
 }
+
+TEST(XML, ManyAttributesStayFastAndRepeatsAreFound) {
+  std::string texto = "<a";
+  for (int i = 0; i < 20000; ++i) texto += " n" + std::to_string(i) + "=\"\"";
+  TXMLDoc doc;
+  EXPECT_EQ(erroao(doc, texto + "/>"), "");
+  EXPECT_EQ(doc.Root()->AttributeCount(), 20000);
+  EXPECT_EQ(erroao(doc, texto + " n19999='x'/>"), "Attribute n19999 already used.");
+  EXPECT_EQ(erroao(doc, "<a b='' c='' d='' b=''/>"), "Attribute b already used.");
+}
