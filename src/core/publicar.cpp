@@ -212,7 +212,11 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   if (senextension(o.nlibro).empty()) o.nlibro += ".zuk";
 
   // 4-5. Destination and resource folders.
-  if (o.donde.empty() || o.donde.back() != '/') o.donde += "/";
+  if (o.donde.empty()) {
+    std::error_code ec;
+    o.donde = fs::current_path(ec).string();
+  }
+  if (o.donde.back() != '/') o.donde += "/";
   const std::string destino = o.donde;
   if (!asegurarcartafol(destino, kTextoCrearDestino, kTextoSenDestino, c)) return r;
   while (!o.nalmacen.empty() && o.nalmacen.back() == '/') o.nalmacen.pop_back();

@@ -484,3 +484,20 @@ TEST_F(Publicar, ArchiveEntriesInOrder) {
   for (const auto &e : zip.entradas()) nomes.push_back(e.nome);
   EXPECT_EQ(nomes, con({"libro.zuk"}));
 }
+
+TEST_F(Publicar, EqualCleanedNamesFromTwoFoldersGiveTwoEntries) {
+  fs::create_directories(base / "outra");
+  escribir(base / "outra" / "a.jpg", "another a");
+  Libro l = libro();
+  l.paxina(3).campos[14] = (base / "outra" / "a.jpg").string();
+  OpcionsPublicar o = opcions("libro");
+  o.empa = true;
+  o.txtempa = "libro.zip";
+  Zip zip;
+  ASSERT_EQ(publicar(l, o, zip, si()).estado, kTextoFinalizado);
+  std::vector<std::string> rutas;
+  for (const auto &e : zip.entradas())
+    if (e.nome == "recursos/a.jpg") rutas.push_back(e.ruta);
+  EXPECT_EQ(rutas, (std::vector<std::string>{(base / "orixe" / "a.jpg").string(),
+                                             (base / "outra" / "a.jpg").string()}));
+}
