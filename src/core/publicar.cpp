@@ -216,7 +216,7 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     std::error_code ec;
     o.donde = fs::current_path(ec).string();
   }
-  if (o.donde.back() != '/') o.donde += "/";
+  if (o.donde.empty() || o.donde.back() != '/') o.donde += "/";
   const std::string destino = o.donde;
   if (!asegurarcartafol(destino, kTextoCrearDestino, kTextoSenDestino, c)) return r;
   while (!o.nalmacen.empty() && o.nalmacen.back() == '/') o.nalmacen.pop_back();
