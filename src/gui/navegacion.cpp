@@ -191,6 +191,7 @@ void TForm1::novolibro() {
   panelsonavega->hide();
   Panel1->show();
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
+  ponrecursos();
   mostrarpestana(4);
 }
 

@@ -128,17 +128,25 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
     comboidiomas->setCurrentIndex(n);
   }
 
-  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
+  libro.inicializar();
+  dirtemporal = QDir::tempPath() + "/temp_zuk/";
 
+  // The areas fill their parts of the layout.
+  iniciarrecursos();
+  iniciarmarco();
+  iniciarpropiedades();
+  iniciarpublicar();
+  iniciarabrir();
+
+  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
   Panel1->hide();
   mostrarpestana(0);
   ocultarcomunes();
 
-  libro.inicializar();
-  dirtemporal = QDir::tempPath() + "/temp_zuk/";
-
   // Relabels the window and builds the chooser.
   cambiartextos();
+
+  iniciarson();
 
   qApp->installEventFilter(this);
 }

@@ -210,33 +210,31 @@ TEST_F(Navegacion, NinetyNinePagesRefuseNewAndClone) {
 
 TEST_F(Navegacion, ReorderListAndApply) {
   libro({"1", "2", "3"});
-  form->libro.paxina(1).campos[35] = "A";
-  form->libro.paxina(2).campos[35] = "B";
-  form->libro.paxina(3).campos[35] = "C";
-  form->panelsonavega->show();
+  ASSERT_FALSE(form->panelsonavega->isHidden());
   form->reordenar();
   EXPECT_EQ(pestana(), 3);
   EXPECT_EQ(form->titular->text(), "Páginas");
   EXPECT_TRUE(form->panelsonavega->isHidden());
   ASSERT_EQ(form->ListBox1->count(), 3);
-  EXPECT_EQ(form->ListBox1->item(0)->text(), "01 >A");
+  EXPECT_EQ(form->ListBox1->item(0)->text(), "01 >P1");
   EXPECT_FALSE(form->ListBox1->item(0)->icon().isNull());
 
   auto *lista = static_cast<TListaOrde *>(form->ListBox1);
-  lista->moveritem(2, 0);  // C onto A's place
-  EXPECT_EQ(form->ListBox1->item(0)->text(), "03 >C");
-  EXPECT_EQ(form->libro.paxina(1).campos[35], "A") << "nothing changes before Apply";
+  lista->moveritem(2, 0);  // the third page onto the first one's place
+  EXPECT_EQ(form->ListBox1->item(0)->text(), "03 >P3");
+  EXPECT_EQ(form->libro.paxina(1).campos[35], "P1") << "nothing changes before Apply";
   form->SpeedButton168->click();
-  EXPECT_EQ(form->libro.paxina(1).campos[35], "C");
-  EXPECT_EQ(form->libro.paxina(2).campos[35], "A");
-  EXPECT_EQ(form->libro.paxina(3).campos[35], "B");
+  EXPECT_EQ(form->libro.paxina(1).campos[35], "P3");
+  EXPECT_EQ(form->libro.paxina(2).campos[35], "P1");
+  EXPECT_EQ(form->libro.paxina(3).campos[35], "P2");
   EXPECT_EQ(form->libro.paxina(1).campos[0], "3");
-  EXPECT_EQ(form->ListBox1->item(0)->text(), "01 >C") << "the list is rebuilt";
+  EXPECT_EQ(form->libro.paxinaactual, 1) << "the current position stays";
+  EXPECT_EQ(form->ListBox1->item(0)->text(), "01 >P3") << "the list is rebuilt";
 
   lista->moveritem(0, 99);  // below the last item: to the end
-  EXPECT_EQ(form->ListBox1->item(2)->text(), "01 >C");
+  EXPECT_EQ(form->ListBox1->item(2)->text(), "01 >P3");
   form->aplicarorde();
-  EXPECT_EQ(form->libro.paxina(3).campos[35], "C");
+  EXPECT_EQ(form->libro.paxina(3).campos[35], "P3");
 }
 
 TEST_F(Navegacion, PagesReturnsToEditing) {

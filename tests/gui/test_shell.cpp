@@ -276,6 +276,7 @@ TEST_F(Shell, FailedSaveShowsTheMessageAndChangesNothing) {
   for (const QString &ruta : casos) {
     avisos.clear();
     libro(1);
+    form->mostrarpestana(2);  // the editor is stored now, so that saving has nothing more to commit
     const tormid::Libro antes = form->libro;
     rutagardar = ruta;
     form->gardar();
