@@ -147,7 +147,8 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
   for (const auto &item : pr.adxuntos) {
     if (P && !existe(item)) continue;
     if (!primeiro) adx += ",";
-    adx += P ? nomearquivo(item) : item;
+    // Published attachments are copied under cleaned names, so the list names them that way.
+    adx += P ? depuranome(nomearquivo(item)) : item;
     primeiro = false;
   }
 

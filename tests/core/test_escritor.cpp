@@ -344,10 +344,13 @@ TEST(Escritor, AttachmentsInBothForms) {
   const fs::path dir = fs::temp_directory_path() / "tormid-adx";
   fs::create_directories(dir);
   std::ofstream(dir / "a.pdf") << "x";
+  std::ofstream(dir / "Lección 1.pdf") << "x";
   Libro l;
-  l.prop.adxuntos = {(dir / "a.pdf").string(), "/non/existe.pdf"};
-  EXPECT_TRUE(ten(xerar(l, Forma::Local), "        <adxuntos>" + (dir / "a.pdf").string() + ",/non/existe.pdf</adxuntos>"));
-  EXPECT_TRUE(ten(xerar(l, Forma::Publicada), "        <adxuntos>a.pdf</adxuntos>"));
+  l.prop.adxuntos = {(dir / "a.pdf").string(), "/non/existe.pdf", (dir / "Lección 1.pdf").string()};
+  EXPECT_TRUE(ten(xerar(l, Forma::Local), "        <adxuntos>" + (dir / "a.pdf").string() + ",/non/existe.pdf," +
+                                              (dir / "Lección 1.pdf").string() + "</adxuntos>"));
+  // Published: only existing files, named as publishing copies them.
+  EXPECT_TRUE(ten(xerar(l, Forma::Publicada), "        <adxuntos>a.pdf,Lecci_on_1.pdf</adxuntos>"));
   fs::remove_all(dir);
 }
 
