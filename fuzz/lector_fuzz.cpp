@@ -13,15 +13,18 @@ using namespace tormid;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *datos, size_t tamanho) {
   const std::string texto(reinterpret_cast<const char *>(datos), tamanho);
 
-  // Opening, as the Open command does.
-  Libro libro;
+  // Opening, as the Open command does. The two books live across runs (each run resets them):
+  // they are large, and building them every time would slow the fuzzer down.
+  static Libro libro;
+  libro.prop = Propiedades{};  // the reset keeps a few properties; nothing may carry over
   const ResultadoLectura r = cargartexto(libro, texto, "/nonexistent-tormid-fuzz/libro.zuk");
   if (r.ok && !libro.valido()) __builtin_trap();
   (void)xerarlibro(libro, Forma::Local);
   (void)xerarlibro(libro, Forma::Publicada);
 
   // Importing pages 2 to 4 of the same text after page 1 of a two-page book.
-  Libro destino;
+  static Libro destino;
+  destino.inicializar();
   destino.paxinanova(2);
   destino.paxinaactual = 1;
   try {
