@@ -247,6 +247,11 @@ void Tfeditor1::abrireditorvisual(TVisorHtml *visor) {
   executar();
 }
 
+void Tfeditor1::vincular(TVisorHtml *visor) {
+  if (!visor) return;
+  connect(visor, &TVisorHtml::premido, this, [this, visor] { abrireditorvisual(visor); });
+}
+
 bool Tfeditor1::FormShow() {
   const ListaFontes lf = lerfontes();
   if (!lf.ok && !avisofontes_) {

@@ -35,6 +35,8 @@ class Tfeditor1 : public QDialog {
   /// is shown modally. When the text cannot be loaded the author is told and the window is not
   /// shown.
   void abrireditorvisual(TVisorHtml *visor);
+  /// Makes a click on `visor` open this editor on it.
+  void vincular(TVisorHtml *visor);
 
   /// Reloads the face list and the text; false (after telling the author) when the text holds
   /// a size or colour that cannot be read.

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <optional>
 
@@ -399,4 +400,54 @@ TEST(EditorVisual, CopyAndPasteThroughTheMenu) {
   e.itemPaste->trigger();
   EXPECT_EQ(e.editorvisual->toPlainText(), "abcbc");
   EXPECT_TRUE(e.modelo().formato(4).bold);
+}
+
+TEST(EditorVisual, AClickOnALinkedDisplayOpensTheEditorOnIt) {
+  EditorV e;
+  TVisorHtml a, b;
+  a.setHtml("<b>A</b>");
+  b.setHtml("<i>B</i>");
+  e.vincular(&a);
+  e.vincular(&b);
+  emit b.premido();
+  EXPECT_EQ(e.mostrado, 1);
+  EXPECT_EQ(e.estado().controleditado, &b);
+  EXPECT_EQ(e.editorvisual->toPlainText(), "B");
+  emit a.premido();
+  EXPECT_EQ(e.estado().controleditado, &a);
+  EXPECT_EQ(e.editorvisual->toPlainText(), "A");
+}
+
+namespace {
+
+// Only the author's answers are scripted: the window really runs modally.
+class EditorModal : public Tfeditor1 {
+ public:
+  using Tfeditor1::Tfeditor1;
+
+ protected:
+  void mensaxe(const QString &) override {}
+  ListaFontes lerfontes() override { return {{"Sans"}, true, {}}; }
+};
+
+}  // namespace
+
+TEST(EditorVisual, ShownModallyUntilClosed) {
+  EditorModal e;
+  TVisorHtml visor;
+  visor.setHtml(R"(<font size="12">abc</font>)");
+  bool visible = false, modal = false;
+  QTimer::singleShot(0, &e, [&] {
+    visible = e.isVisible();
+    modal = e.isModal();
+    e.editorvisual->selectAll();
+    e.SpeedButton1->click();
+    e.SpeedButton5->click();
+    e.SpeedButton6->click();
+  });
+  e.abrireditorvisual(&visor);
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(modal);
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(visor.html(), R"(<font face="verdana" size="12" color="#000000"><b>abc</b></font></p>)");
 }
