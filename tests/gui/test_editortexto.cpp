@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "editortexto.h"
@@ -128,4 +129,24 @@ TEST(EditorTexto, ADestroyedDisplayIsNotWrittenTo) {
   e.SpeedButton5Click();
   EXPECT_EQ(estado.controleditado, nullptr);
   EXPECT_EQ(estado.textoeditar, R"(<font size="12">a</font>)");
+}
+
+TEST(EditorTexto, ShownModallyUntilClosed) {
+  Tfeditortexto e;
+  TVisorHtml visor;
+  visor.setHtml("a<br>b");
+  QString caixa;
+  bool modal = false;
+  QTimer::singleShot(0, &e, [&] {
+    modal = e.isVisible() && e.isModal();
+    caixa = e.editortexto->toPlainText();
+    e.editortexto->setPlainText("c");
+    e.SpeedButton5->click();
+    e.SpeedButton6->click();
+  });
+  e.abrireditortexto(&visor);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(caixa, "a\nb");
+  EXPECT_FALSE(e.isVisible());
+  EXPECT_EQ(visor.html(), R"(<font size="12">c</font>)");
 }
