@@ -465,7 +465,13 @@ bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) 
     return false;
   }
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) texto.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    // A folder or a device (which might never end) is not a book file.
+    erro = "Cannot read file \"" + ruta + "\". It is not a regular file.";
+    ::close(fd);
+    return false;
+  }
+  texto.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -556,7 +556,11 @@ void TXMLDoc::LoadFromFile(const std::string &ruta) {
   if (fd < 0) erro("Cannot open file \"" + ruta + "\". " + std::strerror(errno));
   std::string texto;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) texto.reserve(static_cast<size_t>(st.st_size));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    erro("Cannot read file \"" + ruta + "\". It is not a regular file.");
+  }
+  texto.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);

@@ -264,6 +264,7 @@ TEST(Lector, FilesThatDoNotOpen) {
       {lixo, false, false, xmlmsg::swrongname, 0},
       {t.ruta + "non-existe.zuk", false, false, "", 0},
       {t.ruta, false, false, "", 0},  // a folder given as the file
+      {"/dev/zero", false, false, "Cannot read file \"/dev/zero\". It is not a regular file.", 0},
   };
   for (const auto &c : casos) {
     Libro l;

@@ -18,6 +18,7 @@ expect 1 "$cli" check "$lib_lec/non_libro.xml"
 lib_expect_out "not a book"
 expect 1 "$cli" check "$lib_tmp/none.zuk"
 expect 1 "$cli" check "$lib_tmp"
+expect 1 "$cli" check /dev/zero
 expect 2 "$cli" check
 expect 2 "$cli" check a b
 
