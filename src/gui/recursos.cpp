@@ -148,6 +148,27 @@ namespace {
 
 constexpr int kAltoCabeceira = 22;
 
+/// Follows the window's height: an open list panel is the window height minus 300 high.
+class FiltroAltura : public QObject {
+ public:
+  explicit FiltroAltura(TForm1 *form) : QObject(form), form_(form) { form->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject *o, QEvent *e) override {
+    if (o == form_ && e->type() == QEvent::Resize) {
+      form_->altoaberto = std::max(form_->altopechado, form_->height() - 300);
+      for (int lista = 1; lista <= 4; ++lista)
+        if (QListWidget *l = form_->listarecursos(lista);
+            l && l->parentWidget()->maximumHeight() > form_->altopechado)
+          l->parentWidget()->setFixedHeight(form_->altoaberto);
+    }
+    return false;
+  }
+
+ private:
+  TForm1 *form_;
+};
+
 /// The masks of list `lista` as name filters ("*.jpg" ...).
 QStringList filtros(int lista) {
   return QString::fromUtf8(tormid::mascaras(lista).data(),
@@ -294,6 +315,8 @@ void TForm1::iniciarrecursos() {
   precur->setText("   " + texto(32));
   for (int i = 0; i < 4; ++i) (*cab[i])->setText("  " + texto(33 + i));
 
+  new FiltroAltura(this);
+
   // Files added from outside appear when the author comes back to the program.
   connect(qApp, &QApplication::applicationStateChanged, this, [this](Qt::ApplicationState estado) {
     if (estado == Qt::ApplicationActive) refresca();
@@ -381,7 +404,7 @@ void TForm1::premecabeceira(int lista) {
   QListWidget *l = listarecursos(lista);
   if (!l) return;
   QWidget *panel = l->parentWidget();
-  const bool aberto = panel->height() > altopechado || panel->maximumHeight() > altopechado;
+  const bool aberto = panel->maximumHeight() > altopechado;
   auto preview = [this](bool ver) {
     if (previaimx) previaimx->setVisible(ver);
     if (!ver) {

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "tormidf.h"
+#include "visorhtml.h"
 
 namespace tormid::gui {
 

@@ -10,10 +10,10 @@
 // leaves them alone (their fields are written when something is dropped or removed).
 //
 // Controls by kind: Texto a QLineEdit (or any widget with a "text" property), Memo a
-// QPlainTextEdit or QTextEdit (plain text), Html a page text display exposing the player HTML
-// in the property named by kPropiedadeHtml, Marca/Radio/RadioNumero a QAbstractButton, Combo a
-// QComboBox, Imaxe a QLabel, Son the slot's name QLineEdit, Cor/CorFondo/CorTexto a swatch set
-// with `ponercor`, and the geometry kinds any QWidget (its position in its parent, its size).
+// QPlainTextEdit or QTextEdit (plain text), Html a page text display (TVisorHtml, or any widget
+// with the player HTML in the property named by kPropiedadeHtml), Marca/Radio/RadioNumero a QAbstractButton,
+// Combo a QComboBox, Imaxe a QLabel, Son the slot's name QLineEdit, Cor/CorFondo/CorTexto a swatch set with
+// `ponercor`, and the geometry kinds any QWidget (its position in its parent, its size).
 //
 // A family registers its editors in a function listed in editores/familias.cpp.
 
