@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include "estilo.h"
 #include "splash.h"
 #include "tormidf.h"
 
@@ -30,6 +31,7 @@ class FinSplash : public QObject {
 }  // namespace
 
 std::unique_ptr<TForm1> arrancar(const QString &libro) {
+  if (!qobject_cast<TEstilo *>(QApplication::style())) QApplication::setStyle(new TEstilo);
   auto *splash = new Tfrmsplash;
   splash->show();
   splash->repaint();

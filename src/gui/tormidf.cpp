@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -57,6 +58,44 @@ QToolButton *botonbarra(QWidget *pai, const char *nome) {
   b->setAutoRaise(true);
   b->setFocusPolicy(Qt::NoFocus);
   return b;
+}
+
+// The arrow icons of the footer line, drawn here (a few pixels) rather than loaded.
+QPixmap frecha(bool dereita) {
+  QPixmap p(16, 16);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 96, 160));
+  const QPolygon triangulo = dereita ? QPolygon({QPoint(4, 2), QPoint(13, 8), QPoint(4, 14)})
+                                     : QPolygon({QPoint(12, 2), QPoint(3, 8), QPoint(12, 14)});
+  g.drawPolygon(triangulo);
+  return p;
+}
+
+// The help and close icons of the tool bar, drawn here: the window shows them at once, and
+// drawing them costs less than decoding pictures before the first paint.
+QIcon iconabarra(bool axuda) {
+  QPixmap p(24, 24);
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  if (axuda) {
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor(0, 96, 160));
+    g.drawEllipse(2, 2, 20, 20);
+    g.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    g.setBrush(Qt::NoBrush);
+    g.drawArc(QRectF(8, 6, 8, 7), 180 * 16, -270 * 16);
+    g.drawLine(QPointF(12, 13), QPointF(12, 14.5));
+    g.drawPoint(QPointF(12, 18));
+  } else {
+    g.setPen(QPen(QColor(170, 30, 30), 3.5, Qt::SolidLine, Qt::RoundCap));
+    g.drawLine(6, 6, 18, 18);
+    g.drawLine(18, 6, 6, 18);
+  }
+  return QIcon(p);
 }
 
 void pintarfondo(QWidget *w, const QColor &cor) {
@@ -240,12 +279,12 @@ void TForm1::construirventa() {
   txtpe->setObjectName("txtpe");
   Image64 = new QLabel(ptxtpe);
   Image64->setObjectName("Image64");
-  Image64->setPixmap(style()->standardIcon(QStyle::SP_ArrowLeft).pixmap(16, 16));
+  Image64->setPixmap(frecha(false));
   chpasam = new QCheckBox(ptxtpe);
   chpasam->setObjectName("chpasam");
   Image68 = new QLabel(ptxtpe);
   Image68->setObjectName("Image68");
-  Image68->setPixmap(style()->standardIcon(QStyle::SP_ArrowRight).pixmap(16, 16));
+  Image68->setPixmap(frecha(true));
   chpasa = new QCheckBox(ptxtpe);
   chpasa->setObjectName("chpasa");
   lpe->addWidget(txtpe, 1);
@@ -282,7 +321,9 @@ void TForm1::construirbarra() {
   ToolBar2->setFloatable(false);
   ToolBar2->setFixedHeight(36);
   ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  ToolBar2->setContextMenuPolicy(Qt::PreventContextMenu);
+  ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ToolBar2, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint &p) { popm->popup(ToolBar2->mapToGlobal(p)); });
   addToolBar(Qt::TopToolBarArea, ToolBar2);
 
   struct Boton {
@@ -315,9 +356,9 @@ void TForm1::construirbarra() {
   });
   connect(SpeedButton169, &QToolButton::clicked, this, &QWidget::close);
   SpeedButton133->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  SpeedButton133->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+  SpeedButton133->setIcon(iconabarra(true));
   SpeedButton169->setToolButtonStyle(Qt::ToolButtonIconOnly);
-  SpeedButton169->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  SpeedButton169->setIcon(iconabarra(false));
 
   // Language menu: the twelve languages, each in its own name, then the version item.
   popm = new QMenu(this);
@@ -331,10 +372,8 @@ void TForm1::construirbarra() {
   Tormidv270->setObjectName("Tormidv270");
   connect(Tormidv270, &QAction::triggered, this, &TForm1::versionmenu);
 
-  // A right click anywhere on the tool bar opens the language menu.
+  // A right click anywhere on the tool bar, its buttons included, opens the language menu.
   for (QWidget *w : ToolBar2->findChildren<QWidget *>()) w->setContextMenuPolicy(Qt::NoContextMenu);
-  ToolBar2->installEventFilter(this);
-  for (QToolButton *b : ToolBar2->findChildren<QToolButton *>()) b->installEventFilter(this);
 }
 
 void TForm1::construirpestanas() {
@@ -469,6 +508,7 @@ void TForm1::cambiartextos() {
     const QString t = QString::fromStdString(tormid::textorotulo(r, textosui));
     switch (r.uso) {
       case tormid::Uso::Texto:
+        if (qobject_cast<QLineEdit *>(o)) break;  // an edit's text is the author's, never a caption
         if (auto *g = qobject_cast<QGroupBox *>(o))
           g->setTitle(t);
         else if (o->metaObject()->indexOfProperty("text") >= 0)
@@ -621,14 +661,6 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
       ultimatecla_ = e;
       receptortecla_ = obxecto;
       if (!propagada) teclaformulario(static_cast<QKeyEvent *>(e)->key());
-      break;
-    }
-    case QEvent::ContextMenu: {
-      auto *w = qobject_cast<QWidget *>(obxecto);
-      if (w && (w == ToolBar2 || w->parentWidget() == ToolBar2)) {
-        popm->popup(static_cast<QContextMenuEvent *>(e)->globalPos());
-        return true;
-      }
       break;
     }
     default:

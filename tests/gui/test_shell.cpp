@@ -3,10 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "estilo.h"
 #include "tormidf.h"
 
 namespace {
@@ -372,6 +375,33 @@ TEST_F(Shell, TabChangesRunTheHookOnce) {
   ASSERT_EQ(cambios.size(), 2);
   EXPECT_EQ(cambios[0], qMakePair(0, 4));
   EXPECT_EQ(cambios[1], qMakePair(4, 2));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shell, RightClickOnTheToolBarOrTitleOpensTheLanguageMenu) {
+  form->show();
+  for (QWidget *w : {static_cast<QWidget *>(form->SpeedButton135), static_cast<QWidget *>(form->titular)}) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(3, 3), w->mapToGlobal(QPoint(3, 3)));
+    QCoreApplication::sendEvent(w, &e);
+    EXPECT_TRUE(form->popm->isVisible()) << w->objectName().toStdString();
+    form->popm->hide();
+  }
+  const QList<QAction *> itens = form->popm->actions();
+  ASSERT_EQ(itens.size(), 13);
+  EXPECT_EQ(itens.last(), form->Tormidv270);
+  EXPECT_EQ(form->Tormidv270->text(), "Tormid  v4.1");
+}
+
+TEST(Estilo, StandardIconsAreMadeOnFirstUse) {
+  TEstilo estilo;
+  const QIcon icona = estilo.standardIcon(QStyle::SP_MediaPlay);
+  ASSERT_FALSE(icona.isNull());
+  const QImage feita = icona.pixmap(16, 16).toImage();
+  const QImage base = estilo.baseStyle()->standardIcon(QStyle::SP_MediaPlay).pixmap(16, 16).toImage();
+  EXPECT_EQ(feita, base);
 }
 
 }  // namespace
