@@ -67,8 +67,11 @@ class TForm1 : public QMainWindow {
   // ---- shell (tormidf.cpp) ----
   //
   // Construction: the constructor builds the regions, the tool bar and the tabs (the editor tabs
-  // 7 to 57 are empty pages; their areas fill them), applies the start-up language and builds the
-  // chooser. Tab changes: every change of the visible tab of `tipaxinas`, whoever makes it, runs
+  // 7 to 57 are empty pages; their areas fill them), reads the start-up language, runs the areas'
+  // set-up steps (iniciarrecursos, iniciarmarco, iniciarpropiedades, iniciarpublicar,
+  // iniciarabrir), relabels the window, builds the chooser and runs iniciarson. An area that
+  // needs a set-up step declares it in its section and has it called there.
+  // Tab changes: every change of the visible tab of `tipaxinas`, whoever makes it, runs
   // `aocambiarpestana(anterior, nova)` after the change; the page editor framework sets it so that
   // hiding an editor tab commits it (`pasar`) and showing one fills it (`entrapaxina`).
   // Dialogs: every question, message and file dialog goes through the std::function members
