@@ -41,7 +41,7 @@ class TVisorHtml : public QFrame {
   /// Replaces the drop acceptance rule (the default is `aceptatexto`).
   void setAceptacion(Aceptacion a) { aceptacion_ = std::move(a); }
 
-  /// The document being rendered (for inspection).
+  /// The document being rendered, as the display shows it.
   const QTextDocument *documento() const;
 
   /// The HTML the toolkit renders for `html`: in every font tag a size N in points becomes a
