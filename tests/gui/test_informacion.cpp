@@ -14,11 +14,13 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 
 #include "core/escritor.h"
 #include "editores/editor.h"
 #include "editores/informacion.h"
+#include "editortexto.h"
 #include "recursos.h"
 #include "tormidf.h"
 
@@ -396,6 +398,39 @@ TEST_F(Informacion, TextDisplaysOpenTheEditorsAndKeepWhatTheyReturn) {
   w<QAbstractButton>("SpeedButton104")->click();
   ASSERT_EQ(textos.size(), 2u);
   EXPECT_EQ(textos[1], hp);
+}
+
+TEST_F(Informacion, EditButtonOpensThePlainTextEditorOfTheWindow) {
+  dialogosinformacion().editortexto = gardados.editortexto;  // the real window
+  novapaxina(2);
+  TVisorHtml *ht = gui::htmltexto(*form);
+  ht->setHtml("Un<br>dous");
+  QString mostrado;
+  QTimer::singleShot(0, form.get(), [&] {
+    auto *x = form->findChild<Tfeditortexto *>();
+    ASSERT_NE(x, nullptr);
+    mostrado = x->editortexto->toPlainText();
+    x->editortexto->setPlainText("Tres\ncatro");
+    x->SpeedButton5Click();
+    x->SpeedButton6Click();
+  });
+  w<QAbstractButton>("editar")->click();
+  EXPECT_EQ(mostrado, "Un\ndous");
+  EXPECT_EQ(ht->html(), "<font size=\"12\">Tres<br>catro</font>");
+  commit();
+  EXPECT_EQ(form->libro.paxina(1).camposw[1], "<font size=\"12\">Tres<br>catro</font>");
+}
+
+TEST_F(Informacion, CaptionsComeFromTheInterfaceTexts) {
+  novapaxina(29);
+  EXPECT_EQ(w<QAbstractButton>("moddicta1")->text(), form->texto(154));
+  EXPECT_EQ(w<QAbstractButton>("moddicta3")->text(), form->texto(107));
+  novapaxina(5);
+  EXPECT_EQ(w<QLabel>("raicol")->text(), form->texto(103));
+  form->aplicaidioma(1);
+  EXPECT_EQ(w<QLabel>("raicol")->text(), form->texto(103));
+  EXPECT_EQ(w<QAbstractButton>("moddicta2")->text(), form->texto(158));
+  EXPECT_EQ(form->titular->text(), form->texto(22));
 }
 
 // ---- type 29, text ----

@@ -352,10 +352,10 @@ void construirimaxetexto(TForm1 &form, QWidget *t) {
   autoimx->setText("Auto");
   auto *altimtx = novo<QLineEdit>(t, "altimtx", x + 30, 60, 120, 22);
   etiqueta(t, "Label195", "Alt", x, 62, altimtx);
-  auto *ctfondo = mostra(t, "ctfondo", "    Fondo", x, 96);
+  auto *ctfondo = mostra(t, "ctfondo", "    " + form.texto(40), x, 96);
   auto *snfd = novo<QCheckBox>(ctfondo, "snfd", 4, 20, 20, 18);
   (void)snfd;
-  mostra(t, "cttexto", "Texto", x + 94, 96);
+  mostra(t, "cttexto", form.texto(63), x + 94, 96);
   auto *shtml = novo<QCheckBox>(t, "shtml", x, 142, 70, 22);
   shtml->setText("HTML");
   shtml->setChecked(true);
@@ -604,13 +604,14 @@ void mostrarraios(TForm1 &form, QWidget *t, Paxina &p) {
 
 void construirtextos(TForm1 &form, QWidget *t) {
   auto *txdicta = novo<QPlainTextEdit>(t, "txdicta", 8, 30, 560, 360);
-  etiqueta(t, "Label48", "Texto", 8, 8, txdicta);
+  etiqueta(t, "Label48", form.texto(47), 8, 8, txdicta);
   auto *grupo = novo<QGroupBox>(t, "GroupBox14", 580, 8, 160, 100);
   grupo->setTitle("Tipo");
-  const std::array<std::pair<const char *, const char *>, 3> modos = {
-      {{"moddicta1", "Escoger"}, {"moddicta2", "Escribir"}, {"moddicta3", "Arrastrar"}}};
-  for (int i = 0; i < 3; ++i)
-    novo<QRadioButton>(grupo, modos[i].first, 8, 20 + 24 * i, 140, 22)->setText(modos[i].second);
+  const std::array<std::pair<const char *, int>, 3> modos = {
+      {{"moddicta1", 154}, {"moddicta2", 158}, {"moddicta3", 107}}};
+  for (size_t i = 0; i < modos.size(); ++i)
+    novo<QRadioButton>(grupo, modos[i].first, 8, 20 + 24 * static_cast<int>(i), 140, 22)
+        ->setText(form.texto(modos[i].second));
   auto *icona = novo<QLabel>(t, "Image57", 580, 118, 22, 22);
   icona->setPixmap(t->style()->standardPixmap(QStyle::SP_FileDialogDetailedView).scaled(20, 20));
   auto *tamtextos = novo<QLineEdit>(t, "tamtextos", 606, 118, 50, 22);
