@@ -213,8 +213,8 @@ class Xanelas : public QObject {
   QPointer<Tfeditortexto> texto_;
 };
 
-/// A page text display owned by the window: white, opens the visual editor when clicked and
-/// takes the content of a text file dropped from the text list.
+/// A page text display owned by the window (through its tab): white, opens the visual editor
+/// when clicked and takes the content of a text file dropped from the text list.
 TVisorPaxina *visorpaxina(TForm1 &form, QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
   auto *v = novo<TVisorPaxina>(pai, nome, x, y, ancho, alto);
   v->setCorFondo(Qt::white);
@@ -224,10 +224,6 @@ TVisorPaxina *visorpaxina(TForm1 &form, QWidget *pai, const char *nome, int x, i
   QObject::connect(v, &TVisorHtml::soltado, &form, [v](const QString &ruta) {
     QFile f(ruta);
     if (!ruta.isEmpty() && f.open(QIODevice::ReadOnly)) v->setHtml(QString::fromUtf8(f.readAll()));
-  });
-  // A new book empties the display.
-  form.aoreiniciar.push_back([p = QPointer<TVisorPaxina>(v)] {
-    if (p) p->baleirar();
   });
   return v;
 }
@@ -339,6 +335,10 @@ void construirimaxetexto(TForm1 &form, QWidget *t) {
   basetext->setFrameShape(QFrame::Box);
   auto *visor = visorpaxina(form, basetext, "htmltexto", 6, 6, 240, 110);
   visor->resize(basetext->width() - 12, basetext->height() - 12);
+  // A new book empties the display.
+  form.aoreiniciar.push_back([p = QPointer<TVisorHtml>(visor)] {
+    if (p) p->baleirar();
+  });
   auto *movtext = novo<QLabel>(basetext, "movtext", 0, 0, 24, 22);
   movtext->setAutoFillBackground(true);
   movtext->setStyleSheet("QLabel { background: #ff0000; }");
