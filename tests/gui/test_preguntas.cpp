@@ -67,8 +67,9 @@ class EditorPreguntas : public ::testing::Test {
     form->show();
   }
 
-  /// A new page of type t with its editor shown; returns the editor tab.
+  /// A new page of type t chosen in the chooser, with its editor shown; returns the editor tab.
   QWidget *nova(int t) {
+    form->mostrarpestana(1);  // the chooser, from which a type is chosen
     form->iniciatipo(t - 1);
     EXPECT_EQ(form->tipaxinas->currentIndex(), t + 6);
     return form->pestana(t + 6);
@@ -568,6 +569,44 @@ TEST_F(EditorPreguntas, Dictation) {
   EXPECT_EQ(campo(9), "");
   EXPECT_TRUE(edit(t, "son_dictado")->text().isEmpty());
   EXPECT_FALSE(w<QAbstractButton>(t, "playson_dictado")->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditorPreguntas, PageChangesRefillTheSameEditor) {
+  // Two word search pages: the first with picture clues and a grid colour, the second plain.
+  nova(4);
+  marca(4, "CheckBox1")->click();
+  const QString can = ficheiro("can.png");
+  EXPECT_TRUE(soltar(w(4, "Image31"), 1, can));
+  edit(4, "sopa1")->setText("CAN");
+  gui::escollercorsopa() = [](const QColor &) -> std::optional<QColor> { return QColor(Qt::yellow); };
+  QWidget *fondo = w(4, "fondosopa");
+  QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(3, 3), fondo->mapToGlobal(QPointF(3, 3)),
+                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(fondo, &clic);
+  nova(4);
+  ASSERT_EQ(form->libro.paxinaactual, 2);
+  EXPECT_EQ(form->libro.paxina(1).campos[28], "FFFF00");
+  EXPECT_EQ(form->libro.paxina(1).campos[26], "2");
+  // The second page shows nothing of the first.
+  EXPECT_FALSE(marca(4, "CheckBox1")->isChecked());
+  EXPECT_TRUE(w(4, "pistastexto")->isVisibleTo(form->pestana(10)));
+  EXPECT_TRUE(w<QLabel>(4, "Image31")->pixmap().isNull());
+  EXPECT_TRUE(edit(4, "sopa1")->text().isEmpty());
+  EXPECT_TRUE(gui::corde(fondo).isEmpty());
+  EXPECT_FALSE(fondo->autoFillBackground());
+  edit(4, "sopa1")->setText("GATO");
+  form->anterior();
+  ASSERT_EQ(form->libro.paxinaactual, 1);
+  EXPECT_EQ(form->libro.paxina(2).campos[1], "GATO");
+  EXPECT_EQ(form->libro.paxina(2).campos[18], "");
+  EXPECT_TRUE(marca(4, "CheckBox1")->isChecked());
+  EXPECT_FALSE(w<QLabel>(4, "Image31")->pixmap().isNull());
+  EXPECT_EQ(edit(4, "sopa1")->text(), "CAN");
+  EXPECT_EQ(gui::corde(fondo), "FFFF00");
 }
 
 }  // namespace
