@@ -610,3 +610,19 @@ TEST_F(EditorPreguntas, PageChangesRefillTheSameEditor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorPreguntas, SpellingTextWithoutWordReadsBackWithoutWord) {
+  // The text is read into wide field 1; it must not turn into the word of field 1.
+  nova(43);
+  memo(43, "texto_ortograf")->setPlainText("Só texto");
+  comprometer();
+  const auto [local, publicado] = gardar();
+  EXPECT_EQ(linhaspaxina(local), l14("<tipo>43</tipo>") + l14("<texto><![CDATA[Só texto]]></texto>"));
+  const Libro lido = idaevolta();
+  EXPECT_EQ(lido.paxina(1).camposw[1], "Só texto");
+  EXPECT_EQ(lido.paxina(1).campos[1], "");
+}
+
+}  // namespace
