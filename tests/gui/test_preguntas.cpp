@@ -56,8 +56,6 @@ class EditorPreguntas : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
     form = std::make_unique<TForm1>();
-    form->iniciarmarco();
-    form->iniciarrecursos();
     form->ponrecursos(dir.path() + "/");
     form->aplicaidioma(0);
     form->avisar = [](const QString &) {};
