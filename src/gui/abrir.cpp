@@ -83,9 +83,11 @@ bool TForm1::cargarlibro(const QString &ruta) {
     return false;
   }
   if (!r.libro) return false;
+  almacen.dirlibro = r.dirlibro;
   panelsonavega->hide();
   Panel1->show();
   mostrarpestana(4);
+  ponrecursos(QString::fromStdString(libro.dirrecursos));
   return true;
 }
 
