@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -102,7 +103,7 @@ TEST_F(Abrir, DamagedFilesGiveTheMessageAndAnEmptyBook) {
     const QString ruta = ficheiro(nome, contido);
     EXPECT_FALSE(form->cargarlibro(ruta)) << nome;
     ASSERT_EQ(avisos.size(), 1) << nome;
-    EXPECT_EQ(avisos[0], QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi").arg(ruta)) << nome;
+    EXPECT_EQ(avisos[0], QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi").arg(QFileInfo(ruta).fileName())) << nome;
     EXPECT_EQ(form->libro.numpaxinas, 0);
     EXPECT_TRUE(form->libro.valido());
   }
