@@ -28,6 +28,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -174,7 +175,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   iniciarrecursos();
   iniciarmarco();
   iniciarpropiedades();
-  iniciarpublicar();
   iniciarabrir();
 
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
@@ -395,7 +395,7 @@ void TForm1::construirpestanas() {
   Label36->setObjectName("Label36");
   Label36->setGeometry(24, 70, 420, 60);
   Label36->setWordWrap(true);
-  Label44 = new QLabel("Tormid: books of activities for the web browser", inicio);
+  Label44 = new QLabel(QString::fromUtf8("© Tormid, 2026"), inicio);
   Label44->setObjectName("Label44");
   Label44->setGeometry(24, 140, 420, 20);
   auto *Bevel5 = new QFrame(inicio);
@@ -442,10 +442,15 @@ void TForm1::mostrarpestana(int indice) {
   tipaxinas->setCurrentIndex(indice);
 }
 
+void TForm1::prepararpublicar() {
+  if (!panelpublicar) iniciarpublicar();
+}
+
 void TForm1::pestanacambiada(int nova) {
   const int anterior = pestanavisible_;
   if (nova == anterior) return;
   pestanavisible_ = nova;
+  if (nova == 5) prepararpublicar();
   if (aocambiarpestana) aocambiarpestana(anterior, nova);
   if (anterior == 1) navega->setEnabled(true);
   if (nova == 1) {
@@ -650,6 +655,12 @@ bool TForm1::teclaformulario(int tecla) {
 
 bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
   switch (e->type()) {
+    case QEvent::Paint:
+      if (obxecto == this && !publicarprogramado_) {
+        publicarprogramado_ = true;
+        QTimer::singleShot(0, this, &TForm1::prepararpublicar);
+      }
+      break;
     case QEvent::KeyPress: {
       auto *w = qobject_cast<QWidget *>(obxecto);
       if (!w || w->window() != this) break;

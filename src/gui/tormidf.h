@@ -68,8 +68,9 @@ class TForm1 : public QMainWindow {
   //
   // Construction: the constructor builds the regions, the tool bar and the tabs (the editor tabs
   // 7 to 57 are empty pages; their areas fill them), reads the start-up language, runs the areas'
-  // set-up steps (iniciarrecursos, iniciarmarco, iniciarpropiedades, iniciarpublicar,
-  // iniciarabrir), relabels the window, builds the chooser and runs iniciarson. An area that
+  // set-up steps (iniciarrecursos, iniciarmarco, iniciarpropiedades, iniciarabrir), relabels the
+  // window, builds the chooser and runs iniciarson; iniciarpublicar runs right after the first
+  // paint (or when tab 5 is first shown, if that comes first). An area that
   // needs a set-up step declares it in its section and has it called there.
   // Tab changes: every change of the visible tab of `tipaxinas`, whoever makes it, runs
   // `aocambiarpestana(anterior, nova)` after the change; the page editor framework sets it so that
@@ -157,6 +158,10 @@ class TForm1 : public QMainWindow {
   int pestanavisible_ = 0;                ///< index of the visible tab, for the change hook
   const QEvent *ultimatecla_ = nullptr;   ///< key event seen last by the key table
   QPointer<QObject> receptortecla_;       ///< its receiver, to skip its propagation to parents
+  /// The publish panel is built right after the first paint of the window, or when tab 5 is
+  /// first shown if that comes first: nothing needs it before, and building it decodes pictures.
+  void prepararpublicar();
+  bool publicarprogramado_ = false;
 
  public:
   // ---- navigation, chooser, reorder, new book (navegacion.cpp) ----

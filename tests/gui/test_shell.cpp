@@ -349,8 +349,10 @@ TEST_F(Shell, ExitRemovesTheUsedPreviewFolder) {
 TEST_F(Shell, VersionItemAndModes) {
   libro(1);
   ASSERT_FALSE(form->panelsonavega->isHidden());
+  EXPECT_EQ(form->panelpublicar, nullptr) << "the publish panel waits for the first paint";
   form->exportar();
   EXPECT_EQ(form->tipaxinas->currentIndex(), 5);
+  EXPECT_NE(form->panelpublicar, nullptr);
   EXPECT_TRUE(form->panelsonavega->isHidden());
   form->paxinas();
   EXPECT_EQ(form->tipaxinas->currentIndex(), 2 + 6);
@@ -364,6 +366,12 @@ TEST_F(Shell, VersionItemAndModes) {
 TEST_F(Shell, ExportNeedsACurrentPage) {
   form->exportar();
   EXPECT_EQ(form->tipaxinas->currentIndex(), 0);
+}
+
+TEST_F(Shell, ThePublishPanelIsBuiltAfterTheFirstPaint) {
+  form->show();
+  QTRY_VERIFY(form->panelpublicar != nullptr);
+  EXPECT_EQ(form->pestana(5)->findChildren<QWidget *>().size() > 0, true);
 }
 
 TEST_F(Shell, TabChangesRunTheHookOnce) {
