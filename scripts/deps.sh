@@ -8,7 +8,10 @@ pkgs=(build-essential cmake ninja-build clang libclang-rt-14-dev pkg-config
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
       xvfb xauth unzip zip python3 fontconfig fonts-dejavu-core)
 if [ "${1:-}" = "--test" ]; then
-  pkgs+=(chromium nodejs npm)
+  pkgs+=(chromium)
+  # Node.js may come from another package that carries npm too: look for the commands.
+  command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
+  command -v npm >/dev/null 2>&1 || pkgs+=(npm)
 fi
 missing=()
 for p in "${pkgs[@]}"; do
