@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/catalogo.h"
+#include "core/substituir.h"
 
 namespace tormid {
 namespace {
@@ -31,17 +32,6 @@ constexpr std::array<Patron, 51> kPatrons = {{
     {"º", "_o"},   {"ª", "_a"},   {"_", "_"},
 }};
 
-void substituir(std::string &s, std::string_view de, std::string_view a) {
-  std::string out;
-  out.reserve(s.size());
-  size_t i = 0;
-  for (size_t p; (p = s.find(de, i)) != std::string::npos; i = p + de.size()) {
-    out.append(s, i, p - i);
-    out.append(a);
-  }
-  out.append(s, i, std::string::npos);
-  s.swap(out);
-}
 
 int enteiro(const std::string &texto) {
   int v = 0;
@@ -91,28 +81,28 @@ std::string depuranome(std::string_view nome) {
 std::string escapar(std::string_view texto) {
   std::string s(texto);
   if (s.find_first_of("&'\"<>") == std::string::npos) return s;
-  substituir(s, "&", "&amp;");
-  substituir(s, "'", "&apos;");
-  substituir(s, "\"", "&quot;");
-  substituir(s, "<", "&lt;");
-  substituir(s, ">", "&gt;");
+  substituirtodo(s, "&", "&amp;");
+  substituirtodo(s, "'", "&apos;");
+  substituirtodo(s, "\"", "&quot;");
+  substituirtodo(s, "<", "&lt;");
+  substituirtodo(s, ">", "&gt;");
   return s;
 }
 
 std::string desescapar(std::string_view texto) {
   std::string s(texto);
   if (s.find('&') == std::string::npos) return s;
-  substituir(s, "&apos;", "'");
-  substituir(s, "&quot;", "\"");
-  substituir(s, "&lt;", "<");
-  substituir(s, "&gt;", ">");
-  substituir(s, "&amp;", "&");
+  substituirtodo(s, "&apos;", "'");
+  substituirtodo(s, "&quot;", "\"");
+  substituirtodo(s, "&lt;", "<");
+  substituirtodo(s, "&gt;", ">");
+  substituirtodo(s, "&amp;", "&");
   return s;
 }
 
 std::string cdata(std::string_view texto) {
   std::string s(texto);
-  substituir(s, "]]>", "]]]]><![CDATA[>");
+  substituirtodo(s, "]]>", "]]]]><![CDATA[>");
   return "<![CDATA[" + s + "]]>";
 }
 

@@ -9,21 +9,16 @@
 #include <cstring>
 #include <utility>
 
+#include "core/substituir.h"
+
 namespace tormid {
 
 namespace {
 
-void substituir(std::string &s, std::string_view de, std::string_view a) {
-  std::size_t p = 0;
-  while ((p = s.find(de, p)) != std::string::npos) {
-    s.replace(p, de.size(), a);
-    p += a.size();
-  }
-}
 
 std::string substituido(std::string_view s, std::string_view de, std::string_view a) {
   std::string r(s);
-  substituir(r, de, a);
+  substituirtodo(r, de, a);
   return r;
 }
 
@@ -243,7 +238,7 @@ std::string ricoahtml(const TextoFormato &t) {
   if (bab) r += "</b>";
   if (uab) r += "</u>";
   r += "</font></p>";
-  substituir(r, "\n", "<br>");
+  substituirtodo(r, "\n", "<br>");
   return r;
 }
 
@@ -287,28 +282,28 @@ void htmlarico(std::string_view html, TextoFormato &t) {
 
 std::string marcasahtml(std::string_view texto) {
   std::string r(texto);
-  substituir(r, "[[", "<a href=\"");
-  substituir(r, "]]", "</a>");
-  substituir(r, "][", "\"  >");
-  substituir(r, "{{", "<img src=\"");
-  substituir(r, "}}", "\"   >");
+  substituirtodo(r, "[[", "<a href=\"");
+  substituirtodo(r, "]]", "</a>");
+  substituirtodo(r, "][", "\"  >");
+  substituirtodo(r, "{{", "<img src=\"");
+  substituirtodo(r, "}}", "\"   >");
   return r;
 }
 
 std::string htmlamarcas(std::string_view html) {
   std::string r(html);
-  substituir(r, "<a href=\"", "[[");
-  substituir(r, "</a>", "]]");
-  substituir(r, "\"  >", "][");
-  substituir(r, "<img src=\"", "{{");
-  substituir(r, "\"   >", "}}");
+  substituirtodo(r, "<a href=\"", "[[");
+  substituirtodo(r, "</a>", "]]");
+  substituirtodo(r, "\"  >", "][");
+  substituirtodo(r, "<img src=\"", "{{");
+  substituirtodo(r, "\"   >", "}}");
   return r;
 }
 
 std::string textoahtml(std::string_view texto) {
   std::string r(texto);
   if (r.find("size") == std::string::npos) r = "<font size=\"12\">" + r + "</font>";
-  substituir(r, "\n", "<br>");
+  substituirtodo(r, "\n", "<br>");
   return r;
 }
 

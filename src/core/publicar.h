@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/libro.h"
+#include "core/substituir.h"
 #include "core/zip.h"
 
 namespace tormid {
@@ -113,8 +114,6 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
 std::vector<std::string> lerlinhas(std::string_view texto);
 /// The lines joined with a line feed after each.
 std::string unirlinhas(const std::vector<std::string> &linhas);
-/// Replaces every occurrence of `de` in `s` by `a`, left to right, without rescanning.
-void substituirtodo(std::string &s, std::string_view de, std::string_view a);
 
 /// The fixed fragments of the HTML pages (publication and preview).
 namespace fragmento {
