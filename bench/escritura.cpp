@@ -28,7 +28,8 @@ int main() {
     for (int i = 0; i < voltas; ++i) total += xerarlibro(l, f).size();
     const auto t1 = std::chrono::steady_clock::now();
     const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / voltas;
-    std::printf("%s form: %.2f ms per 99-page book (target < 20 ms)\n", f == Forma::Local ? "local" : "published", ms);
+    std::printf("%s form: %.2f ms per 99-page book (target < 20 ms)\n",
+                f == Forma::Local ? "local" : "published", ms);
   }
   // Writing to disk once, through the temporary file.
   const auto t0 = std::chrono::steady_clock::now();

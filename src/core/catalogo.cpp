@@ -85,13 +85,20 @@ int textocategoria(int k) { return (k >= 0 && k < 6) ? kTextosCategoria[k] : -1;
 
 std::string titulotipo(int t, const std::function<std::string(int)> &texto) {
   switch (t) {
-    case 8: return texto(85);
-    case 9: return texto(29);
-    case 33: return texto(151) + " 2";
-    case 35: return texto(171) + " " + texto(33);
-    case 36: return texto(175);
-    case 39: return texto(10) + "2";
-    default: break;
+    case 8:
+      return texto(85);
+    case 9:
+      return texto(29);
+    case 33:
+      return texto(151) + " 2";
+    case 35:
+      return texto(171) + " " + texto(33);
+    case 36:
+      return texto(175);
+    case 39:
+      return texto(10) + "2";
+    default:
+      break;
   }
   const TipoPaxina *row = tipopaxina(t);
   return row ? texto(row->textoescoller) : std::string();

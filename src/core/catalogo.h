@@ -20,25 +20,25 @@ enum Categoria : unsigned {
 
 /// Family of page types: each family has one core unit and one editor unit.
 enum class Familia {
-  Informacion,   // image and text, text, template, outline, X-ray
-  Ligas,         // link, menu, external activity, galleries
-  Preguntas,     // questions, word games, dictation
-  Frases,        // sentences, gap filling, ordering
-  Relacionar,    // matching and classifying
-  Puzles,        // puzzles and pairs
-  Identificar,   // identification and choice
-  Arranxos,      // arrangement and labels
-  Contas,        // clock, operations, fractions
-  Cadros,        // squares, memory, formulas
-  Paneis,        // panel, measures, pyramid
+  Informacion,  // image and text, text, template, outline, X-ray
+  Ligas,        // link, menu, external activity, galleries
+  Preguntas,    // questions, word games, dictation
+  Frases,       // sentences, gap filling, ordering
+  Relacionar,   // matching and classifying
+  Puzles,       // puzzles and pairs
+  Identificar,  // identification and choice
+  Arranxos,     // arrangement and labels
+  Contas,       // clock, operations, fractions
+  Cadros,       // squares, memory, formulas
+  Paneis,       // panel, measures, pyramid
 };
 
 struct TipoPaxina {
-  int tipo;                 ///< 1 to 51, stored as decimal text in field 0
-  const char *pestana;      ///< object name of the editor tab (tab index tipo + 6)
-  const char *nome;         ///< internal name: the caption of the editor tab
-  int textoescoller;        ///< interface text of the chooser name
-  unsigned categorias;      ///< Categoria bits
+  int tipo;             ///< 1 to 51, stored as decimal text in field 0
+  const char *pestana;  ///< object name of the editor tab (tab index tipo + 6)
+  const char *nome;     ///< internal name: the caption of the editor tab
+  int textoescoller;    ///< interface text of the chooser name
+  unsigned categorias;  ///< Categoria bits
   Familia familia;
 };
 

@@ -1,13 +1,14 @@
 #include "core/escritor.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "core/catalogo.h"
 #include "core/substituir.h"
@@ -21,17 +22,14 @@ struct Patron {
 
 // Tried in this order at each position; the first that matches wins.
 constexpr std::array<Patron, 51> kPatrons = {{
-    {" ", "_"},    {"à", "_a"},   {"á", "_a"},  {"â", "_a"},  {"ã", "_a"},  {"ä", "_a"},
-    {"è", "_e"},   {"é", "_e"},   {"ê", "_e"},  {"ë", "_e"},  {"ì", "_i"},  {"í", "_i"},
-    {"î", "_i"},   {"ï", "_i"},   {"ò", "_o"},  {"ó", "_o"},  {"ô", "_o"},  {"õ", "_o"},
-    {"ö", "_o"},   {"ù", "_u"},   {"ú", "_u"},  {"û", "_u"},  {"ü", "uu"},  {"À", "A"},
-    {"Á", "A"},    {"Â", "A"},    {"Ã", "A"},   {"Ä", "A"},   {"È", "E"},   {"É", "E"},
-    {"Ê", "E"},    {"Ë", "E"},    {"Ì", "I"},   {"Í", "I"},   {"Î", "I"},   {"Ò", "O"},
-    {"Ó", "O"},    {"Ô", "O"},    {"Õ", "_O"},  {"Ö", "_O"},  {"Ù", "_U"},  {"Ú", "_U"},
-    {"Û", "_U"},   {"Ü", "UU"},   {"ç", "cc"},  {"Ç", "CC"},  {"ñ", "nn"},  {"Ñ", "NN"},
-    {"º", "_o"},   {"ª", "_a"},   {"_", "_"},
+    {" ", "_"},  {"à", "_a"}, {"á", "_a"}, {"â", "_a"}, {"ã", "_a"}, {"ä", "_a"}, {"è", "_e"}, {"é", "_e"},
+    {"ê", "_e"}, {"ë", "_e"}, {"ì", "_i"}, {"í", "_i"}, {"î", "_i"}, {"ï", "_i"}, {"ò", "_o"}, {"ó", "_o"},
+    {"ô", "_o"}, {"õ", "_o"}, {"ö", "_o"}, {"ù", "_u"}, {"ú", "_u"}, {"û", "_u"}, {"ü", "uu"}, {"À", "A"},
+    {"Á", "A"},  {"Â", "A"},  {"Ã", "A"},  {"Ä", "A"},  {"È", "E"},  {"É", "E"},  {"Ê", "E"},  {"Ë", "E"},
+    {"Ì", "I"},  {"Í", "I"},  {"Î", "I"},  {"Ò", "O"},  {"Ó", "O"},  {"Ô", "O"},  {"Õ", "_O"}, {"Ö", "_O"},
+    {"Ù", "_U"}, {"Ú", "_U"}, {"Û", "_U"}, {"Ü", "UU"}, {"ç", "cc"}, {"Ç", "CC"}, {"ñ", "nn"}, {"Ñ", "NN"},
+    {"º", "_o"}, {"ª", "_a"}, {"_", "_"},
 }};
-
 
 int enteiro(const std::string &texto) {
   int v = 0;
@@ -194,7 +192,7 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
       v = pr.axuda;
     else if (P)
       v = pr.axudaruta.find_first_of("/\\") != std::string::npos ? depuranome(nomearquivo(pr.axudaruta))
-                                                                   : pr.axuda;
+                                                                 : pr.axuda;
     else
       v = pr.axudaruta;
     out.linha(8, "<axuda>" + x(v) + "</axuda>");
@@ -261,7 +259,8 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
       out.linha(14, l + ">" + out.ref(c[14]) + "</imaxe>");
     }
     if (!c[36].empty())
-      out.linha(14, std::string(p.campos[37] == "1" ? "<son auto=\"1\">" : "<son>") + out.ref(c[36]) + "</son>");
+      out.linha(14,
+                std::string(p.campos[37] == "1" ? "<son auto=\"1\">" : "<son>") + out.ref(c[36]) + "</son>");
     if (const RexistroTipo *r = rexistrotipo(tipo); r && r->escribir) r->escribir(e, p, out);
     out.linha(8, "</paxina>");
   }

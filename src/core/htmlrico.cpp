@@ -15,7 +15,6 @@ namespace tormid {
 
 namespace {
 
-
 std::string substituido(std::string_view s, std::string_view de, std::string_view a) {
   std::string r(s);
   substituirtodo(r, de, a);

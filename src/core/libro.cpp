@@ -37,14 +37,16 @@ bool Libro::paxinanova(int k) {
   const int vello = paxinaactual;
   paxinaactual += 1;
   numpaxinas = n;
-  for (int p = vello + m; p > vello; --p) paxinas[static_cast<size_t>(p + k)] = paxinas[static_cast<size_t>(p)];
+  for (int p = vello + m; p > vello; --p)
+    paxinas[static_cast<size_t>(p + k)] = paxinas[static_cast<size_t>(p)];
   for (int p = paxinaactual; p < paxinaactual + k; ++p) paxinas[static_cast<size_t>(p)].baleirar();
   return true;
 }
 
 bool Libro::borraractual() {
   if (paxinaactual < 1 || paxinaactual > numpaxinas) return false;
-  for (int i = paxinaactual; i < numpaxinas; ++i) paxinas[static_cast<size_t>(i)] = paxinas[static_cast<size_t>(i + 1)];
+  for (int i = paxinaactual; i < numpaxinas; ++i)
+    paxinas[static_cast<size_t>(i)] = paxinas[static_cast<size_t>(i + 1)];
   paxinas[static_cast<size_t>(numpaxinas)].baleirar();
   numpaxinas -= 1;
   if (!(paxinaactual == 1 && numpaxinas > 0)) paxinaactual -= 1;

@@ -7,11 +7,11 @@
 
 namespace tormid {
 
-constexpr int kCampos = 42;       ///< text fields of a page record, 0 to 41
-constexpr int kCamposW = 6;       ///< wide text fields of a page record, 1 to 6
-constexpr int kPosicions = 105;   ///< page table positions 1 to 105
-constexpr int kMaxPaxinas = 99;   ///< a book never has more pages than this
-constexpr int kFilasMenu = 14;    ///< rows of the book's menu
+constexpr int kCampos = 42;      ///< text fields of a page record, 0 to 41
+constexpr int kCamposW = 6;      ///< wide text fields of a page record, 1 to 6
+constexpr int kPosicions = 105;  ///< page table positions 1 to 105
+constexpr int kMaxPaxinas = 99;  ///< a book never has more pages than this
+constexpr int kFilasMenu = 14;   ///< rows of the book's menu
 
 /// One page: 42 text fields and 6 wide text fields, all UTF-8 text. Field 0 is the page type.
 struct Paxina {
@@ -32,23 +32,23 @@ struct Propiedades {
   std::string corfondo = "ffffff", corbanda = "ffffff", cornavega = "ffffff";
   std::string cortexto = "000000", cormensaxes = "000000";
   bool chbanda = false, chbarra = false;
-  std::string logo, saltologo;                  ///< logo path and its link
-  std::string imaxefondo, trpf = "100";         ///< background picture path, opacity
-  std::string fondox = "0", fondoy = "0";       ///< background picture position, as typed
-  std::string imbarra;                          ///< bar picture path
-  std::string skin1, skin2;                     ///< skin paths
-  bool chskin1 = false, chskin2 = false;        ///< kept across New
-  std::string axuda, axudaruta;                 ///< help box text and help stored path
-  std::string soncontinuo, sonvol = "100";      ///< background music path, volume
+  std::string logo, saltologo;              ///< logo path and its link
+  std::string imaxefondo, trpf = "100";     ///< background picture path, opacity
+  std::string fondox = "0", fondoy = "0";   ///< background picture position, as typed
+  std::string imbarra;                      ///< bar picture path
+  std::string skin1, skin2;                 ///< skin paths
+  bool chskin1 = false, chskin2 = false;    ///< kept across New
+  std::string axuda, axudaruta;             ///< help box text and help stored path
+  std::string soncontinuo, sonvol = "100";  ///< background music path, volume
   bool chkrepiteson = false;
   bool chkben = true, chkmal = true;
-  std::string txtben, txtmal, benson, malson;   ///< messages and the two sound paths
+  std::string txtben, txtmal, benson, malson;  ///< messages and the two sound paths
   std::array<std::string, kFilasMenu> txmenu, txliga;
   bool chhorizontal = false, chdereita = false;
-  std::string txtlicencia;                      ///< kept across New
-  std::vector<std::string> adxuntos;            ///< attached files, full paths
-  std::string txtlibro;                         ///< book name, not written to the file
-  std::string txtdirrec;                        ///< resource folder as typed
+  std::string txtlicencia;            ///< kept across New
+  std::vector<std::string> adxuntos;  ///< attached files, full paths
+  std::string txtlibro;               ///< book name, not written to the file
+  std::string txtdirrec;              ///< resource folder as typed
 
   /// Back to the values of a new book; the licence, the skin check boxes and the mask stay.
   void reiniciar();
@@ -64,9 +64,9 @@ class Libro {
   int numpaxinas = 0;                          ///< 0 to 99
   int paxinaactual = 0;                        ///< 0 when no page is current
   Propiedades prop;
-  std::string dirrecursos;    ///< the resource folder (ends in "/" once applied)
-  std::string nalmacen;       ///< resource subfolder name of the published book
-  int idiomaxogador = 0;      ///< player language number
+  std::string dirrecursos;  ///< the resource folder (ends in "/" once applied)
+  std::string nalmacen;     ///< resource subfolder name of the published book
+  int idiomaxogador = 0;    ///< player language number
 
   Paxina &actual() { return paxinas[static_cast<size_t>(paxinaactual)]; }
   Paxina &paxina(int n) { return paxinas[static_cast<size_t>(n)]; }

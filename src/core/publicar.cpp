@@ -340,5 +340,4 @@ std::string unirlinhas(const std::vector<std::string> &linhas) {
   return texto;
 }
 
-
 }  // namespace tormid

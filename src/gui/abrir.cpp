@@ -117,8 +117,8 @@ void TForm1::paraengadir(const QString &ruta) {
 
 void TForm1::engadirpaxinas() {
   const QString ruta = arquivoengadir->text();
-  const tormid::ResultadoEngadir r = tormid::engadir(libro, ruta.toStdString(), engadedesde->text().toStdString(),
-                                                      engadeata->text().toStdString());
+  const tormid::ResultadoEngadir r = tormid::engadir(
+      libro, ruta.toStdString(), engadedesde->text().toStdString(), engadeata->text().toStdString());
   if (!r.feito) return;
   if (r.cortado) engadeata->setText(QString::number(r.ultima));
   encherlistapaxinas();

@@ -302,10 +302,11 @@ void TPropiedades::construir() {
     panel->setCursor(Qt::PointingHandCursor);
   }
   imaxe->installEventFilter(this);
-  for (QWidget *w : {static_cast<QWidget *>(logo), static_cast<QWidget *>(imaxe), static_cast<QWidget *>(Panel19),
-                     static_cast<QWidget *>(nomimbarra), static_cast<QWidget *>(skin1), static_cast<QWidget *>(skin2),
-                     static_cast<QWidget *>(axuda), static_cast<QWidget *>(soncontinuo),
-                     static_cast<QWidget *>(benson), static_cast<QWidget *>(malson)}) {
+  for (QWidget *w :
+       {static_cast<QWidget *>(logo), static_cast<QWidget *>(imaxe), static_cast<QWidget *>(Panel19),
+        static_cast<QWidget *>(nomimbarra), static_cast<QWidget *>(skin1), static_cast<QWidget *>(skin2),
+        static_cast<QWidget *>(axuda), static_cast<QWidget *>(soncontinuo), static_cast<QWidget *>(benson),
+        static_cast<QWidget *>(malson)}) {
     w->setAcceptDrops(true);
     w->installEventFilter(this);
   }
@@ -464,8 +465,8 @@ void TPropiedades::colocarfondo() {
   }
   // Half scale, rounding halves to the even number.
   auto metade = [](int v) { return static_cast<int>(std::nearbyint(v / 2.0)); };
-  bimaxe->setGeometry(metade(enteiro(fondox->text())), metade(enteiro(fondoy->text())), metade(tamano.width()),
-                      metade(tamano.height()));
+  bimaxe->setGeometry(metade(enteiro(fondox->text())), metade(enteiro(fondoy->text())),
+                      metade(tamano.width()), metade(tamano.height()));
   imaxe->setGeometry(0, 0, bimaxe->width(), bimaxe->height());
 }
 
@@ -516,7 +517,8 @@ bool TPropiedades::soltar(QWidget *destino) {
   }
   if (destino == imaxe || destino == Panel19) {
     QSize tamano;
-    if (tormid::tiporecurso(r) != tormid::kImaxe || nome.empty() || !cargarimaxe(imaxe, r, &tamano)) return false;
+    if (tormid::tiporecurso(r) != tormid::kImaxe || nome.empty() || !cargarimaxe(imaxe, r, &tamano))
+      return false;
     txtimaxe->setText(q(nome));
     p().imaxefondo = r;
     const int w = tamano.width() < 5 ? 5 : static_cast<int>(std::nearbyint(tamano.width() / 2.0));

@@ -78,7 +78,7 @@ class TForm1 : public QMainWindow {
   // Dialogs: every question, message and file dialog goes through the std::function members
   // below, which tests replace so that nothing blocks on a modal window.
   QString dirprograma, dirdatos, dirtemporal;
-  QString nomegardado;  ///< file name remembered by the save dialog; empty after New/Open
+  QString nomegardado;          ///< file name remembered by the save dialog; empty after New/Open
   bool previsualizado = false;  ///< the preview folder was used since start-up (exit removes it)
   tormid::Textosui textosui;    ///< interface texts of the current language
   int idiomaactual = 0;         ///< language applied last (0 to 11, or tormid::kIdiomaFicheiro)
@@ -88,17 +88,17 @@ class TForm1 : public QMainWindow {
               *SpeedButton169 = nullptr;
   QMenu *popm = nullptr;
   QAction *Tormidv270 = nullptr;  ///< version item of `popm`
-  QWidget *Panel1 = nullptr;     ///< resource panel (contents: recursos.cpp)
-  QWidget *sprspl = nullptr;     ///< splitter handle between `Panel1` and `Panel112`
-  QWidget *Panel112 = nullptr;   ///< editor area
+  QWidget *Panel1 = nullptr;      ///< resource panel (contents: recursos.cpp)
+  QWidget *sprspl = nullptr;      ///< splitter handle between `Panel1` and `Panel112`
+  QWidget *Panel112 = nullptr;    ///< editor area
   QLabel *titular = nullptr;
   QWidget *pcab = nullptr, *ptxtpe = nullptr, *panelsonavega = nullptr;
-  QWidget *grson = nullptr;      ///< page sound group at the left of the bottom bar (contents: marco.cpp)
+  QWidget *grson = nullptr;  ///< page sound group at the left of the bottom bar (contents: marco.cpp)
   QLabel *Image64 = nullptr, *Image68 = nullptr;  ///< the arrow icons of the footer line
   QScrollArea *modelos = nullptr;
   QTabWidget *tipaxinas = nullptr;
   QLabel *Label1 = nullptr, *Label36 = nullptr, *Label44 = nullptr;  ///< start screen
-  QComboBox *comboidiomas = nullptr;                                  ///< language list
+  QComboBox *comboidiomas = nullptr;                                 ///< language list
   /// The tab of `tipaxinas` at `indice`; tabs 7 to 57 are the page editors (type + 6).
   QWidget *pestana(int indice) const;
   /// Shows tab `indice` of `tipaxinas` (hiding the shown one first, which commits its editor).
@@ -121,10 +121,10 @@ class TForm1 : public QMainWindow {
   /// Writes the local form to `ruta`; on failure shows interface text 123, leaves the book as it
   /// was and returns false.
   bool gardarlibro(const QString &ruta);
-  void axuda();           ///< Help (F1)
-  void propiedades();     ///< Properties (F6): commits the editor, shows tab 4
-  void exportar();        ///< Export (F5): only with a current page, shows tab 5
-  void versionmenu();     ///< the version item of `popm`: back to the start screen
+  void axuda();        ///< Help (F1)
+  void propiedades();  ///< Properties (F6): commits the editor, shows tab 4
+  void exportar();     ///< Export (F5): only with a current page, shows tab 5
+  void versionmenu();  ///< the version item of `popm`: back to the start screen
   /// Runs the command of a key of the form-level key table; returns whether the key has one
   /// that acted (the key is never consumed either way).
   bool teclaformulario(int tecla);
@@ -155,9 +155,9 @@ class TForm1 : public QMainWindow {
   void construirorde(QWidget *pestana3);
   void pestanacambiada(int nova);
   void limparsaida();
-  int pestanavisible_ = 0;                ///< index of the visible tab, for the change hook
-  const QEvent *ultimatecla_ = nullptr;   ///< key event seen last by the key table
-  QPointer<QObject> receptortecla_;       ///< its receiver, to skip its propagation to parents
+  int pestanavisible_ = 0;               ///< index of the visible tab, for the change hook
+  const QEvent *ultimatecla_ = nullptr;  ///< key event seen last by the key table
+  QPointer<QObject> receptortecla_;      ///< its receiver, to skip its propagation to parents
   /// The publish panel is built right after the first paint of the window, or when tab 5 is
   /// first shown if that comes first: nothing needs it before, and building it decodes pictures.
   void prepararpublicar();
@@ -170,29 +170,29 @@ class TForm1 : public QMainWindow {
   QToolButton *SpeedButton13 = nullptr, *SpeedButton167 = nullptr, *btclona = nullptr,
               *SpeedButton11 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr,
               *SpeedButton10 = nullptr, *SpeedButton12 = nullptr, *SpeedButton7 = nullptr;
-  QListWidget *ListBox1 = nullptr;           ///< reorder list (tab 3)
-  QToolButton *SpeedButton168 = nullptr;     ///< applies the order of `ListBox1`
-  QWidget *paneltipos = nullptr;             ///< chooser panel (tab 1)
+  QListWidget *ListBox1 = nullptr;        ///< reorder list (tab 3)
+  QToolButton *SpeedButton168 = nullptr;  ///< applies the order of `ListBox1`
+  QWidget *paneltipos = nullptr;          ///< chooser panel (tab 1)
   std::array<Tpanelboton *, 6> botonscategoria{};
   std::array<Tpanelboton *, 51> botonstipo{};
   int numbotonstipo = 0;  ///< index of the last type button: 0 before the first build, then 50
-  void novolibro();                      ///< New book (F2)
-  void paxinas();                        ///< Pages (F7)
-  void novapaxina();                     ///< New page (F8)
+  void novolibro();       ///< New book (F2)
+  void paxinas();         ///< Pages (F7)
+  void novapaxina();      ///< New page (F8)
   void seguinte(), anterior(), primeira(), ultima();
-  void clonar();                         ///< F9
-  void borrarpaxina();                   ///< F10
-  void reordenar();                      ///< F11
-  void construirescolledor();            ///< builds the page-type chooser
+  void clonar();               ///< F9
+  void borrarpaxina();         ///< F10
+  void reordenar();            ///< F11
+  void construirescolledor();  ///< builds the page-type chooser
   /// Opens the current page: the checked form (empty type: no editor; above 51: 51) or the
   /// direct form (an empty or unknown type shows no editor either).
   void abrirpaxina(bool comprobada);
-  void saltaapaxina(int n);              ///< jump to page n (page list)
-  void marcarcategoria(int k);           ///< category button k (0 to 5)
-  void iniciatipo(int b);                ///< type button b: a new page of type b + 1
-  void aplicarorde();                    ///< SpeedButton168
-  void encherorde();                     ///< refills `ListBox1` from the book
-  void encherlistapaxinas();             ///< refills `numpaxinap` with "1" to numpaxinas
+  void saltaapaxina(int n);     ///< jump to page n (page list)
+  void marcarcategoria(int k);  ///< category button k (0 to 5)
+  void iniciatipo(int b);       ///< type button b: a new page of type b + 1
+  void aplicarorde();           ///< SpeedButton168
+  void encherorde();            ///< refills `ListBox1` from the book
+  void encherlistapaxinas();    ///< refills `numpaxinap` with "1" to numpaxinas
   /// The question asked before deleting page n: interface text 115, n and "?".
   QString preguntaborrar(int n) const;
   /// Run by New book right after the reset of the book, in order: each area that shows book
@@ -219,15 +219,15 @@ class TForm1 : public QMainWindow {
   /// properties tab has no such edit).
   void ponrecursos();
   void ponrecursos(const QString &texto);
-  void escollercartafol();                 ///< the folder button beside `txtdirrec`
-  void refresca();                         ///< re-reads the four lists
+  void escollercartafol();  ///< the folder button beside `txtdirrec`
+  void refresca();          ///< re-reads the four lists
   void selecionaimaxe(const QString &ruta);
-  void premecabeceira(int lista);          ///< click on the header of list 1 to 4
+  void premecabeceira(int lista);                           ///< click on the header of list 1 to 4
   void seleccionarrecurso(int lista, const QString &nome);  ///< an item of list 1 to 4 selected
-  void traerarquivo();                     ///< `btraer`
-  void editarimaxe();                      ///< edit image button
-  void borrarrecurso();                    ///< delete button (question 143)
-  QListWidget *listarecursos(int lista) const;  ///< list 1 to 4
+  void traerarquivo();                                      ///< `btraer`
+  void editarimaxe();                                       ///< edit image button
+  void borrarrecurso();                                     ///< delete button (question 143)
+  QListWidget *listarecursos(int lista) const;              ///< list 1 to 4
   /// The file dialog of `btraer`: the chosen file, empty when cancelled (tests replace it).
   std::function<QString()> dialogotraer;
   /// The folder chooser: the chosen folder, empty when cancelled (tests replace it).
@@ -315,11 +315,11 @@ class TForm1 : public QMainWindow {
   /// The open dialog `abrir` for book files: the chosen path, empty when cancelled.
   std::function<QString()> dialogoabrir;
   void iniciarabrir();
-  void abrirlibro();                        ///< Open (F3): question 116, the dialog, then `cargarlibro`
-  bool cargarlibro(const QString &ruta);    ///< opens a book file as Open does after its dialog
-  void importar();                          ///< Import (btinserir): shows the import tab
-  void paraengadir(const QString &ruta);    ///< counts the pages of a file to import
-  void engadirpaxinas();                    ///< btinserirxa: imports the chosen range
+  void abrirlibro();                      ///< Open (F3): question 116, the dialog, then `cargarlibro`
+  bool cargarlibro(const QString &ruta);  ///< opens a book file as Open does after its dialog
+  void importar();                        ///< Import (btinserir): shows the import tab
+  void paraengadir(const QString &ruta);  ///< counts the pages of a file to import
+  void engadirpaxinas();                  ///< btinserirxa: imports the chosen range
   // ---- book properties (propiedades.cpp, propiedadesform.cpp) ----
   //
   // `iniciarpropiedades` puts the properties panel on tab 4; it runs once the layout exists.

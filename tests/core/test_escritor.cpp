@@ -113,30 +113,41 @@ TEST(Escritor, ConfigRowsInBothForms) {
   l.nalmacen = "recursos";
 
   const std::string L = xerar(l, Forma::Local);
-  for (const char *linha : {
-           "        <tag>tag1</tag>", "          <recursos>$/home/ana/rec/</recursos>", "        <idioma>5</idioma>",
-           "        <licencia>CC</licencia>", "        <modo>2</modo>", "        <corbanda>FF0000</corbanda>",
-           "          <titulo>Título</titulo>", "          <subtitulo>Sub</subtitulo>",
-           "          <autor>Ana</autor>", "          <iden>id</iden>",
-           "        <logo ir=\"http://x\" >/home/ana/rec/Logo Escola.png</logo>",
-           "          <imaxefondo posx=\"-40\" posy=\"0\" trans=\"50\">/home/ana/rec/fondo.jpg</imaxefondo>",
-           "          <imbarra >/home/ana/rec/barra.png</imbarra>", "          <pel>1</pel>",
-           "          <informe>1</informe>",
-           "         <sonido nivel=\"80\" modo=\"1\" >/home/ana/rec/música.mp3</sonido>",
-           "        <correcto son=\"/home/ana/rec/ben.wav\">Ben</correcto>", "        <caracteres>abc</caracteres>",
-           "        <modomenu>2</modomenu>", "        <liga ir=\"1\">Inicio</liga>", "        <liga ir=\"\">Fin</liga>",
-           "        <final>fin.html</final>"})
+  for (const char *linha :
+       {"        <tag>tag1</tag>",
+        "          <recursos>$/home/ana/rec/</recursos>",
+        "        <idioma>5</idioma>",
+        "        <licencia>CC</licencia>",
+        "        <modo>2</modo>",
+        "        <corbanda>FF0000</corbanda>",
+        "          <titulo>Título</titulo>",
+        "          <subtitulo>Sub</subtitulo>",
+        "          <autor>Ana</autor>",
+        "          <iden>id</iden>",
+        "        <logo ir=\"http://x\" >/home/ana/rec/Logo Escola.png</logo>",
+        "          <imaxefondo posx=\"-40\" posy=\"0\" trans=\"50\">/home/ana/rec/fondo.jpg</imaxefondo>",
+        "          <imbarra >/home/ana/rec/barra.png</imbarra>",
+        "          <pel>1</pel>",
+        "          <informe>1</informe>",
+        "         <sonido nivel=\"80\" modo=\"1\" >/home/ana/rec/música.mp3</sonido>",
+        "        <correcto son=\"/home/ana/rec/ben.wav\">Ben</correcto>",
+        "        <caracteres>abc</caracteres>",
+        "        <modomenu>2</modomenu>",
+        "        <liga ir=\"1\">Inicio</liga>",
+        "        <liga ir=\"\">Fin</liga>",
+        "        <final>fin.html</final>"})
     EXPECT_TRUE(ten(L, linha)) << linha;
   EXPECT_EQ(L.find("cornavega"), std::string::npos);
   EXPECT_EQ(L.find("<incorrecto"), std::string::npos);  // unchecked and empty
 
   const std::string P = xerar(l, Forma::Publicada);
-  for (const char *linha : {"        <recursos>recursos</recursos>", "        <titulo>Título</titulo>",
-                            "        <logo ir=\"http://x\" >Logo_Escola.png</logo>",
-                            "        <imaxefondo posx=\"-40\" posy=\"0\" trans=\"50\">fondo.jpg</imaxefondo>",
-                            "        <imbarra >barra.png</imbarra>",
-                            "         <sonido nivel=\"80\" modo=\"1\" >m_usica.mp3</sonido>",
-                            "        <correcto son=\"ben.wav\">Ben</correcto>", "        <corfondo>ffffff</corfondo>"})
+  for (const char *linha :
+       {"        <recursos>recursos</recursos>", "        <titulo>Título</titulo>",
+        "        <logo ir=\"http://x\" >Logo_Escola.png</logo>",
+        "        <imaxefondo posx=\"-40\" posy=\"0\" trans=\"50\">fondo.jpg</imaxefondo>",
+        "        <imbarra >barra.png</imbarra>",
+        "         <sonido nivel=\"80\" modo=\"1\" >m_usica.mp3</sonido>",
+        "        <correcto son=\"ben.wav\">Ben</correcto>", "        <corfondo>ffffff</corfondo>"})
     EXPECT_TRUE(ten(P, linha)) << linha;
   // The local form's row 5 is written even with an empty resource folder; the published one is not.
   l.nalmacen.clear();
@@ -218,8 +229,12 @@ TEST(Escritor, ImageAttributesByType) {
     std::string tipo, linha;
   };
   const std::vector<Caso> casos = {
-      {"2", "              <imaxe auto=\"1\"  posx=\"10\" posy=\"20\" alt=\"A&amp;B\">/i/Festa de Nadal.jpg</imaxe>"},
-      {"30", "              <imaxe auto=\"1\"  posx=\"10\" posy=\"20\" alt=\"A&amp;B\">/i/Festa de Nadal.jpg</imaxe>"},
+      {"2",
+       "              <imaxe auto=\"1\"  posx=\"10\" posy=\"20\" alt=\"A&amp;B\">/i/Festa de "
+       "Nadal.jpg</imaxe>"},
+      {"30",
+       "              <imaxe auto=\"1\"  posx=\"10\" posy=\"20\" alt=\"A&amp;B\">/i/Festa de "
+       "Nadal.jpg</imaxe>"},
       {"38", "              <imaxe alt=\"A&amp;B\">/i/Festa de Nadal.jpg</imaxe>"},
       {"1", "              <imaxe alt=\"A&amp;B\">/i/Festa de Nadal.jpg</imaxe>"},
       {"19", "              <imaxe alt=\"A&amp;B\">/i/Festa de Nadal.jpg</imaxe>"},
@@ -286,7 +301,10 @@ TEST(Escritor, Skins) {
       {"", "", true, true, {}},
       {"", "", false, true, {"        <aspectosup >2</aspectosup>", "        <aspectoinf >2</aspectoinf>"}},
       {"/s/a b.swf", "", true, true, {"        <aspectosup >/s/a b.swf</aspectosup>"}},
-      {"/s/a.swf", "/s/b.swf", false, false,
+      {"/s/a.swf",
+       "/s/b.swf",
+       false,
+       false,
        {"        <aspectosup >/s/a.swf</aspectosup>", "        <aspectoinf >/s/b.swf</aspectoinf>"}},
   };
   for (const auto &c : casos) {
@@ -347,8 +365,9 @@ TEST(Escritor, AttachmentsInBothForms) {
   std::ofstream(dir / "Lección 1.pdf") << "x";
   Libro l;
   l.prop.adxuntos = {(dir / "a.pdf").string(), "/non/existe.pdf", (dir / "Lección 1.pdf").string()};
-  EXPECT_TRUE(ten(xerar(l, Forma::Local), "        <adxuntos>" + (dir / "a.pdf").string() + ",/non/existe.pdf," +
-                                              (dir / "Lección 1.pdf").string() + "</adxuntos>"));
+  EXPECT_TRUE(ten(xerar(l, Forma::Local), "        <adxuntos>" + (dir / "a.pdf").string() +
+                                              ",/non/existe.pdf," + (dir / "Lección 1.pdf").string() +
+                                              "</adxuntos>"));
   // Published: only existing files, named as publishing copies them.
   EXPECT_TRUE(ten(xerar(l, Forma::Publicada), "        <adxuntos>a.pdf,Lecci_on_1.pdf</adxuntos>"));
   fs::remove_all(dir);

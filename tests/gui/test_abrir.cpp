@@ -103,7 +103,10 @@ TEST_F(Abrir, DamagedFilesGiveTheMessageAndAnEmptyBook) {
     const QString ruta = ficheiro(nome, contido);
     EXPECT_FALSE(form->cargarlibro(ruta)) << nome;
     ASSERT_EQ(avisos.size(), 1) << nome;
-    EXPECT_EQ(avisos[0], QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi").arg(QFileInfo(ruta).fileName())) << nome;
+    EXPECT_EQ(
+        avisos[0],
+        QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi").arg(QFileInfo(ruta).fileName()))
+        << nome;
     EXPECT_EQ(form->libro.numpaxinas, 0);
     EXPECT_TRUE(form->libro.valido());
   }
@@ -112,8 +115,8 @@ TEST_F(Abrir, DamagedFilesGiveTheMessageAndAnEmptyBook) {
   EXPECT_FALSE(form->cargarlibro(dir.path()));
   EXPECT_EQ(avisos.size(), 1);
   // Not a book (an empty file, a comment before the root): no message, the book stays empty.
-  for (const auto &[nome, contido] : {std::pair<const char *, QByteArray>{"baleiro.zuk", ""},
-                                      {"outro.xml", "<!-- x --><zuk/>"}}) {
+  for (const auto &[nome, contido] :
+       {std::pair<const char *, QByteArray>{"baleiro.zuk", ""}, {"outro.xml", "<!-- x --><zuk/>"}}) {
     avisos.clear();
     EXPECT_FALSE(form->cargarlibro(ficheiro(nome, contido))) << nome;
     EXPECT_TRUE(avisos.isEmpty()) << nome;

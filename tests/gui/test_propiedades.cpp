@@ -166,8 +166,8 @@ TEST(Propiedades, DraggingTheBackgroundThirtyPixels) {
   b.panel.bimaxe->move(20, 10);
   b.panel.fondox->setText("40");
   QTest::mousePress(b.panel.imaxe, Qt::LeftButton, {}, QPoint(5, 5));
-  QMouseEvent mover(QEvent::MouseMove, QPointF(35, 5), b.panel.imaxe->mapToGlobal(QPointF(35, 5)), Qt::NoButton,
-                    Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent mover(QEvent::MouseMove, QPointF(35, 5), b.panel.imaxe->mapToGlobal(QPointF(35, 5)),
+                    Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(b.panel.imaxe, &mover);
   EXPECT_EQ(b.panel.fondox->text(), "50");  // while moving: the left on the sketch
   QTest::mouseRelease(b.panel.imaxe, Qt::LeftButton, {}, QPoint(5, 5));

@@ -7,16 +7,16 @@
 
 namespace tormid::familias {
 
-std::span<const RexistroTipo> informacion();   // 2, 5, 29, 38, 42
-std::span<const RexistroTipo> ligas();         // 9, 12, 15, 16, 21, 28
-std::span<const RexistroTipo> preguntas();     // 1, 4, 10, 19, 43, 45
-std::span<const RexistroTipo> frases();        // 8, 18, 34, 48, 50
-std::span<const RexistroTipo> relacionar();    // 6, 13, 46, 47
-std::span<const RexistroTipo> puzles();        // 3, 17, 39
-std::span<const RexistroTipo> identificar();   // 11, 22, 24, 44
-std::span<const RexistroTipo> arranxos();      // 7, 14, 20, 23, 30, 32, 35
-std::span<const RexistroTipo> contas();        // 25, 26, 33, 40, 41
-std::span<const RexistroTipo> cadros();        // 36, 49, 51
-std::span<const RexistroTipo> paneis();        // 27, 31, 37
+std::span<const RexistroTipo> informacion();  // 2, 5, 29, 38, 42
+std::span<const RexistroTipo> ligas();        // 9, 12, 15, 16, 21, 28
+std::span<const RexistroTipo> preguntas();    // 1, 4, 10, 19, 43, 45
+std::span<const RexistroTipo> frases();       // 8, 18, 34, 48, 50
+std::span<const RexistroTipo> relacionar();   // 6, 13, 46, 47
+std::span<const RexistroTipo> puzles();       // 3, 17, 39
+std::span<const RexistroTipo> identificar();  // 11, 22, 24, 44
+std::span<const RexistroTipo> arranxos();     // 7, 14, 20, 23, 30, 32, 35
+std::span<const RexistroTipo> contas();       // 25, 26, 33, 40, 41
+std::span<const RexistroTipo> cadros();       // 36, 49, 51
+std::span<const RexistroTipo> paneis();       // 27, 31, 37
 
 }  // namespace tormid::familias

@@ -3,7 +3,7 @@
 
 namespace tormid::gui {
 
-void rexistrarpreguntas();  // editores/preguntas.cpp
+void rexistrarpreguntas();    // editores/preguntas.cpp
 void rexistrarinformacion();  // editores/informacion.cpp
 
 void rexistrarfamilias() {
