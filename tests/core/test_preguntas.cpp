@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "idaevolta.h"
 
 using namespace tormid;
 
@@ -287,29 +288,8 @@ TEST(Preguntas, CheckBoxesWithTheirOwnValues) {
 // Written, read back and written again, each form gives the same pages.
 namespace {
 
-std::string seccionlibro(const std::string &t) {
-  const size_t a = t.find("    <libro>\n"), b = t.find("    </libro>\n");
-  return a == std::string::npos || b == std::string::npos ? t : t.substr(a, b - a);
-}
-
-std::string escribir(Libro &l, Forma f) {
-  prepararescritura(l, f);
-  return xerarlibro(l, f);
-}
-
-// Writes `p` in form `f`, reads the file back and returns the page read (an empty page when
-// the file did not open); the rewritten pages must equal the first ones.
 Paxina idaevolta(const Paxina &p, Forma f) {
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  const std::string t1 = escribir(l, f);
-  Libro l2;
-  const ResultadoLectura r = cargartexto(l2, t1, "/tmp/tormid-probas-preguntas/libro.zuke");
-  EXPECT_TRUE(r.ok && r.libro) << r.motivo();
-  if (!r.ok || !r.libro || l2.numpaxinas != 1) return Paxina{};
-  EXPECT_EQ(seccionlibro(escribir(l2, f)), seccionlibro(t1));
-  return l2.paxina(1);
+  return probas::idaevolta(p, f, "/tmp/tormid-probas-preguntas/libro.zuke");
 }
 
 }  // namespace
