@@ -230,6 +230,10 @@ QWidget *TForm1::construireditor(int t) {
   if (tormid::gui::Editor *e = tormid::gui::editor(t)) {
     if (e->construir) e->construir(*this, pestana);
     tormid::gui::ligarslots(*this, pestana, e->controis);
+    // Widgets added to a tab that is already on screen stay hidden until shown; those the
+    // editor did not hide on purpose are shown now.
+    for (QWidget *w : pestana->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+      if (!w->testAttribute(Qt::WA_WState_ExplicitShowHide)) w->show();
   }
   return pestana;
 }

@@ -137,7 +137,7 @@ void TPropiedades::construir() {
   rotulo(this, txtimaxe, "Imagen de fondo", 8, 172, 100);
   trpf = edit(this, "trpf", 300, 172, 40);
   rotulo(this, trpf, "Opacidad", 245, 172, 55);
-  new QLabel("%", this);
+  (new QLabel("%", this))->setGeometry(342, 172, 12, 22);
   auto *enteiros = new QRegularExpressionValidator(QRegularExpression("-?[0-9]*"), this);
   fondox = edit(this, "fondox", 370, 172, 45);
   fondox->setValidator(enteiros);

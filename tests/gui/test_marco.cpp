@@ -342,3 +342,18 @@ TEST_F(Ligazon, SlotRowsAreWiredWhenTheTabIsBuilt) {
   w<QToolButton>("primxquitar")->click();
   EXPECT_EQ(paxina(1).campos[14], "");
 }
+
+TEST_F(Marco, EditorsBuiltOnScreenShowTheirControls) {
+  form->resize(1000, 740);
+  form->show();
+  for (int t : {1, 2, 4, 5, 10, 19, 29, 38, 42, 43, 45}) {
+    tormid::gui::Editor *e = tormid::gui::editor(t);
+    ASSERT_NE(e, nullptr) << t;
+    novapaxina(t);
+    QWidget *pestana = form->pestana(t + 6);
+    int visibles = 0;
+    for (const tormid::ControlCampo &c : e->controis)
+      if (QWidget *w = tormid::gui::controlde(*form, pestana, c.control); w && w->isVisible()) ++visibles;
+    EXPECT_GT(visibles, 0) << "type " << t;
+  }
+}
