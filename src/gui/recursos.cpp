@@ -256,7 +256,7 @@ void TForm1::iniciarrecursos() {
     auto *panel = new QWidget(Panel1);
     panel->setObjectName(QString("panel") + listas[i]);
     auto *v = new QVBoxLayout(panel);
-    v->setContentsMargins(0, 0, 0, 1);
+    v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
     auto *c = new QPushButton(panel);
     c->setObjectName(cabeceiras[i]);
@@ -265,6 +265,7 @@ void TForm1::iniciarrecursos() {
     v->addWidget(c);
     auto *l = new ListaRecursos(this, panel);
     l->setObjectName(listas[i]);
+    l->setMinimumHeight(1);  // a closed list leaves its header its whole height
     v->addWidget(l);
     panel->setFixedHeight(altopechado);
     capa->addWidget(panel);
