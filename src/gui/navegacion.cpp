@@ -13,16 +13,12 @@
 #include "core/catalogo.h"
 #include "listaorde.h"
 #include "panelboton.h"
+#include "pintar.h"
 #include "tormidf.h"
 
 namespace {
 
-void pintarfondo(QWidget *w, const QColor &cor) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, cor);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+using tormid::gui::pintarfondo;
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 
 #include "core/htmlrico.h"
 #include "core/tiporecurso.h"
+#include "pintar.h"
 
 using tormid::Propiedades;
 
@@ -26,13 +27,6 @@ std::string s(const QString &t) { return t.toStdString(); }
 QColor qcor(const std::string &hex) {
   const tormid::Cor c = tormid::hexacor(hex);
   return QColor(c.r, c.g, c.b);
-}
-
-void pintar(QWidget *w, const QColor &cor) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::Window, cor);
-  w->setPalette(pal);
-  w->setAutoFillBackground(true);
 }
 
 QColor cor(const QWidget *w) { return w->palette().color(QPalette::Window); }
@@ -232,7 +226,7 @@ void TPropiedades::construir() {
   panelmenu->setObjectName("panelmenu");
   panelmenu->setFrameShape(QFrame::Panel);
   panelmenu->setGeometry(305, 86, 310, 30 + 28 * tormid::kFilasMenu + 36);
-  pintar(panelmenu, QColor(240, 240, 240));
+  tormid::gui::pintarfondo(panelmenu, QColor(240, 240, 240));
   nomeado(rotulo(panelmenu, nullptr, "Texto", 10, 6, 90), "Label50");
   nomeado(rotulo(panelmenu, nullptr, "Enlace", 110, 6, 190), "Label51");
   for (int i = 0; i < tormid::kFilasMenu; ++i) {
@@ -370,14 +364,14 @@ void TPropiedades::ligar(QCheckBox *caixa, bool Propiedades::*campo) {
 }
 
 void TPropiedades::pintarcores() {
-  pintar(bcorfondo, qcor(p().corfondo));
-  pintar(Panel19, qcor(p().corfondo));
-  pintar(bcorbanda, qcor(p().corbanda));
-  pintar(Panel22, qcor(p().corbanda));
-  pintar(bcornave, qcor(p().cornavega));
-  pintar(Panel58, qcor(p().cornavega));
-  pintar(bcortexto, qcor(p().cortexto));
-  pintar(bcormensa, qcor(p().cormensaxes));
+  tormid::gui::pintarfondo(bcorfondo, qcor(p().corfondo));
+  tormid::gui::pintarfondo(Panel19, qcor(p().corfondo));
+  tormid::gui::pintarfondo(bcorbanda, qcor(p().corbanda));
+  tormid::gui::pintarfondo(Panel22, qcor(p().corbanda));
+  tormid::gui::pintarfondo(bcornave, qcor(p().cornavega));
+  tormid::gui::pintarfondo(Panel58, qcor(p().cornavega));
+  tormid::gui::pintarfondo(bcortexto, qcor(p().cortexto));
+  tormid::gui::pintarfondo(bcormensa, qcor(p().cormensaxes));
 }
 
 bool TPropiedades::cargarimaxe(QLabel *destino, const std::string &ruta, QSize *tamano) {
@@ -561,16 +555,6 @@ bool TPropiedades::soltar(QWidget *destino) {
     return true;
   }
   return false;
-}
-
-void TPropiedades::arrastrarfondo(int dx, int dy) {
-  // premeimaxe, moverimaxe (free movement), then the release.
-  const QPoint orixe = bimaxe->pos();
-  bimaxe->move(orixe.x() + dx, orixe.y() + dy);
-  fondox->setText(QString::number(bimaxe->x()));
-  fondoy->setText(QString::number(bimaxe->y()));
-  fondoy->setText(QString::number(2 * bimaxe->y()));
-  fondox->setText(QString::number(2 * bimaxe->x()));
 }
 
 bool TPropiedades::eventFilter(QObject *o, QEvent *e) {

@@ -79,8 +79,6 @@ class TPropiedades : public QWidget {
 
   /// Pretends that `pantalla` was dropped on `destino` (used by the drop handler and by tests).
   bool soltar(QWidget *destino);
-  /// Moves the background picture holder on the sketch by (dx, dy) pixels as a mouse drag does.
-  void arrastrarfondo(int dx, int dy);
 
  protected:
   bool eventFilter(QObject *obxecto, QEvent *evento) override;

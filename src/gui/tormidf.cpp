@@ -35,6 +35,7 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "pintar.h"
 
 namespace {
 
@@ -99,12 +100,7 @@ QIcon iconabarra(bool axuda) {
   return QIcon(p);
 }
 
-void pintarfondo(QWidget *w, const QColor &cor) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, cor);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
+using tormid::gui::pintarfondo;
 
 }  // namespace
 
