@@ -5,12 +5,14 @@ namespace tormid::gui {
 
 void rexistrarpreguntas();    // editores/preguntas.cpp
 void rexistrarinformacion();  // editores/informacion.cpp
+void rexistrarligas();        // editores/ligas.cpp
 
 void rexistrarfamilias() {
   // Each family editor unit defines a registration function (for example
   // `void rexistrarinformacion();` declared here) and adds its call below.
   rexistrarpreguntas();
   rexistrarinformacion();
+  rexistrarligas();
 }
 
 }  // namespace tormid::gui

@@ -213,21 +213,6 @@ class Xanelas : public QObject {
   QPointer<Tfeditortexto> texto_;
 };
 
-/// A page text display owned by the window (through its tab): white, opens the visual editor
-/// when clicked and takes the content of a text file dropped from the text list.
-TVisorPaxina *visorpaxina(TForm1 &form, QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
-  auto *v = novo<TVisorPaxina>(pai, nome, x, y, ancho, alto);
-  v->setCorFondo(Qt::white);
-  QObject::connect(v, &TVisorHtml::premido, &form, [&form, v] {
-    if (dialogosinformacion().editorvisual) dialogosinformacion().editorvisual(form, v);
-  });
-  QObject::connect(v, &TVisorHtml::soltado, &form, [v](const QString &ruta) {
-    QFile f(ruta);
-    if (!ruta.isEmpty() && f.open(QIODevice::ReadOnly)) v->setHtml(QString::fromUtf8(f.readAll()));
-  });
-  return v;
-}
-
 std::optional<QColor> pedircor(TForm1 &form, const QColor &inicial) {
   auto &d = dialogosinformacion();
   return d.escollercor ? d.escollercor(form, inicial) : std::nullopt;
@@ -741,6 +726,19 @@ std::span<const ControlCampo> filas(int tipo) {
 }
 
 }  // namespace
+
+TVisorPaxina *visorpaxina(TForm1 &form, QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
+  auto *v = novo<TVisorPaxina>(pai, nome, x, y, ancho, alto);
+  v->setCorFondo(Qt::white);
+  QObject::connect(v, &TVisorHtml::premido, &form, [&form, v] {
+    if (dialogosinformacion().editorvisual) dialogosinformacion().editorvisual(form, v);
+  });
+  QObject::connect(v, &TVisorHtml::soltado, &form, [v](const QString &ruta) {
+    QFile f(ruta);
+    if (!ruta.isEmpty() && f.open(QIODevice::ReadOnly)) v->setHtml(QString::fromUtf8(f.readAll()));
+  });
+  return v;
+}
 
 DialogosInformacion &dialogosinformacion() {
   static DialogosInformacion d{corpordefecto, visualpordefecto, textopordefecto};

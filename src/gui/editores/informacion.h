@@ -10,6 +10,7 @@
 #include "visorhtml.h"
 
 class QLabel;
+class QWidget;
 class TForm1;
 
 namespace tormid::gui {
@@ -30,6 +31,11 @@ void rexistrarinformacion();
 TVisorHtml *htmltexto(TForm1 &form);
 /// The text display of the template page (on `Panel67`), built with its tab when needed.
 TVisorHtml *htmlplantilla(TForm1 &form);
+
+/// A page text display named `nome` on `pai` at (x, y) sized ancho × alto, owned by the window
+/// through its tab: white, opens the visual text editor when clicked and takes the content of
+/// a text file dropped from the text list.
+TVisorPaxina *visorpaxina(TForm1 &form, QWidget *pai, const char *nome, int x, int y, int ancho, int alto);
 
 /// What these editors ask of the author; tests replace the members.
 struct DialogosInformacion {
