@@ -272,10 +272,19 @@ QWidget *pestanamenu(TForm1 &form) { return form.pestana(kTipoMenu + 6); }
 
 QString nomek(const char *base, int k) { return QString::fromLatin1(base) + QString::number(k); }
 
+/// A swatch's caption in black or white, whichever reads better on its colour.
+void contraste(QWidget *mostra, const QColor &c) {
+  if (!mostra) return;
+  const int brillo = (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+  mostra->setStyleSheet(brillo < 128 ? "QLabel { color: #ffffff; }" : "QLabel { color: #000000; }");
+}
+
 /// The six option boxes in the buttons' colours.
 void corescaixas(QWidget *t) {
   const QColor fondo = cor(corde(filho<QWidget>(t, "cboton")), QColor(0xFD, 0xD2, 0x84));
   const QColor texto = cor(corde(filho<QWidget>(t, "cbtexto")), Qt::blue);
+  contraste(filho<QWidget>(t, "cboton"), fondo);
+  contraste(filho<QWidget>(t, "cbtexto"), texto);
   for (int k = 1; k <= 6; ++k)
     if (auto *e = t->findChild<QLineEdit *>(nomek("txtmenu", k))) {
       QPalette p = e->palette();
@@ -481,9 +490,10 @@ void construirgaleriaimaxes(TForm1 &form, QWidget *t) {
     auto *grande = caixanome(g, nomek("txtimaxg", k).toLatin1().constData(), 8, 106, 154);
     rotulo(g, nullptr, "Imaxe grande", 8, 87, 150, grande);
     quitar(g, kQuitarGrande[i], 166, 106);
-    linha(g, nomek("txtgimax", k).toLatin1().constData(), 8, 132, 184);
+    linha(g, nomek("txtgimax", k).toLatin1().constData(), 8, 132, 184)->setPlaceholderText(form.texto(47));
     const QString n = QString::number(12 + k);
-    caixanome(g, ("imxgaleriatx" + n).toLatin1().constData(), 8, 156, 128);
+    caixanome(g, ("imxgaleriatx" + n).toLatin1().constData(), 8, 156, 128)
+        ->setPlaceholderText(form.texto(30));
     boton(g, ("imxgaleriabp" + n).toLatin1().constData(), QStyle::SP_MediaPlay, 140, 156);
     quitar(g, ("imxgaleriabc" + n).toLatin1().constData(), 166, 156);
   }
@@ -503,7 +513,7 @@ void construirgaleriasons(TForm1 &form, QWidget *t) {
     auto *g = grupogaleria(t, k);
     cadroimaxe(g, nomek("sonimx", k).toLatin1().constData(), 8, 20, 150, 84);
     quitar(g, kQuitarImaxe[i], 166, 20);
-    linha(g, nomek("txtsonimx", k).toLatin1().constData(), 8, 110, 184);
+    linha(g, nomek("txtsonimx", k).toLatin1().constData(), 8, 110, 184)->setPlaceholderText(form.texto(47));
     auto *son = caixanome(g, nomek("txtson", k).toLatin1().constData(), 8, 154, 128);
     rotulo(g, nullptr, "Son", 8, 135, 150, son);
     boton(g, kPlay[i], QStyle::SP_MediaPlay, 140, 154);
