@@ -390,6 +390,23 @@ TEST_F(EditorLigas, MenuSelectingOptionsKeepsEachText) {
   EXPECT_EQ(w("marcamenu")->y(), 134);
 }
 
+TEST_F(EditorLigas, MenuTextsStayWithTheirPages) {
+  novapaxina(15);
+  w<QAbstractButton>("boton2")->click();
+  gui::htmlmenu(*form)->setHtml("dous da páxina 1");
+  novapaxina(15);  // commits page 1, shows page 2 at option 1
+  EXPECT_EQ(gui::opcionmenu(*form), 1);
+  EXPECT_EQ(gui::htmlmenu(*form)->html(), "");
+  gui::htmlmenu(*form)->setHtml("un da páxina 2");
+  irapaxina(1);
+  EXPECT_EQ(paxina(1).camposw[2], "dous da páxina 1");
+  EXPECT_EQ(paxina(1).camposw[1], "");
+  EXPECT_EQ(paxina(2).camposw[1], "un da páxina 2");
+  EXPECT_EQ(gui::htmlmenu(*form)->html(), "");
+  w<QAbstractButton>("boton2")->click();
+  EXPECT_EQ(gui::htmlmenu(*form)->html(), "dous da páxina 1");
+}
+
 TEST_F(EditorLigas, MenuPictureFollowsTheSelectedOption) {
   const std::string a = imaxe("a.png"), b = imaxe("b.png");
   Paxina &p = paxinagardada(15);
@@ -493,6 +510,13 @@ TEST_F(EditorLigas, ExternalActivityTypedDroppedAndRemoved) {
   seleccionar(kSon, ruta("son.mp3"));
   EXPECT_FALSE(soltar(w("txtext")));
   EXPECT_EQ(campo(1), anima);
+  const std::string foto = imaxe("portada.png");
+  seleccionar(kImaxe, foto);
+  ASSERT_TRUE(soltar(w("txtext")));
+  EXPECT_EQ(campo(1), foto);
+  EXPECT_EQ(texto("txtext"), "portada.png");
+  seleccionar(kAnima, anima);
+  ASSERT_TRUE(soltar(w("txtext")));
 
   w<QLineEdit>("Edit53")->setText("ben");
   w<QLineEdit>("Edit54")->setText("veces");
