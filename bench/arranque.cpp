@@ -4,13 +4,15 @@
 //
 //   bench_arranque               one start; prints the milliseconds
 //   bench_arranque --comparar N  runs N starts of each program alternately (offscreen) and prints
-//                                the medians of the in-process time and of the whole process
+//                                the medians of: launch to first paint (what the author waits
+//                                for), main() to first paint, and the whole run (exit included)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -21,15 +23,22 @@
 
 namespace {
 
+// Watches the whole application, installed after the main window exists: application filters
+// run newest first, so its zero timer is queued ahead of the work that the window itself starts
+// after its first paint, and it fires as soon as that paint is over.
 class PrimeiraPintura : public QObject {
  public:
-  explicit PrimeiraPintura(const QElapsedTimer &reloxo) : reloxo_(reloxo) {}
+  PrimeiraPintura(const QElapsedTimer &reloxo, QObject *venta) : reloxo_(reloxo), venta_(venta) {}
   bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::Paint && !visto_) {
+    if (o == venta_ && e->type() == QEvent::Paint && !visto_) {
       visto_ = true;
-      o->removeEventFilter(this);
       QTimer::singleShot(0, [this] {
-        std::printf("%.3f\n", static_cast<double>(reloxo_.nsecsElapsed()) / 1e6);
+        // In-process milliseconds, then the system-wide monotonic clock in nanoseconds, from
+        // which the parent measures the time since it launched the process.
+        const auto agora = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf(
+            "%.3f %lld\n", static_cast<double>(reloxo_.nsecsElapsed()) / 1e6,
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(agora).count()));
         QCoreApplication::quit();
       });
     }
@@ -38,6 +47,7 @@ class PrimeiraPintura : public QObject {
 
  private:
   const QElapsedTimer &reloxo_;
+  QObject *venta_;
   bool visto_ = false;
 };
 
@@ -45,8 +55,8 @@ int arrancar(int argc, char **argv, const QElapsedTimer &reloxo) {
   QApplication app(argc, argv);
   auto form = tormid::arrancar(QString());
   form->preguntar = [](const QString &) { return true; };  // closing asks nothing here
-  PrimeiraPintura filtro(reloxo);
-  form->installEventFilter(&filtro);
+  PrimeiraPintura filtro(reloxo, form.get());
+  app.installEventFilter(&filtro);
   form->show();
   return app.exec();
 }
@@ -59,8 +69,9 @@ double mediana(std::vector<double> v) {
 }
 
 struct Medida {
-  double dentro = -1;  ///< ms from main() to the end of the first paint, as the program reports
-  double proceso = 0;  ///< ms from starting the process to its end
+  double dentro = -1;   ///< ms from main() to the end of the first paint, as the program reports
+  double arranque = 0;  ///< ms from launching the process to the end of its first paint
+  double proceso = 0;   ///< ms from launching the process to its end
 };
 
 Medida medir(const QString &programa) {
@@ -73,13 +84,22 @@ Medida medir(const QString &programa) {
   p.setProcessChannelMode(QProcess::SeparateChannels);
   QElapsedTimer t;
   t.start();
+  const auto lanzado = std::chrono::steady_clock::now().time_since_epoch();
   p.start(programa, {});
   p.waitForFinished(60000);
   Medida m;
   m.proceso = static_cast<double>(t.nsecsElapsed()) / 1e6;
-  bool ok = false;
-  const double v = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toDouble(&ok);
-  if (ok) m.dentro = v;
+  const QStringList v =
+      QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().split(' ');
+  bool ok1 = false, ok2 = false;
+  const double dentro = v.value(0).toDouble(&ok1);
+  const long long pintado = v.value(1).toLongLong(&ok2);
+  if (ok1 && ok2) {
+    m.dentro = dentro;
+    m.arranque =
+        static_cast<double>(pintado - std::chrono::duration_cast<std::chrono::nanoseconds>(lanzado).count()) /
+        1e6;
+  }
   return m;
 }
 
@@ -93,7 +113,7 @@ int comparar(int argc, char **argv, int n) {
   }
   medir(eu);  // warm the caches of both programs once
   medir(baleira);
-  std::vector<double> td, tp, bd, bp;
+  std::vector<double> td, ta, tp, bd, ba, bp;
   for (int i = 0; i < n; ++i) {
     const Medida a = medir(eu), b = medir(baleira);
     if (a.dentro < 0 || b.dentro < 0) {
@@ -101,15 +121,20 @@ int comparar(int argc, char **argv, int n) {
       return 1;
     }
     td.push_back(a.dentro);
+    ta.push_back(a.arranque);
     tp.push_back(a.proceso);
     bd.push_back(b.dentro);
+    ba.push_back(b.arranque);
     bp.push_back(b.proceso);
   }
   std::printf("starts of each: %d (offscreen, medians)\n", n);
-  std::printf("%-28s %10s %10s\n", "", "main->paint", "process");
-  std::printf("%-28s %9.1f ms %7.1f ms\n", "empty QMainWindow", mediana(bd), mediana(bp));
-  std::printf("%-28s %9.1f ms %7.1f ms\n", "Tormid main window", mediana(td), mediana(tp));
-  std::printf("%-28s %10.2f %10.2f\n", "ratio", mediana(td) / mediana(bd), mediana(tp) / mediana(bp));
+  std::printf("%-20s %12s %12s %12s\n", "", "launch->paint", "main->paint", "whole run");
+  std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms\n", "empty QMainWindow", mediana(ba), mediana(bd),
+              mediana(bp));
+  std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms\n", "Tormid main window", mediana(ta), mediana(td),
+              mediana(tp));
+  std::printf("%-20s %12.2f %12.2f %12.2f\n", "ratio", mediana(ta) / mediana(ba), mediana(td) / mediana(bd),
+              mediana(tp) / mediana(bp));
   return 0;
 }
 

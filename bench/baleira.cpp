@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -17,7 +18,12 @@ class PrimeiraPintura : public QObject {
       o->removeEventFilter(this);
       // Runs once the paint that is starting now has finished.
       QTimer::singleShot(0, [this] {
-        std::printf("%.3f\n", static_cast<double>(reloxo_.nsecsElapsed()) / 1e6);
+        // In-process milliseconds, then the system-wide monotonic clock in nanoseconds, from
+        // which the parent measures the time since it launched the process.
+        const auto agora = std::chrono::steady_clock::now().time_since_epoch();
+        std::printf(
+            "%.3f %lld\n", static_cast<double>(reloxo_.nsecsElapsed()) / 1e6,
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(agora).count()));
         QCoreApplication::quit();
       });
     }

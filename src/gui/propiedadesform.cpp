@@ -7,6 +7,7 @@
 #include "tormidf.h"
 
 void TForm1::iniciarpropiedades() {
+  if (panelpropiedades) return;
   QWidget *pestana4 = pestana(4);
   auto *l = new QVBoxLayout(pestana4);
   l->setContentsMargins(0, 0, 0, 0);
@@ -19,6 +20,7 @@ void TForm1::iniciarpropiedades() {
   panelpropiedades->aocambiarnome = [this](const QString &titulo) { setWindowTitle(titulo); };
   panelpropiedades->aosair = [this] { ponrecursos(panelpropiedades->txtdirrec->text()); };
   aoreiniciar.push_back([this] { mostrarpropiedades(); });
+  rotular(panelpropiedades);
 }
 
 void TForm1::mostrarpropiedades() {

@@ -145,8 +145,7 @@ void TPublicar::construir() {
   imaxebenexporta = new QLabel(this);
   imaxebenexporta->setObjectName("imaxebenexporta");
   imaxebenexporta->setGeometry(150, 416, 40, 40);
-  imaxebenexporta->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
-  imaxebenexporta->hide();
+  imaxebenexporta->hide();  // its picture is made when it first shows
 
   // The covers lie over the controls that do not apply, with their labels and buttons.
   cubrehtml = cuberta("cubrehtml", QRect(145, 96, 540, 58));
@@ -316,6 +315,8 @@ void TPublicar::publicar() {
   poneropcions(o);
   if (ultimo.estado == 0) return;  // a folder was missing: nothing was written
   progresoexporta->hide();
+  if (imaxebenexporta->pixmap().isNull())
+    imaxebenexporta->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
   imaxebenexporta->show();
   if (ultimo.htmlpublicado) htmlpublicado = true;
   if (titular) titular(tx(ultimo.estado));

@@ -1,51 +1,29 @@
 #include "son.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QMediaDevices>
-#include <QMediaPlayer>
+#include <QLibrary>
+#include <QStringList>
 
 #include "tormidf.h"
 
 namespace tormid::gui {
 
-namespace {
-
-/// QMediaPlayer with its audio output, created on the first sound.
-class SaidaMultimedia : public SaidaSon {
- public:
-  SaidaMultimedia() {
-    // The ffmpeg plug-in ends the process when there is no audio device; GStreamer plays silently.
-    if (qgetenv("QT_MEDIA_BACKEND") != "gstreamer") qputenv("QT_MEDIA_BACKEND", "gstreamer");
+std::unique_ptr<SaidaSon> saidamultimedia() {
+  QStringList cartafoles{QCoreApplication::applicationDirPath()};
+#ifdef TORMID_DIR_MODULOS
+  cartafoles << QStringLiteral(TORMID_DIR_MODULOS);
+#endif
+  for (const QString &c : cartafoles) {
+    QLibrary modulo(c + "/tormid_son");
+    if (!modulo.load()) continue;
+    auto crear = reinterpret_cast<CrearSaidaSon>(modulo.resolve(kNomeCrearSaidaSon));
+    if (!crear) continue;
+    // The module stays loaded for the life of the program: its back end's code lives there.
+    return std::unique_ptr<SaidaSon>(crear());
   }
-  bool dispositivo() override { return !QMediaDevices::audioOutputs().isEmpty(); }
-  void tocar(const QString &ruta) override {
-    if (!reprodutor_) {
-      reprodutor_ = std::make_unique<QMediaPlayer>();
-      saida_ = std::make_unique<QAudioOutput>();
-      reprodutor_->setAudioOutput(saida_.get());
-    }
-    reprodutor_->stop();
-    const QUrl url = QUrl::fromLocalFile(ruta);
-    if (reprodutor_->source() != url) reprodutor_->setSource(url);
-    reprodutor_->play();
-  }
-  void parar() override {
-    if (reprodutor_) reprodutor_->stop();
-  }
-  ~SaidaMultimedia() override {
-    if (reprodutor_) reprodutor_->setAudioOutput(nullptr);
-  }
-
- private:
-  std::unique_ptr<QMediaPlayer> reprodutor_;
-  std::unique_ptr<QAudioOutput> saida_;
-};
-
-}  // namespace
-
-std::unique_ptr<SaidaSon> saidamultimedia() { return std::make_unique<SaidaMultimedia>(); }
+  return nullptr;
+}
 
 std::function<std::unique_ptr<SaidaSon>()> ServizoSon::fabrica = saidamultimedia;
 

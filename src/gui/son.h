@@ -7,21 +7,12 @@
 #include <functional>
 #include <memory>
 
+#include "saidason.h"
+
 namespace tormid::gui {
 
-/// The audio back end behind the sound preview.
-class SaidaSon {
- public:
-  virtual ~SaidaSon() = default;
-  /// Whether an audio output device exists.
-  virtual bool dispositivo() = 0;
-  /// Plays `ruta` from its start, cutting off the sound that plays.
-  virtual void tocar(const QString &ruta) = 0;
-  /// Stops the sound that plays (nothing when none).
-  virtual void parar() = 0;
-};
-
-/// The back end of Qt Multimedia on its GStreamer plug-in.
+/// The back end of the audio module (Qt Multimedia on its GStreamer plug-in), loaded from the
+/// program's folder or the build's module folder; nullptr when the module cannot be loaded.
 std::unique_ptr<SaidaSon> saidamultimedia();
 
 /// The sound service of the main window: `sonar` and `pararson`.

@@ -170,7 +170,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   // The areas fill their parts of the layout.
   iniciarrecursos();
   iniciarmarco();
-  iniciarpropiedades();
   iniciarabrir();
 
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
@@ -181,8 +180,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   // Relabels the window and builds the chooser.
   cambiartextos();
 
-  iniciarson();
-
   qApp->installEventFilter(this);
 }
 
@@ -190,6 +187,27 @@ TForm1::~TForm1() {
   if (qApp) qApp->removeEventFilter(this);
   limparsaida();
 }
+
+namespace {
+
+/// The tab bar of `tipaxinas`, which never shows: it measures no captions, so that adding and
+/// removing the 58 tabs does not lay out every caption again each time.
+class BarraOculta : public QTabBar {
+ protected:
+  QSize tabSizeHint(int) const override { return {1, 1}; }
+  QSize minimumTabSizeHint(int) const override { return {1, 1}; }
+};
+
+/// The page control of the editor pane: tabs whose headers never show.
+class PestanasOcultas : public QTabWidget {
+ public:
+  PestanasOcultas() {
+    setTabBar(new BarraOculta);
+    tabBar()->hide();
+  }
+};
+
+}  // namespace
 
 QSize TForm1::tamanoinicial(double ppp) { return ppp > 100.0 ? QSize(1000, 740) : QSize(892, 636); }
 
@@ -257,9 +275,8 @@ void TForm1::construirventa() {
   modelos->setObjectName("modelos");
   modelos->setWidgetResizable(true);
   modelos->setFrameShape(QFrame::NoFrame);
-  tipaxinas = new QTabWidget;
+  tipaxinas = new PestanasOcultas;
   tipaxinas->setObjectName("tipaxinas");
-  tipaxinas->tabBar()->hide();
   tipaxinas->setDocumentMode(true);
   construirpestanas();
   modelos->setWidget(tipaxinas);
@@ -442,10 +459,17 @@ void TForm1::prepararpublicar() {
   if (!panelpublicar) iniciarpublicar();
 }
 
+void TForm1::trasprimeirapintura() {
+  iniciarpropiedades();
+  prepararpublicar();
+  iniciarson();
+}
+
 void TForm1::pestanacambiada(int nova) {
   const int anterior = pestanavisible_;
   if (nova == anterior) return;
   pestanavisible_ = nova;
+  if (nova == 4) iniciarpropiedades();
   if (nova == 5) prepararpublicar();
   if (aocambiarpestana) aocambiarpestana(anterior, nova);
   if (anterior == 1) navega->setEnabled(true);
@@ -492,10 +516,16 @@ void TForm1::gardaidioma(int n) {
 void TForm1::cambiartextos() {
   construirescolledor();
 
-  // Every named object of the window, once; and the label of each labelled edit.
+  rotular(this);
+}
+
+void TForm1::rotular(QObject *raiz) {
+  if (!raiz) return;
+  // Every named object under `raiz` (itself included), once; and the label of each labelled edit.
   QHash<QString, QObject *> porNome;
   QHash<QObject *, QLabel *> etiquetas;
-  const auto todos = findChildren<QObject *>();
+  auto todos = raiz->findChildren<QObject *>();
+  todos.prepend(raiz);
   porNome.reserve(todos.size());
   for (QObject *o : todos) {
     const QString nome = o->objectName();
@@ -654,7 +684,7 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
     case QEvent::Paint:
       if (obxecto == this && !publicarprogramado_) {
         publicarprogramado_ = true;
-        QTimer::singleShot(0, this, &TForm1::prepararpublicar);
+        QTimer::singleShot(0, this, &TForm1::trasprimeirapintura);
       }
       break;
     case QEvent::KeyPress: {

@@ -68,10 +68,11 @@ class TForm1 : public QMainWindow {
   //
   // Construction: the constructor builds the regions, the tool bar and the tabs (the editor tabs
   // 7 to 57 are empty pages; their areas fill them), reads the start-up language, runs the areas'
-  // set-up steps (iniciarrecursos, iniciarmarco, iniciarpropiedades, iniciarabrir), relabels the
-  // window, builds the chooser and runs iniciarson; iniciarpublicar runs right after the first
-  // paint (or when tab 5 is first shown, if that comes first). An area that
-  // needs a set-up step declares it in its section and has it called there.
+  // set-up steps (iniciarrecursos, iniciarmarco, iniciarabrir), relabels the
+  // window and builds the chooser. Right after the first paint `trasprimeirapintura` runs
+  // iniciarpropiedades, iniciarpublicar and iniciarson; showing tab 4 or 5 first builds its
+  // panel then, and the first sound opens the audio. An area that needs a set-up step declares
+  // it in its section and has it called there.
   // Tab changes: every change of the visible tab of `tipaxinas`, whoever makes it, runs
   // `aocambiarpestana(anterior, nova)` after the change; the page editor framework sets it so that
   // hiding an editor tab commits it (`pasar`) and showing one fills it (`entrapaxina`).
@@ -116,6 +117,9 @@ class TForm1 : public QMainWindow {
   /// Relabels the window from `textosui` and rebuilds the chooser. The label of a labelled edit
   /// is the QLabel whose buddy is that edit.
   void cambiartextos();
+  /// Relabels `raiz` and the objects under it from `textosui` (a part of the window built later
+  /// than the rest takes the present language this way).
+  void rotular(QObject *raiz);
   void gardar();        ///< Save (F4): always asks for the file name
   void gardarrapido();  ///< quick save (SpeedButton13)
   /// Writes the local form to `ruta`; on failure shows interface text 123, leaves the book as it
@@ -161,6 +165,7 @@ class TForm1 : public QMainWindow {
   /// The publish panel is built right after the first paint of the window, or when tab 5 is
   /// first shown if that comes first: nothing needs it before, and building it decodes pictures.
   void prepararpublicar();
+  void trasprimeirapintura();
   bool publicarprogramado_ = false;
 
  public:
@@ -201,8 +206,8 @@ class TForm1 : public QMainWindow {
 
   // ---- resource panel (recursos.cpp) ----
   //
-  // The constructor calls `iniciarrecursos`, `iniciarmarco` and `iniciarson`, in this order,
-  // after the layout exists (each runs once; a second call does nothing).
+  // The constructor calls `iniciarrecursos` and `iniciarmarco`, in this order, after the layout
+  // exists (each runs once; a second call does nothing); `iniciarson` follows the first paint.
   // `iniciarrecursos` fills `Panel1` (creating it when the layout has none). The store's folder
   // is `libro.dirrecursos`; the selection is `almacen`.
   tormid::Almacen almacen;  ///< `dirlibro`, `listaactiva`, `recursoactual`
@@ -296,8 +301,9 @@ class TForm1 : public QMainWindow {
 
   // ---- sound preview (son.cpp) ----
   //
-  // `iniciarson` opens the audio output; without a device every play hands the file to the
-  // desktop (`abrirexterno`). It never ends the program.
+  // `iniciarson` loads the audio module and opens the audio output (after the first paint, or on
+  // the first sound); without the module or a device every play hands the file to the desktop
+  // (`abrirexterno`). It never ends the program.
   bool sonactivo = false;
   tormid::gui::ServizoSon *servizoson = nullptr;  ///< owned by the window (QObject child)
   void iniciarson();
@@ -322,7 +328,8 @@ class TForm1 : public QMainWindow {
   void engadirpaxinas();                  ///< btinserirxa: imports the chosen range
   // ---- book properties (propiedades.cpp, propiedadesform.cpp) ----
   //
-  // `iniciarpropiedades` puts the properties panel on tab 4; it runs once the layout exists.
+  // `iniciarpropiedades` puts the properties panel on tab 4 (once): right after the first paint,
+  // or when tab 4 is first shown, whichever comes first; until then `panelpropiedades` is null.
   TPropiedades *panelpropiedades = nullptr;
   void iniciarpropiedades();
   /// Shows the book's properties again (after New, Open or Import changed them).

@@ -22,6 +22,7 @@ class Abrir : public ::testing::Test {
  protected:
   void SetUp() override {
     form = std::make_unique<TForm1>();
+    form->iniciarpropiedades();  // as after the window's first paint
     form->aplicaidioma(0);
     form->preguntar = [this](const QString &t) {
       preguntas << t;

@@ -18,7 +18,9 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "core/textosui.h"
 #include "estilo.h"
+#include "propiedades.h"
 #include "tormidf.h"
 
 namespace {
@@ -368,10 +370,41 @@ TEST_F(Shell, ExportNeedsACurrentPage) {
   EXPECT_EQ(form->tipaxinas->currentIndex(), 0);
 }
 
-TEST_F(Shell, ThePublishPanelIsBuiltAfterTheFirstPaint) {
+TEST_F(Shell, TheSecondaryPanelsAndTheAudioFollowTheFirstPaint) {
+  EXPECT_EQ(form->panelpropiedades, nullptr);
+  EXPECT_EQ(form->panelpublicar, nullptr);
+  EXPECT_EQ(form->servizoson, nullptr);
   form->show();
   QTRY_VERIFY(form->panelpublicar != nullptr);
-  EXPECT_EQ(form->pestana(5)->findChildren<QWidget *>().size() > 0, true);
+  EXPECT_NE(form->panelpropiedades, nullptr);
+  EXPECT_NE(form->servizoson, nullptr);
+  EXPECT_FALSE(form->pestana(4)->findChildren<QLineEdit *>().isEmpty());
+  EXPECT_FALSE(form->pestana(5)->findChildren<QLineEdit *>().isEmpty());
+}
+
+TEST_F(Shell, ThePropertiesTabShownFirstBuildsItsPanelInThePresentLanguage) {
+  form->aplicaidioma(5);
+  ASSERT_EQ(form->panelpropiedades, nullptr);
+  form->propiedades();
+  ASSERT_NE(form->panelpropiedades, nullptr);
+  auto *titulo = form->pestana(4)->findChild<QLineEdit *>("txttitulo");
+  ASSERT_NE(titulo, nullptr);
+  QLabel *etiqueta = nullptr;
+  for (QLabel *l : form->pestana(4)->findChildren<QLabel *>())
+    if (l->buddy() == titulo) etiqueta = l;
+  ASSERT_NE(etiqueta, nullptr);
+  EXPECT_EQ(etiqueta->text(), form->texto(48));
+  EXPECT_NE(form->texto(48), QString::fromStdString(tormid::textosidioma(0)[48]));
+  form->iniciarpropiedades();  // a second call builds nothing more
+  EXPECT_EQ(form->pestana(4)->findChildren<TPropiedades *>().size(), 1);
+}
+
+TEST_F(Shell, APropertiesPanelBuiltLateShowsTheBookAsItIs) {
+  // A book opened from the command line is read before the first paint, so before the panel.
+  form->libro.prop.txttitulo = "Contos";
+  ASSERT_EQ(form->panelpropiedades, nullptr);
+  form->iniciarpropiedades();
+  EXPECT_EQ(form->panelpropiedades->txttitulo->text(), "Contos");
 }
 
 TEST_F(Shell, TabChangesRunTheHookOnce) {

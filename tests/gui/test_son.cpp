@@ -52,6 +52,15 @@ TEST(ServizoSon, ABackEndThatFailsLeavesTheProgramWithoutSound) {
   EXPECT_FALSE(ningun.activo());
 }
 
+TEST(ServizoSon, TheAudioBackEndComesFromItsModule) {
+  // The editor links no audio library; the back end is the module built beside it.
+  std::unique_ptr<tormid::gui::SaidaSon> saida = tormid::gui::saidamultimedia();
+  ASSERT_NE(saida, nullptr);
+  ServizoSon s(std::move(saida));
+  s.abrirexterno = [](const QUrl &) {};
+  s.pararson();  // with or without a device, stopping nothing is harmless
+}
+
 TEST_F(Son, TheWindowWithoutADeviceRunsAndOpensSoundsOnTheDesktop) {
   crear(false);
   EXPECT_FALSE(form->sonactivo);
