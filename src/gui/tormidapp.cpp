@@ -37,7 +37,10 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
   splash->repaint();
   QCoreApplication::processEvents();
 
-  auto form = std::make_unique<TForm1>();
+  // Without a book to open, the window shows its start screen first and builds the rest right
+  // after; a book needs the whole window at once.
+  auto form = std::make_unique<TForm1>(
+      nullptr, libro.isEmpty() ? TForm1::Construcion::TrasPintura : TForm1::Construcion::Completa);
   form->installEventFilter(new FinSplash(splash, form.get()));
   if (!libro.isEmpty() && form->ordeabrirficheiro) form->ordeabrirficheiro(libro);
   return form;

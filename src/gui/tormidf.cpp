@@ -36,6 +36,7 @@
 #include "core/catalogo.h"
 #include "core/escritor.h"
 #include "pintar.h"
+#include "propiedades.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ using tormid::gui::pintarfondo;
 
 }  // namespace
 
-TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
+TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(kVersion);
 
@@ -167,18 +168,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
   libro.inicializar();
   dirtemporal = QDir::tempPath() + "/temp_zuk/";
 
-  // The areas fill their parts of the layout.
-  iniciarrecursos();
-  iniciarmarco();
-  iniciarabrir();
-
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
   Panel1->hide();
   mostrarpestana(0);
   ocultarcomunes();
 
-  // Relabels the window and builds the chooser.
-  cambiartextos();
+  if (modo == Construcion::Completa) {
+    completararranque();
+  } else {
+    rotular(this);  // the start screen's captions; the rest is labelled when it is built
+  }
 
   qApp->installEventFilter(this);
 }
@@ -186,6 +185,12 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent) {
 TForm1::~TForm1() {
   if (qApp) qApp->removeEventFilter(this);
   limparsaida();
+  // The child widgets outlive this window's members (the book among them): Qt destroys them
+  // after this body. Nothing they signal on their way out may reach back here, and the
+  // properties panel, whose hiding stores the resource folder into the book, goes first.
+  for (QObject *o : findChildren<QObject *>()) disconnect(o, nullptr, this, nullptr);
+  delete panelpropiedades;
+  panelpropiedades = nullptr;
 }
 
 namespace {
@@ -436,6 +441,10 @@ void TForm1::construirpestanas() {
   paneltipos->setMinimumSize(720, 550);
   lt->addWidget(paneltipos);
 
+  connect(tipaxinas, &QTabWidget::currentChanged, this, &TForm1::pestanacambiada);
+}
+
+void TForm1::construirpestanaseditor() {
   construirorde(pestana(3));
 
   // Tabs 7 to 57: one empty page per page type; the editors are built on their first show.
@@ -444,8 +453,6 @@ void TForm1::construirpestanas() {
     p->setObjectName(t.pestana);
     tipaxinas->addTab(p, t.nome);
   }
-
-  connect(tipaxinas, &QTabWidget::currentChanged, this, &TForm1::pestanacambiada);
 }
 
 QWidget *TForm1::pestana(int indice) const { return tipaxinas ? tipaxinas->widget(indice) : nullptr; }
@@ -459,7 +466,20 @@ void TForm1::prepararpublicar() {
   if (!panelpublicar) iniciarpublicar();
 }
 
+void TForm1::completararranque() {
+  if (completo_) return;
+  completo_ = true;
+  construirpestanaseditor();
+  // The areas fill their parts of the layout.
+  iniciarrecursos();
+  iniciarmarco();
+  iniciarabrir();
+  // Relabels the window and builds the chooser.
+  cambiartextos();
+}
+
 void TForm1::trasprimeirapintura() {
+  completararranque();
   iniciarpropiedades();
   prepararpublicar();
   iniciarson();
@@ -687,9 +707,16 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
         QTimer::singleShot(0, this, &TForm1::trasprimeirapintura);
       }
       break;
+    case QEvent::MouseButtonPress:
+      if (!completo_) {
+        auto *w = qobject_cast<QWidget *>(obxecto);
+        if (w && w->window() == this) completararranque();
+      }
+      break;
     case QEvent::KeyPress: {
       auto *w = qobject_cast<QWidget *>(obxecto);
       if (!w || w->window() != this) break;
+      completararranque();
       // A key that the focused control leaves unaccepted travels up to its parents; the key table
       // acts once, on the first receiver.
       const bool propagada = e == ultimatecla_ && receptortecla_ && obxecto != receptortecla_.data() &&

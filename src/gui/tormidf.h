@@ -57,8 +57,17 @@ class TPublicar;
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TForm1(QWidget *parent = nullptr);
+  /// How much of the window the constructor builds: everything (the default, and what tests
+  /// use), or only what the start screen shows, the rest following right after the first paint
+  /// (`completararranque`), so that the author sees the window sooner.
+  enum class Construcion { Completa, TrasPintura };
+  explicit TForm1(QWidget *parent = nullptr, Construcion modo = Construcion::Completa);
   ~TForm1() override;
+  /// Builds what the constructor left for after the first paint: the editor tabs 7 to 57, the
+  /// reorder tab, the resource panel, the page frame, the import tab and the chooser, then
+  /// relabels the window. Runs once; before it, only the start screen exists. The first paint,
+  /// the first key or click in the window, and the start-up book argument run it.
+  void completararranque();
 
   // ---- the book (owned here; every area reads and writes it) ----
   tormid::Libro libro;
@@ -155,6 +164,8 @@ class TForm1 : public QMainWindow {
   void construirventa();
   void construirbarra();
   void construirpestanas();
+  void construirpestanaseditor();
+  bool completo_ = false;
   void construirnavega(QWidget *pai);
   void construirorde(QWidget *pestana3);
   void pestanacambiada(int nova);

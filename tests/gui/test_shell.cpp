@@ -6,6 +6,8 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "core/catalogo.h"
@@ -21,6 +25,7 @@
 #include "core/textosui.h"
 #include "estilo.h"
 #include "propiedades.h"
+#include "tormidapp.h"
 #include "tormidf.h"
 
 namespace {
@@ -446,3 +451,82 @@ TEST(Estilo, StandardIconsAreMadeOnFirstUse) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every named object of a window with its class, caption and hint, sorted: what the author can
+/// see of the window's build, independent of the order it was built in.
+std::vector<std::string> retrato(const QWidget &venta) {
+  QStringList r;
+  for (const QObject *o : venta.findChildren<QObject *>()) {
+    if (o->objectName().isEmpty()) continue;
+    QString linha = o->objectName() + " " + o->metaObject()->className();
+    if (auto *g = qobject_cast<const QGroupBox *>(o)) linha += " [" + g->title() + "]";
+    if (o->metaObject()->indexOfProperty("text") >= 0 && !qobject_cast<const QLineEdit *>(o))
+      linha += " [" + o->property("text").toString() + "]";
+    if (auto *w = qobject_cast<const QWidget *>(o)) linha += " {" + w->toolTip() + "}";
+    r << linha;
+  }
+  r.sort();
+  std::vector<std::string> v;
+  for (const QString &l : r) v.push_back(l.toStdString());
+  return v;
+}
+
+/// The lines of `a` missing from `b`.
+std::vector<std::string> falta(const std::vector<std::string> &a, const std::vector<std::string> &b) {
+  std::vector<std::string> d;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(d));
+  return d;
+}
+
+}  // namespace
+
+TEST(ShellStart, AWindowBuiltAfterItsFirstPaintEndsAsTheWholeWindow) {
+  TForm1 completa;
+  completa.preguntar = [](const QString &) { return true; };
+  completa.show();  // the panels that follow the first paint, in both
+  QTRY_VERIFY(completa.panelpublicar != nullptr);
+  completa.hide();
+  TForm1 diferida(nullptr, TForm1::Construcion::TrasPintura);
+  // Before the first paint only the start screen exists.
+  EXPECT_EQ(diferida.tipaxinas->count(), 7);
+  EXPECT_EQ(diferida.flimaxe, nullptr);
+  EXPECT_EQ(diferida.numbotonstipo, 0);
+  EXPECT_EQ(diferida.Label1->text(), completa.Label1->text());
+  EXPECT_FALSE(diferida.SpeedButton135->text().isEmpty()) << "the tool bar is labelled at once";
+  diferida.preguntar = [](const QString &) { return true; };
+  diferida.show();
+  QTRY_VERIFY(diferida.panelpublicar != nullptr);
+  EXPECT_EQ(diferida.tipaxinas->count(), 58);
+  diferida.hide();
+  const auto d = retrato(diferida), c = retrato(completa);
+  EXPECT_EQ(falta(d, c), std::vector<std::string>{});
+  EXPECT_EQ(falta(c, d), std::vector<std::string>{});
+}
+
+TEST(ShellStart, AKeyBeforeTheFirstPaintCompletesTheWindow) {
+  TForm1 form(nullptr, TForm1::Construcion::TrasPintura);
+  ASSERT_EQ(form.tipaxinas->count(), 7);
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QCoreApplication::sendEvent(form.txtcabe, &tecla);
+  EXPECT_EQ(form.tipaxinas->count(), 58);
+  EXPECT_NE(form.flimaxe, nullptr);
+}
+
+TEST(ShellStart, TheStartUpBookArgumentOpensInTheWholeWindow) {
+  QTemporaryDir dir;
+  tormid::Libro l;
+  for (int i = 0; i < 2; ++i) {
+    l.paxinanova();
+    l.actual().campos[0] = "29";
+  }
+  const QString ruta = dir.filePath("dous.zuke");
+  ASSERT_TRUE(tormid::gardalocal(l, ruta.toStdString()));
+  std::unique_ptr<TForm1> form = tormid::arrancar(ruta);
+  form->preguntar = [](const QString &) { return true; };
+  EXPECT_EQ(form->tipaxinas->count(), 58);
+  EXPECT_EQ(form->libro.numpaxinas, 2);
+  form->show();  // ends the splash window
+  QCoreApplication::processEvents();
+}
