@@ -329,7 +329,7 @@ void construirmenu(TForm1 &form, QWidget *t) {
   marca->lower();
 
   auto *grupo = novo<QGroupBox>(t, "GroupBox104", 255, 4, 410, 106);
-  grupo->setTitle("Imaxe");
+  grupo->setTitle(form.texto(126));  // "Imagen"
   auto *imxmenu = cadroimaxe(grupo, "imxmenu", 10, 20, 110, 78);
   auto *imxmenutxt = caixanome(grupo, "imxmenutxt", 130, 48, 200);
   auto *imxmenubc = quitar(grupo, "imxmenubc", 336, 48);
