@@ -12,36 +12,12 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
-#include "idaevolta.h"
+#include "linhas.h"
 
 using namespace tormid;
+using namespace tormid::probas;
 
 namespace {
-
-const std::string s14(14, ' ');
-std::string l14(const std::string &x) { return s14 + x + "\n"; }
-
-// The lines of page 1 between its opening and closing lines, as the whole writer makes them.
-std::string linhaspaxina(const Paxina &p, Forma forma) {
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  prepararescritura(l, forma);
-  const std::string t = xerarlibro(l, forma);
-  const std::string abre = "        <paxina id=\"1\" >\n";
-  const size_t a = t.find(abre);
-  if (a == std::string::npos) return "(no page)";
-  const size_t b = t.find("        </paxina>\n", a);
-  return t.substr(a + abre.size(), b - a - abre.size());
-}
-
-Paxina paxinatipo(const std::string &tipo) {
-  Paxina p;
-  p.campos[0] = tipo;
-  return p;
-}
-
-std::string tipo(const std::string &t) { return l14("<tipo>" + t + "</tipo>"); }
 
 Paxina idaevolta(const Paxina &p, Forma f) {
   return probas::idaevolta(p, f, "/tmp/tormid-probas-ligas/libro.zuke");

@@ -11,37 +11,10 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
-#include "idaevolta.h"
+#include "linhas.h"
 
 using namespace tormid;
-
-namespace {
-
-const std::string s12(12, ' '), s14(14, ' ');
-
-// The lines of page 1 between its opening and closing lines, as the whole writer makes them.
-std::string linhaspaxina(const Paxina &p, Forma forma) {
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  prepararescritura(l, forma);
-  const std::string t = xerarlibro(l, forma);
-  const std::string abre = "        <paxina id=\"1\" >\n";
-  const size_t a = t.find(abre);
-  if (a == std::string::npos) return "(no page)";
-  const size_t b = t.find("        </paxina>\n", a);
-  return t.substr(a + abre.size(), b - a - abre.size());
-}
-
-Paxina paxinatipo(const std::string &tipo) {
-  Paxina p;
-  p.campos[0] = tipo;
-  return p;
-}
-
-std::string tipo(const std::string &t) { return s14 + "<tipo>" + t + "</tipo>\n"; }
-
-}  // namespace
+using namespace tormid::probas;
 
 TEST(Preguntas, RegistryHoldsTheSixTypes) {
   std::set<int> tipos;
