@@ -1,8 +1,13 @@
 #pragma once
-// Test helpers: the lines a page writes in the book file, and the pieces to spell them.
+// Test helpers of the page families: the lines a page writes in the book file and the pieces
+// to spell them, a family's registry, and pages written and read back in both forms.
 
+#include <set>
+#include <span>
 #include <string>
+#include <vector>
 
+#include "core/catalogo.h"
 #include "idaevolta.h"
 
 namespace tormid::probas {
@@ -35,6 +40,28 @@ inline Paxina paxinatipo(const std::string &tipo) {
   Paxina p;
   p.campos[0] = tipo;
   return p;
+}
+
+/// The types of a family's registry, each checked to be the one found for its number and to
+/// belong to `familia`.
+inline std::set<int> tiposfamilia(std::span<const RexistroTipo> rexistro, Familia familia) {
+  std::set<int> tipos;
+  for (const RexistroTipo &r : rexistro) {
+    tipos.insert(r.tipo);
+    EXPECT_EQ(rexistrotipo(r.tipo), &r) << r.tipo;
+    const TipoPaxina *t = tipopaxina(r.tipo);
+    EXPECT_TRUE(t && t->familia == familia) << r.tipo;
+  }
+  return tipos;
+}
+
+/// `idaevolta` of every page in both forms, each failure traced to its type and form.
+inline void idaevoltatodas(const std::vector<Paxina> &paxinas, const std::string &ruta) {
+  for (const Paxina &x : paxinas)
+    for (Forma f : {Forma::Local, Forma::Publicada}) {
+      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
+      idaevolta(x, f, ruta);
+    }
 }
 
 }  // namespace tormid::probas

@@ -17,14 +17,7 @@ using namespace tormid;
 using namespace tormid::probas;
 
 TEST(Informacion, RegistryHoldsTheFiveTypes) {
-  std::set<int> tipos;
-  for (const RexistroTipo &r : familias::informacion()) {
-    tipos.insert(r.tipo);
-    EXPECT_EQ(rexistrotipo(r.tipo), &r) << r.tipo;
-    ASSERT_NE(tipopaxina(r.tipo), nullptr);
-    EXPECT_EQ(tipopaxina(r.tipo)->familia, Familia::Informacion) << r.tipo;
-  }
-  EXPECT_EQ(tipos, (std::set<int>{2, 5, 29, 38, 42}));
+  EXPECT_EQ(tiposfamilia(familias::informacion(), Familia::Informacion), (std::set<int>{2, 5, 29, 38, 42}));
 }
 
 TEST(Informacion, ImageAndTextInBothForms) {
@@ -310,9 +303,9 @@ TEST(Informacion, ControlRowsWithDefaults) {
 // Written, read back and written again, each form gives the same pages.
 namespace {
 
-Paxina idaevolta(const Paxina &p, Forma f) {
-  return probas::idaevolta(p, f, "/tmp/tormid-probas-informacion/libro.zuke");
-}
+const std::string kRuta = "/tmp/tormid-probas-informacion/libro.zuke";
+
+Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
 }  // namespace
 
@@ -372,11 +365,7 @@ TEST(Informacion, WriteReadWriteGivesTheSamePages) {
   p.campos[8] = "1";
   p.camposw[1] = "[o] Uno\n[o] Dos & <tres>";
   paxinas.push_back(p);
-  for (const Paxina &x : paxinas)
-    for (Forma f : {Forma::Local, Forma::Publicada}) {
-      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
-      idaevolta(x, f);
-    }
+  idaevoltatodas(paxinas, kRuta);
 }
 
 TEST(Informacion, ReadBackValues) {

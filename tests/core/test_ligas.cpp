@@ -19,9 +19,9 @@ using namespace tormid::probas;
 
 namespace {
 
-Paxina idaevolta(const Paxina &p, Forma f) {
-  return probas::idaevolta(p, f, "/tmp/tormid-probas-ligas/libro.zuke");
-}
+const std::string kRuta = "/tmp/tormid-probas-ligas/libro.zuke";
+
+Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
 // A links page with all three links, the button picture, the page image and the text.
 Paxina paxinaligas() {
@@ -82,14 +82,7 @@ Paxina paxinagaleriasons() {
 }  // namespace
 
 TEST(Ligas, RegistryHoldsTheSixTypes) {
-  std::set<int> tipos;
-  for (const RexistroTipo &r : familias::ligas()) {
-    tipos.insert(r.tipo);
-    EXPECT_EQ(rexistrotipo(r.tipo), &r) << r.tipo;
-    ASSERT_NE(tipopaxina(r.tipo), nullptr);
-    EXPECT_EQ(tipopaxina(r.tipo)->familia, Familia::Ligas) << r.tipo;
-  }
-  EXPECT_EQ(tipos, (std::set<int>{9, 12, 15, 16, 21, 28}));
+  EXPECT_EQ(tiposfamilia(familias::ligas(), Familia::Ligas), (std::set<int>{9, 12, 15, 16, 21, 28}));
 }
 
 // ---- type 9, links ----
@@ -380,11 +373,7 @@ TEST(Ligas, WriteReadWriteGivesTheSamePages) {
   m.campos[10] = "Catro";
   m.campos[25] = "/home/ana/catro.png";
   paxinas.push_back(m);
-  for (const Paxina &x : paxinas)
-    for (Forma f : {Forma::Local, Forma::Publicada}) {
-      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
-      idaevolta(x, f);
-    }
+  idaevoltatodas(paxinas, kRuta);
 }
 
 TEST(Ligas, ReadBackValues) {

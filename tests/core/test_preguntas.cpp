@@ -17,14 +17,7 @@ using namespace tormid;
 using namespace tormid::probas;
 
 TEST(Preguntas, RegistryHoldsTheSixTypes) {
-  std::set<int> tipos;
-  for (const RexistroTipo &r : familias::preguntas()) {
-    tipos.insert(r.tipo);
-    EXPECT_EQ(rexistrotipo(r.tipo), &r) << r.tipo;
-    ASSERT_NE(tipopaxina(r.tipo), nullptr);
-    EXPECT_EQ(tipopaxina(r.tipo)->familia, Familia::Preguntas) << r.tipo;
-  }
-  EXPECT_EQ(tipos, (std::set<int>{1, 4, 10, 19, 43, 45}));
+  EXPECT_EQ(tiposfamilia(familias::preguntas(), Familia::Preguntas), (std::set<int>{1, 4, 10, 19, 43, 45}));
 }
 
 TEST(Preguntas, MultipleChoiceInBothForms) {
@@ -261,9 +254,9 @@ TEST(Preguntas, CheckBoxesWithTheirOwnValues) {
 // Written, read back and written again, each form gives the same pages.
 namespace {
 
-Paxina idaevolta(const Paxina &p, Forma f) {
-  return probas::idaevolta(p, f, "/tmp/tormid-probas-preguntas/libro.zuke");
-}
+const std::string kRuta = "/tmp/tormid-probas-preguntas/libro.zuke";
+
+Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
 }  // namespace
 
@@ -329,11 +322,7 @@ TEST(Preguntas, WriteReadWriteGivesTheSamePages) {
   p.campos[8] = "1";
   p.campos[26] = "0";
   paxinas.push_back(p);
-  for (const Paxina &x : paxinas)
-    for (Forma f : {Forma::Local, Forma::Publicada}) {
-      SCOPED_TRACE("type " + x.campos[0] + (f == Forma::Local ? " local" : " published"));
-      idaevolta(x, f);
-    }
+  idaevoltatodas(paxinas, kRuta);
 }
 
 TEST(Preguntas, ReadBackValues) {
