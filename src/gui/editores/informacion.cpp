@@ -33,6 +33,7 @@
 #include "core/familias/controis.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "editores/construir.h"
 #include "editores/editor.h"
 #include "editortexto.h"
 #include "editorv.h"
@@ -43,22 +44,6 @@ namespace tormid::gui {
 
 namespace {
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-/// An event filter made of a function (true swallows the event). Owned by the watched object.
-class Filtro : public QObject {
- public:
-  Filtro(QObject *o, std::function<bool(QEvent *)> f) : QObject(o), f_(std::move(f)) {
-    o->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject *, QEvent *e) override { return f_(e); }
-
- private:
-  std::function<bool(QEvent *)> f_;
-};
-
 /// The integer of a text, or `senon` when it is not one.
 int enteiro(const QString &t, int senon) {
   bool ok = false;
@@ -67,22 +52,6 @@ int enteiro(const QString &t, int senon) {
 }
 int enteiro(const std::string &t, int senon) { return enteiro(q(t), senon); }
 
-/// A colour text read as a colour; `senon` when it cannot be read.
-QColor cor(const std::string &hex, const QColor &senon = Qt::black) {
-  try {
-    const Cor c = hexacor(hex);
-    return QColor(c.r, c.g, c.b);
-  } catch (...) {
-    return senon;
-  }
-}
-QColor cor(const QString &hex, const QColor &senon = Qt::black) { return cor(hex.toStdString(), senon); }
-
-/// `corahex` of a colour.
-std::string hex(const QColor &c) {
-  return corahex(Cor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                     static_cast<std::uint8_t>(c.blue())});
-}
 /// A colour text normalised by `hexacor` and `corahex` (kept as it is when it cannot be read).
 std::string normalizar(const std::string &t) {
   try {
@@ -92,76 +61,12 @@ std::string normalizar(const std::string &t) {
   }
 }
 
-template <class T>
-T *novo(QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
-  auto *w = new T(pai);
-  w->setObjectName(nome);
-  w->setGeometry(x, y, ancho, alto);
-  return w;
-}
-
-QLabel *etiqueta(QWidget *pai, const char *nome, const QString &texto, int x, int y, QWidget *de = nullptr) {
-  auto *l = novo<QLabel>(pai, nome, x, y, 120, 20);
-  l->setText(texto);
-  l->adjustSize();
-  if (de) l->setBuddy(de);
-  return l;
-}
-
-QToolButton *boton(QWidget *pai, const char *nome, QStyle::StandardPixmap icona, int x, int y) {
-  auto *b = novo<QToolButton>(pai, nome, x, y, 24, 22);
-  b->setIcon(pai->style()->standardIcon(icona));
-  b->setAutoRaise(true);
-  return b;
-}
-
-/// A colour swatch: a label whose background shows the colour, with a caption.
-QLabel *mostra(QWidget *pai, const char *nome, const QString &texto, int x, int y, int ancho = 90) {
-  auto *m = novo<QLabel>(pai, nome, x, y, ancho, 40);
-  m->setText(texto);
-  m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m->setFrameShape(QFrame::Box);
-  m->setCursor(Qt::PointingHandCursor);
-  ponercor(m, "FFFFFF");
-  return m;
-}
-
-/// A name box of an image slot: read only, it only receives drops.
-QLineEdit *caixanome(QWidget *pai, const char *nome, int x, int y, int ancho = 150) {
-  auto *e = novo<QLineEdit>(pai, nome, x, y, ancho, 22);
-  e->setReadOnly(true);
-  return e;
-}
-
-/// A picture slot that shows its picture at its own size (the label is sized to it).
-QLabel *imaxe(QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
-  auto *l = novo<QLabel>(pai, nome, x, y, ancho, alto);
-  l->setScaledContents(true);
-  return l;
-}
-
 /// The size of the picture a slot shows (0 × 0 when none).
 QSize tamanoimaxe(const QLabel *l) { return l && !l->pixmap().isNull() ? l->pixmap().size() : QSize(); }
-
-template <class T>
-T *filho(QWidget *pestana, const char *nome) {
-  return pestana ? pestana->findChild<T *>(nome) : nullptr;
-}
 
 /// Checks one button of an exclusive group (even when another is checked).
 void marcar(QAbstractButton *b) {
   if (b) b->setChecked(true);
-}
-
-/// Runs `f` on a left click on `w` itself.
-void aoclicar(QWidget *w, std::function<void()> f) {
-  new Filtro(w, [f = std::move(f)](QEvent *e) {
-    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-      f();
-      return true;
-    }
-    return false;
-  });
 }
 
 /// A resource dropped on `alvo` runs `f` with the drop point instead of the generic slot drop.
@@ -271,7 +176,7 @@ void ligarcores(TForm1 &form, QWidget *pestana, const Cores &c) {
   auto *marca = filho<QAbstractButton>(pestana, c.marca);
   auto *control = filho<QWidget>(pestana, c.control);
   auto aplicar = [c, fondo, texto, control](const QColor &f) { c.aplicar(control, f, cor(corde(texto))); };
-  aoclicar(fondo, [&form, fondo, marca, aplicar] {
+  aopremer(fondo, [&form, fondo, marca, aplicar] {
     const auto escollida = pedircor(form, cor(corde(fondo), Qt::white));
     if (!escollida) return;
     ponercor(fondo, q(hex(*escollida)));
@@ -279,7 +184,7 @@ void ligarcores(TForm1 &form, QWidget *pestana, const Cores &c) {
     form.libro.actual().campos[18] = hex(*escollida);
     if (marca) marca->setChecked(true);
   });
-  aoclicar(texto, [&form, c, fondo, texto, control] {
+  aopremer(texto, [&form, c, fondo, texto, control] {
     const auto escollida = pedircor(form, cor(corde(texto)));
     if (!escollida) return;
     ponercor(texto, q(hex(*escollida)));
@@ -332,23 +237,22 @@ void construirimaxetexto(TForm1 &form, QWidget *t) {
 
   const int x = 616;
   auto *txtimtxt = caixanome(t, "txtimtxt", x, 8);
-  boton(t, "SpeedButton22", QStyle::SP_DialogDiscardButton, x + 154, 8);
-  auto *autoimx = novo<QCheckBox>(t, "autoimx", x, 34, 60, 22);
+  quitar(t, "SpeedButton22", x + 154, 8);
+  auto *autoimx = marca(t, "autoimx", x, 34, 60);
   autoimx->setText("Auto");
-  auto *altimtx = novo<QLineEdit>(t, "altimtx", x + 30, 60, 120, 22);
+  auto *altimtx = linha(t, "altimtx", x + 30, 60, 120);
   etiqueta(t, "Label195", "Alt", x, 62, altimtx);
   auto *ctfondo = mostra(t, "ctfondo", "    " + form.texto(40), x, 96);
   auto *snfd = novo<QCheckBox>(ctfondo, "snfd", 4, 20, 20, 18);
   (void)snfd;
   mostra(t, "cttexto", form.texto(63), x + 94, 96);
-  auto *shtml = novo<QCheckBox>(t, "shtml", x, 142, 70, 22);
+  auto *shtml = marca(t, "shtml", x, 142, 70);
   shtml->setText("HTML");
   shtml->setChecked(true);
   shtml->setEnabled(false);
   auto *editar = boton(t, "editar", QStyle::SP_FileDialogDetailedView, x, 168);
   (void)txtimtxt;
-  for (const char *n : {"imtextox", "imtextoy", "textx", "texty"})
-    novo<QLineEdit>(t, n, x, 200, 50, 22)->hide();
+  for (const char *n : {"imtextox", "imtextoy", "textx", "texty"}) linha(t, n, x, 200, 50)->hide();
 
   QObject::connect(editar, &QToolButton::clicked, &form, [&form, visor] {
     if (dialogosinformacion().editortexto) dialogosinformacion().editortexto(form, visor);
@@ -356,32 +260,17 @@ void construirimaxetexto(TForm1 &form, QWidget *t) {
 
   // Dragging the picture frame and the text frame: both stay at 0 or more.
   auto arrastre = [&form](QWidget *asa, QWidget *marco, const char *xd, const char *yd, QWidget *t) {
-    new Filtro(asa, [&form, marco, xd, yd, t](QEvent *e) {
-      auto *m = static_cast<QMouseEvent *>(e);
-      switch (e->type()) {
-        case QEvent::MouseButtonPress:
-          if (m->button() != Qt::LeftButton) return false;
-          form.premeimaxe(marco, m->position().toPoint().x(), m->position().toPoint().y());
-          return true;
-        case QEvent::MouseMove: {
-          if (!form.arrastreimaxe) return false;
-          auto *ex = filho<QLineEdit>(t, xd);
-          auto *ey = filho<QLineEdit>(t, yd);
-          form.moverimaxe(marco, ex, ey, m->position().toPoint().x(), m->position().toPoint().y(), 0, 0,
-                          false);
-          if (marco->y() < 0) {
-            marco->move(marco->x(), 0);
-            form.posicionimaxe = marco->pos();
-            if (ey) ey->setText("0");
-          }
-          return true;
-        }
-        case QEvent::MouseButtonRelease:
-          form.panimxMouseUp();
-          return true;
-        default:
-          return false;
+    arrastrar(form, asa, marco, [&form, marco, xd, yd, t](QPoint p) {
+      if (!form.arrastreimaxe) return false;
+      auto *ex = filho<QLineEdit>(t, xd);
+      auto *ey = filho<QLineEdit>(t, yd);
+      form.moverimaxe(marco, ex, ey, p.x(), p.y(), 0, 0, false);
+      if (marco->y() < 0) {
+        marco->move(marco->x(), 0);
+        form.posicionimaxe = marco->pos();
+        if (ey) ey->setText("0");
       }
+      return true;
     });
   };
   arrastre(image3, bimax, "imtextox", "imtextoy", t);
@@ -470,15 +359,14 @@ void construirraios(TForm1 &form, QWidget *t) {
 
   const int x = 516;
   etiqueta(t, "Label190", "Imaxe ", x, 10, caixanome(t, "raitxt", x + 44, 8, 120));
-  boton(t, "SpeedButton18", QStyle::SP_DialogDiscardButton, x + 168, 8);
+  quitar(t, "SpeedButton18", x + 168, 8);
   etiqueta(t, "Label191", form.texto(40), x, 36, caixanome(t, "raitxtf", x + 44, 34, 120));
-  boton(t, "SpeedButton80", QStyle::SP_DialogDiscardButton, x + 168, 34);
-  auto *raicol = mostra(t, "raicol", form.texto(103), x, 62);
-  ponercor(raicol, "000000");
+  quitar(t, "SpeedButton80", x + 168, 34);
+  auto *raicol = mostra(t, "raicol", form.texto(103), x, 62, 90, "000000");
   raicol->setStyleSheet("QLabel { color: #ffffff; }");
-  auto *rairesp = novo<QLineEdit>(t, "rairesp", x + 80, 110, 110, 22);
+  auto *rairesp = linha(t, "rairesp", x + 80, 110, 110);
   etiqueta(t, "Label27", form.texto(76), x, 112, rairesp);
-  auto *raibur = novo<QLineEdit>(t, "raibur", x + 80, 136, 50, 22);
+  auto *raibur = linha(t, "raibur", x + 80, 136, 50);
   raibur->setText("50");
   etiqueta(t, "Label32", form.texto(75), x, 138, raibur);
   auto *sb107 = novo<QToolButton>(t, "SpeedButton107", x, 164, 80, 24);
@@ -486,14 +374,14 @@ void construirraios(TForm1 &form, QWidget *t) {
   auto *panel41 = novo<QFrame>(t, "Panel41", x, 192, 200, 190);
   auto *lp = new QVBoxLayout(panel41);
   lp->setContentsMargins(0, 0, 0, 0);
-  auto *raitext = novo<QPlainTextEdit>(panel41, "raitext", 0, 0, 200, 190);
+  auto *raitext = memo(panel41, "raitext", 0, 0, 200, 190);
   lp->addWidget(raitext);
   panel41->hide();
 
   QObject::connect(sb107, &QToolButton::clicked, &form,
                    [panel41] { panel41->setVisible(panel41->isHidden()); });
 
-  aoclicar(raicol, [&form, raicol] {
+  aopremer(raicol, [&form, raicol] {
     const auto escollida = pedircor(form, cor(corde(raicol)));
     if (!escollida) return;
     ponercor(raicol, q(hex(*escollida)));
@@ -519,27 +407,12 @@ void construirraios(TForm1 &form, QWidget *t) {
   });
 
   // Dragging the background picture: it stays at 0 or more on both axes.
-  new Filtro(image17, [&form, image17](QEvent *e) {
-    auto *m = static_cast<QMouseEvent *>(e);
-    switch (e->type()) {
-      case QEvent::MouseButtonPress:
-        if (m->button() != Qt::LeftButton) return false;
-        form.premeimaxe(image17, m->position().toPoint().x(), m->position().toPoint().y());
-        return true;
-      case QEvent::MouseMove: {
-        if (!form.arrastreimaxe) return false;
-        const QPoint d = m->position().toPoint() - form.premeponto;
-        image17->move(std::max(0, form.posicionimaxe.x() + d.x()),
-                      std::max(0, form.posicionimaxe.y() + d.y()));
-        form.posicionimaxe = image17->pos();
-        return true;
-      }
-      case QEvent::MouseButtonRelease:
-        form.panimxMouseUp();
-        return true;
-      default:
-        return false;
-    }
+  arrastrar(form, image17, image17, [&form, image17](QPoint p) {
+    if (!form.arrastreimaxe) return false;
+    const QPoint d = p - form.premeponto;
+    image17->move(std::max(0, form.posicionimaxe.x() + d.x()), std::max(0, form.posicionimaxe.y() + d.y()));
+    form.posicionimaxe = image17->pos();
+    return true;
   });
 }
 
@@ -588,7 +461,7 @@ void mostrarraios(TForm1 &form, QWidget *t, Paxina &p) {
 // ---- type 29, text ----
 
 void construirtextos(TForm1 &form, QWidget *t) {
-  auto *txdicta = novo<QPlainTextEdit>(t, "txdicta", 8, 30, 560, 360);
+  auto *txdicta = memo(t, "txdicta", 8, 30, 560, 360);
   etiqueta(t, "Label48", form.texto(47), 8, 8, txdicta);
   auto *grupo = novo<QGroupBox>(t, "GroupBox14", 580, 8, 160, 100);
   grupo->setTitle("Tipo");
@@ -599,7 +472,7 @@ void construirtextos(TForm1 &form, QWidget *t) {
         ->setText(form.texto(modos[i].second));
   auto *icona = novo<QLabel>(t, "Image57", 580, 118, 22, 22);
   icona->setPixmap(t->style()->standardPixmap(QStyle::SP_FileDialogDetailedView).scaled(20, 20));
-  auto *tamtextos = novo<QLineEdit>(t, "tamtextos", 606, 118, 50, 22);
+  auto *tamtextos = linha(t, "tamtextos", 606, 118, 50);
   tamtextos->setText("16");
   auto *panel48 = mostra(t, "Panel48", form.texto(40), 580, 150, 76);
   novo<QCheckBox>(panel48, "sfdicta", 4, 20, 20, 18);
@@ -633,26 +506,24 @@ void construirplantilla(TForm1 &form, QWidget *t) {
   for (int i = 0; i < 4; ++i) {
     const int y = 10 + 88 * i;
     auto *opcion = novo<QRadioButton>(panel67, opcions[static_cast<size_t>(i)], 8, y + 30, 20, 20);
-    auto *imx = novo<QLabel>(panel67, imaxes[static_cast<size_t>(i)], 32, y, 80, 80);
-    imx->setFrameShape(QFrame::Box);
-    imx->setAlignment(Qt::AlignCenter);
+    auto *imx = cadroimaxe(panel67, imaxes[static_cast<size_t>(i)], 32, y, 80, 80);
     imx->setText(QString::number(i + 1));
     imx->setCursor(Qt::PointingHandCursor);
-    aoclicar(imx, [opcion] { opcion->setChecked(true); });
+    aopremer(imx, [opcion] { opcion->setChecked(true); });
   }
-  auto *resplan = novo<QLineEdit>(panel67, "resplan", 200, 10, 200, 22);
+  auto *resplan = linha(panel67, "resplan", 200, 10, 200);
   etiqueta(panel67, "Label196", form.texto(76), 120, 12, resplan);
   auto *planimx = novo<QLabel>(panel67, "planimx", 120, 40, 120, 90);
   planimx->setFrameShape(QFrame::Box);
   caixanome(panel67, "txplanimx", 120, 134, 120);
-  boton(panel67, "btplanimx", QStyle::SP_DialogDiscardButton, 244, 134);
-  auto *alt = novo<QLineEdit>(panel67, "altimxplantilla", 150, 160, 120, 22);
+  quitar(panel67, "btplanimx", 244, 134);
+  auto *alt = linha(panel67, "altimxplantilla", 150, 160, 120);
   etiqueta(panel67, "Label197", "Alt", 120, 162, alt);
   auto *labelboton = etiqueta(panel67, "labelboton", form.texto(213), 120, 192);
   labelboton->setStyleSheet("font-weight: bold;");
-  auto *bttx = novo<QLineEdit>(panel67, "botonplantillatx", 170, 214, 110, 22);
+  auto *bttx = linha(panel67, "botonplantillatx", 170, 214, 110);
   etiqueta(panel67, "textobtplantilla", form.texto(47), 120, 216, bttx);
-  novo<QLineEdit>(panel67, "botonplantillair", 120, 240, 160, 22);
+  linha(panel67, "botonplantillair", 120, 240, 160);
   mostra(panel67, "corfondoplan", form.texto(40), 120, 272, 76);
   novo<QCheckBox>(panel67, "scorfondoplan", 200, 282, 20, 18);
   mostra(panel67, "cortexplan", form.texto(47), 224, 272, 66);
@@ -671,7 +542,7 @@ void mostrarplantilla(TForm1 &form, QWidget *t, Paxina &p) {
 // ---- type 42, outline ----
 
 void construiresquema(TForm1 &form, QWidget *t) {
-  auto *textoesq = novo<QPlainTextEdit>(t, "textoesq", 8, 8, 420, 380);
+  auto *textoesq = memo(t, "textoesq", 8, 8, 420, 380);
   QFont f("Verdana");
   f.setPixelSize(16);
   textoesq->setFont(f);
@@ -682,13 +553,11 @@ void construiresquema(TForm1 &form, QWidget *t) {
   const std::array<const char *, 3> imaxes = {"Image60", "Image63", "Image62"};
   for (int i = 0; i < 3; ++i) {
     const int x = 10 + 96 * i;
-    auto *imx = novo<QLabel>(grupo, imaxes[static_cast<size_t>(i)], x, 24, 80, 90);
-    imx->setFrameShape(QFrame::Box);
-    imx->setAlignment(Qt::AlignCenter);
+    auto *imx = cadroimaxe(grupo, imaxes[static_cast<size_t>(i)], x, 24, 80, 90);
     imx->setText(QString::number(i + 1));
     imx->setCursor(Qt::PointingHandCursor);
     auto *rb = novo<QRadioButton>(grupo, botons[static_cast<size_t>(i)], x + 30, 120, 24, 22);
-    aoclicar(imx, [rb] { rb->setChecked(true); });
+    aopremer(imx, [rb] { rb->setChecked(true); });
   }
 }
 
@@ -704,11 +573,6 @@ void textopordefecto(TForm1 &form, TVisorHtml *v) { Xanelas::de(form).texto()->a
 std::optional<QColor> corpordefecto(TForm1 &form, const QColor &inicial) {
   const QColor c = QColorDialog::getColor(inicial, &form);
   return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
-}
-
-TVisorHtml *visor(TForm1 &form, int tipo, const char *nome) {
-  QWidget *t = form.construireditor(tipo);
-  return t ? t->findChild<TVisorHtml *>(nome) : nullptr;
 }
 
 /// The rows of a type as this unit shows them: the radio buttons are left to the type's own
