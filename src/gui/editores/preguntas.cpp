@@ -11,12 +11,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QColorDialog>
-#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QStringDecoder>
@@ -27,6 +25,7 @@
 #include "core/familias/controis.h"
 #include "core/recursos.h"
 #include "core/textosui.h"
+#include "editores/construir.h"
 #include "editores/editor.h"
 #include "recursos.h"
 #include "tormidf.h"
@@ -35,64 +34,13 @@ namespace tormid::gui {
 
 namespace {
 
-// ---- widget makers: every control gets its row's name ----
-
-QLineEdit *linha(QWidget *pai, const char *nome, int x, int y, int w) {
-  auto *e = new QLineEdit(pai);
-  e->setObjectName(nome);
-  e->setGeometry(x, y, w, 22);
-  return e;
-}
-
-QPlainTextEdit *memo(QWidget *pai, const char *nome, int x, int y, int w, int h) {
-  auto *m = new QPlainTextEdit(pai);
-  m->setObjectName(nome);
-  m->setGeometry(x, y, w, h);
-  return m;
-}
-
-QCheckBox *marca(QWidget *pai, const char *nome, int x, int y, int w) {
-  auto *c = new QCheckBox(pai);
-  c->setObjectName(nome);
-  c->setGeometry(x, y, w, 22);
-  return c;
-}
-
-/// A caption; `de` makes it the label of that edit (the relabelling map finds it by its buddy).
-QLabel *rotulo(QWidget *pai, const QString &texto, int x, int y, int w, QWidget *de = nullptr,
-               const char *nome = nullptr) {
-  auto *l = new QLabel(texto, pai);
-  if (nome) l->setObjectName(nome);
-  l->setGeometry(x, y, w, 20);
-  if (de) l->setBuddy(de);
-  return l;
-}
-
-QToolButton *boton(QWidget *pai, const char *nome, QStyle::StandardPixmap icona, int x, int y) {
-  auto *b = new QToolButton(pai);
-  b->setObjectName(nome);
-  b->setIcon(pai->style()->standardIcon(icona));
-  b->setGeometry(x, y, 24, 22);
-  return b;
-}
-
-QLabel *cadroimaxe(QWidget *pai, const char *nome, int x, int y, int w, int h) {
-  auto *l = new QLabel(pai);
-  l->setObjectName(nome);
-  l->setGeometry(x, y, w, h);
-  l->setFrameShape(QFrame::Box);
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
 /// The common image slot of a type: the picture, its caption and name box, the remove button.
-void slotimaxe(QWidget *pai, const char *imaxe, const char *nome, const char *quitar, int x, int y,
+void slotimaxe(QWidget *pai, const char *imaxe, const char *nome, const char *nomequitar, int x, int y,
                const QString &texto) {
   cadroimaxe(pai, imaxe, x, y, 180, 135);
-  auto *n = linha(pai, nome, x, y + 160, 150);
-  n->setReadOnly(true);
-  rotulo(pai, texto, x, y + 140, 150, n);
-  boton(pai, quitar, QStyle::SP_DialogDiscardButton, x + 156, y + 160);
+  auto *n = caixanome(pai, nome, x, y + 160);
+  rotulo(pai, nullptr, texto, x, y + 140, 150, n);
+  quitar(pai, nomequitar, x + 156, y + 160, false);
 }
 
 /// A text memo that loads the selected file of the text list when it is dropped on it.
@@ -107,30 +55,11 @@ void memotexto(TForm1 &form, QPlainTextEdit *m) {
   form.alvorecurso(m->viewport(), Destino::Memo, cargar);
 }
 
-/// Runs a function when the watched widget is clicked with the left button.
-class Clic : public QObject {
- public:
-  Clic(QWidget *w, std::function<void()> f) : QObject(w), f_(std::move(f)) { w->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject *, QEvent *e) override {
-    if (e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(e)->button() == Qt::LeftButton) {
-      f_();
-      return true;
-    }
-    return false;
-  }
-
- private:
-  std::function<void()> f_;
-};
-
 // ---- type 1, multiple choice ----
 
 void construirmultiple(TForm1 &form, QWidget *t) {
   memo(t, "memult", 10, 10, 480, 110);
-  rotulo(t, QString(), 10, 130, 300, nullptr, "correct");
+  rotulo(t, "correct", QString(), 10, 130, 300);
   for (int i = 1; i <= 4; ++i) {
     const int y = 130 + 28 * i;
     const QByteArray n = QByteArray::number(i);
@@ -140,14 +69,14 @@ void construirmultiple(TForm1 &form, QWidget *t) {
   }
   slotimaxe(t, "Image4", "txtresp", "SpeedButton24", 510, 10, form.texto(126));
   auto *alt = linha(t, "altimxtest", 510, 220, 180);
-  rotulo(t, "alt", 510, 200, 180, alt);
+  rotulo(t, nullptr, "alt", 510, 200, 180, alt);
 }
 
 // ---- type 10, questions ----
 
 void construirpregunta(TForm1 &form, QWidget *t) {
-  rotulo(t, QString(), 10, 10, 240, nullptr, "Label3");
-  rotulo(t, QString(), 260, 10, 230, nullptr, "Label4");
+  rotulo(t, "Label3", QString(), 10, 10, 240);
+  rotulo(t, "Label4", QString(), 260, 10, 230);
   for (int i = 1; i <= 4; ++i) {
     const int y = 10 + 30 * i;
     const QByteArray n = QByteArray::number(i);
@@ -162,15 +91,15 @@ void construirpregunta(TForm1 &form, QWidget *t) {
 
 void construirsegreda(TForm1 &, QWidget *t) {
   auto *pal = linha(t, "segpal", 10, 30, 300);
-  rotulo(t, "Palabra segreda.", 10, 10, 300, pal);
+  rotulo(t, nullptr, "Palabra segreda.", 10, 10, 300, pal);
   memo(t, "segtext", 10, 60, 480, 130);
   auto *teclado = linha(t, "tecladosegreda", 10, 220, 480);
-  rotulo(t, QString(), 10, 200, 300, nullptr, "labelsegreda")->setBuddy(teclado);
+  rotulo(t, "labelsegreda", QString(), 10, 200, 300, teclado);
   marca(t, "chsegreda1", 10, 250, 240)->setText("Non mostrar imaxe");
   marca(t, "chsegreda2", 260, 250, 200)->setText("Exacto");
   slotimaxe(t, "segimax", "segnomimax", "SpeedButton23", 510, 10, QString());
   auto *alt = linha(t, "altimsegreda", 510, 220, 180);
-  rotulo(t, "alt", 510, 200, 180, alt);
+  rotulo(t, nullptr, "alt", 510, 200, 180, alt);
 }
 
 // ---- type 4, word search ----
@@ -191,25 +120,21 @@ void vermodosopa(QWidget *t) {
 }
 
 void construirsopa(TForm1 &form, QWidget *t) {
-  rotulo(t, QString(), 10, 10, 200, nullptr, "labelsopa");
+  rotulo(t, "labelsopa", QString(), 10, 10, 200);
   for (int i = 1; i <= 8; ++i)
     linha(t, QByteArray("sopa" + QByteArray::number(i)).constData(), 10, 10 + 28 * i, 200);
   auto *ch = marca(t, "CheckBox1", 230, 10, 200);
   ch->setText("Con imaxes");
 
-  auto *textos = new QWidget(t);
-  textos->setObjectName("pistastexto");
-  textos->setGeometry(230, 34, 260, 232);
+  auto *textos = novo<QWidget>(t, "pistastexto", 230, 34, 260, 232);
   for (int i = 1; i <= 8; ++i)
     linha(textos, QByteArray("sopae" + QByteArray::number(i)).constData(), 0, 4 + 28 * (i - 1), 250);
 
-  auto *imaxes = new QWidget(t);
-  imaxes->setObjectName("pistasimaxe");
-  imaxes->setGeometry(230, 34, 280, 240);
+  auto *imaxes = novo<QWidget>(t, "pistasimaxe", 230, 34, 280, 240);
   for (int i = 0; i < 8; ++i) {
     const int x = (i % 4) * 68, y = (i / 4) * 84;
     cadroimaxe(imaxes, kImaxesSopa[static_cast<size_t>(i)], x, y, 64, 52);
-    boton(imaxes, kQuitarSopa[static_cast<size_t>(i)], QStyle::SP_DialogDiscardButton, x + 20, y + 54);
+    quitar(imaxes, kQuitarSopa[static_cast<size_t>(i)], x + 20, y + 54, false);
   }
   imaxes->hide();
 
@@ -218,7 +143,7 @@ void construirsopa(TForm1 &form, QWidget *t) {
   marca(t, "cadro", 10, 322, 200)->setText("Ver cadros");
   auto *fondo = cadroimaxe(t, "fondosopa", 230, 296, 48, 48);
   fondo->setCursor(Qt::PointingHandCursor);
-  rotulo(t, form.texto(40), 284, 296, 120, nullptr, "labelfondosopa");
+  rotulo(t, "labelfondosopa", form.texto(40), 284, 296, 120);
 
   // Switching between text and picture clues empties the eight picture slots with their fields.
   QObject::connect(ch, &QCheckBox::clicked, &form, [&form, t] {
@@ -226,7 +151,7 @@ void construirsopa(TForm1 &form, QWidget *t) {
       form.quitarim(t->findChild<QLabel *>(kImaxesSopa[i]), nullptr, 18 + static_cast<int>(i), 0);
     vermodosopa(t);
   });
-  new Clic(fondo, [fondo] {
+  aoclicar(fondo, [fondo] {
     const QString actual = corde(fondo);
     const QColor inicial = actual.isEmpty() ? QColor(Qt::white) : QColor("#" + actual);
     if (auto c = escollercorsopa()(inicial)) ponercor(fondo, c->name(QColor::HexRgb).mid(1));
@@ -252,9 +177,9 @@ void mostrarsopa(TForm1 &, QWidget *t, Paxina &p) {
 void construirortografia(TForm1 &form, QWidget *t) {
   memotexto(form, memo(t, "texto_ortograf", 10, 10, 480, 180));
   auto *pal = linha(t, "palabra_ortograf", 10, 220, 300);
-  rotulo(t, "Palabra", 10, 200, 300, pal);
+  rotulo(t, nullptr, "Palabra", 10, 200, 300, pal);
   auto *letras = linha(t, "otras_ortograf", 10, 270, 300);
-  rotulo(t, "Letras", 10, 250, 300, letras);
+  rotulo(t, nullptr, "Letras", 10, 250, 300, letras);
   slotimaxe(t, "imxortograf", "tximxortograf", "SpeedButton201", 510, 10, form.texto(126));
 }
 
@@ -262,12 +187,11 @@ void construirortografia(TForm1 &form, QWidget *t) {
 
 void construirdictado(TForm1 &form, QWidget *t) {
   memotexto(form, memo(t, "texto_dictado", 10, 10, 480, 180));
-  auto *son = linha(t, "son_dictado", 10, 220, 250);
-  son->setReadOnly(true);
+  auto *son = caixanome(t, "son_dictado", 10, 220, 250);
   son->setStyleSheet("QLineEdit { background: #b4f0b4; }");
-  rotulo(t, QString(), 10, 200, 250, son);
-  boton(t, "playson_dictado", QStyle::SP_MediaPlay, 266, 220)->setEnabled(false);
-  boton(t, "noson_dictado", QStyle::SP_DialogDiscardButton, 294, 220);
+  rotulo(t, nullptr, QString(), 10, 200, 250, son);
+  boton(t, "playson_dictado", QStyle::SP_MediaPlay, 266, 220, false)->setEnabled(false);
+  quitar(t, "noson_dictado", 294, 220, false);
   marca(t, "chktexto_dictado", 10, 252, 240)->setText(" Ver texto");
   marca(t, "chkerros_dictado", 260, 252, 230)->setText("Ver correciones");
   slotimaxe(t, "imxdicta", "tximxdicta", "btimxdicta", 510, 10, form.texto(126));
