@@ -11,24 +11,21 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/familias/controis.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "editores/construir.h"
 #include "editores/editor.h"
 #include "editores/informacion.h"
 #include "editores/preguntas.h"
@@ -41,119 +38,7 @@ namespace {
 
 constexpr int kTipoMenu = 15;
 
-QString q(const std::string &s) { return QString::fromStdString(s); }
-
-/// An event filter made of a function (true swallows the event). Owned by the watched object.
-class Filtro : public QObject {
- public:
-  Filtro(QObject *o, std::function<bool(QEvent *)> f) : QObject(o), f_(std::move(f)) {
-    o->installEventFilter(this);
-  }
-
- protected:
-  bool eventFilter(QObject *, QEvent *e) override { return f_(e); }
-
- private:
-  std::function<bool(QEvent *)> f_;
-};
-
-/// Runs `f` on a left press on `w`; `tragar` decides whether the press goes on to `w`.
-void aopremer(QWidget *w, std::function<void()> f, bool tragar) {
-  new Filtro(w, [f = std::move(f), tragar](QEvent *e) {
-    if (e->type() != QEvent::MouseButtonPress || static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
-      return false;
-    f();
-    return tragar;
-  });
-}
-
-// ---- widget makers: every control gets its row's name ----
-
-template <class T>
-T *novo(QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
-  auto *w = new T(pai);
-  if (nome) w->setObjectName(nome);
-  w->setGeometry(x, y, ancho, alto);
-  return w;
-}
-
-QLineEdit *linha(QWidget *pai, const char *nome, int x, int y, int ancho) {
-  return novo<QLineEdit>(pai, nome, x, y, ancho, 22);
-}
-
-/// A caption; `de` makes it the label of that control.
-QLabel *rotulo(QWidget *pai, const char *nome, const QString &texto, int x, int y, int ancho,
-               QWidget *de = nullptr) {
-  auto *l = novo<QLabel>(pai, nome, x, y, ancho, 20);
-  l->setText(texto);
-  if (de) l->setBuddy(de);
-  return l;
-}
-
-QToolButton *boton(QWidget *pai, const char *nome, QStyle::StandardPixmap icona, int x, int y) {
-  auto *b = novo<QToolButton>(pai, nome, x, y, 24, 22);
-  b->setIcon(pai->style()->standardIcon(icona));
-  b->setAutoRaise(true);
-  return b;
-}
-
-QToolButton *quitar(QWidget *pai, const char *nome, int x, int y) {
-  return boton(pai, nome, QStyle::SP_DialogDiscardButton, x, y);
-}
-
-QLabel *cadroimaxe(QWidget *pai, const char *nome, int x, int y, int ancho, int alto) {
-  auto *l = novo<QLabel>(pai, nome, x, y, ancho, alto);
-  l->setFrameShape(QFrame::Box);
-  l->setAlignment(Qt::AlignCenter);
-  return l;
-}
-
-/// A name box of a slot: read only, it only receives drops.
-QLineEdit *caixanome(QWidget *pai, const char *nome, int x, int y, int ancho) {
-  auto *e = linha(pai, nome, x, y, ancho);
-  e->setReadOnly(true);
-  return e;
-}
-
-/// The hidden scratch picture that takes the pictures dropped on name boxes without one.
-QLabel *temimx(QWidget *pestana) {
-  auto *l = novo<QLabel>(pestana, "temimx", 0, 0, 1, 1);
-  l->hide();
-  return l;
-}
-
-/// A colour swatch with a caption.
-QLabel *mostra(QWidget *pai, const char *nome, const QString &texto, const char *cor, int x, int y) {
-  auto *m = novo<QLabel>(pai, nome, x, y, 90, 40);
-  m->setText(texto);
-  m->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m->setFrameShape(QFrame::Box);
-  m->setCursor(Qt::PointingHandCursor);
-  ponercor(m, cor);
-  return m;
-}
-
-template <class T>
-T *filho(QWidget *pestana, const char *nome) {
-  return pestana ? pestana->findChild<T *>(nome) : nullptr;
-}
-
 Paxina &actual(TForm1 &form) { return form.libro.actual(); }
-
-/// A colour text read as a colour; `senon` when it cannot be read.
-QColor cor(const QString &hex, const QColor &senon) {
-  try {
-    const Cor c = hexacor(hex.toStdString());
-    return QColor(c.r, c.g, c.b);
-  } catch (...) {
-    return senon;
-  }
-}
-
-std::string hex(const QColor &c) {
-  return corahex(Cor{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                     static_cast<std::uint8_t>(c.blue())});
-}
 
 // ---- type 9, links ----
 
@@ -169,8 +54,7 @@ void altopanel45(QWidget *t, bool aberto) {
 void construirligas(TForm1 &form, QWidget *t) {
   auto *stage = novo<QFrame>(t, "Panel36", 8, 8, 604, 360);
   stage->setFrameShape(QFrame::Box);
-  auto *image35 = novo<QLabel>(stage, "Image35", 0, 0, 604, 360);
-  image35->setScaledContents(true);
+  imaxe(stage, "Image35", 0, 0, 604, 360);
   auto *txtimliga = caixanome(t, "txtimliga", 0, 0, 10);
   txtimliga->hide();
   quitar(t, "SpeedButton154", 0, 0)->hide();
@@ -189,22 +73,9 @@ void construirligas(TForm1 &form, QWidget *t) {
     // the next commit stores the box.
     form.alvorecurso(texto, Destino::Imaxe,
                      [&form, t, texto, campo] { form.ponerim(filho<QLabel>(t, "temimx"), texto, campo); });
-    new Filtro(panel, [&form, panel](QEvent *e) {
-      auto *m = static_cast<QMouseEvent *>(e);
-      switch (e->type()) {
-        case QEvent::MouseButtonPress:
-          if (m->button() != Qt::LeftButton) return false;
-          form.premeimaxe(panel, m->position().toPoint().x(), m->position().toPoint().y());
-          return true;
-        case QEvent::MouseMove:
-          moversin(form, panel, m->position().toPoint().x(), m->position().toPoint().y());
-          return form.arrastreimaxe;
-        case QEvent::MouseButtonRelease:
-          form.panimxMouseUp();
-          return true;
-        default:
-          return false;
-      }
+    arrastrar(form, panel, panel, [&form, panel](QPoint p) {
+      moversin(form, panel, p.x(), p.y());
+      return form.arrastreimaxe;
     });
   }
 
@@ -213,7 +84,7 @@ void construirligas(TForm1 &form, QWidget *t) {
   panel45->setAutoFillBackground(true);
   auto *sb163 = novo<QToolButton>(panel45, "SpeedButton163", 0, 0, 300, 20);
   sb163->setText(form.texto(63));
-  novo<QPlainTextEdit>(panel45, "rtliga", 0, 20, 300, 240);
+  memo(panel45, "rtliga", 0, 20, 300, 240);
   QObject::connect(sb163, &QToolButton::clicked, &form,
                    [t, panel45] { altopanel45(t, panel45->height() < 40); });
 
@@ -307,14 +178,14 @@ void construirmenu(TForm1 &form, QWidget *t) {
   t->setProperty("opcionmenu", 0);
   t->setProperty("campoimxmenu", 22);
   rotulo(t, "Label7", form.texto(93), 8, 8, 200);
-  auto *cboton = mostra(t, "cboton", form.texto(40), "FDD284", 8, 30);
-  auto *cbtexto = mostra(t, "cbtexto", form.texto(63), "0000FF", 104, 30);
+  auto *cboton = mostra(t, "cboton", form.texto(40), 8, 30, 90, "FDD284");
+  auto *cbtexto = mostra(t, "cbtexto", form.texto(63), 104, 30, 90, "0000FF");
   rotulo(t, "Label11", form.texto(94), 8, 108, 200);
 
-  auto *marca = novo<QFrame>(t, "marcamenu", 4, kTopMarca[0], 188, 33);
-  marca->setFrameShape(QFrame::Box);
-  marca->setLineWidth(2);
-  marca->setStyleSheet("QFrame#marcamenu { border: 2px solid #cc0000; }");
+  auto *marcador = novo<QFrame>(t, "marcamenu", 4, kTopMarca[0], 188, 33);
+  marcador->setFrameShape(QFrame::Box);
+  marcador->setLineWidth(2);
+  marcador->setStyleSheet("QFrame#marcamenu { border: 2px solid #cc0000; }");
   for (int k = 1; k <= 6; ++k) {
     const int y = kTopMarca[static_cast<size_t>(k - 1)];
     const QByteArray nomeboton = nomek("boton", k).toLatin1(), nomecaixa = nomek("txtmenu", k).toLatin1();
@@ -326,7 +197,7 @@ void construirmenu(TForm1 &form, QWidget *t) {
     aopremer(
         caixa, [&form, k] { seleccionaropcionmenu(form, k); }, false);
   }
-  marca->lower();
+  marcador->lower();
 
   auto *grupo = novo<QGroupBox>(t, "GroupBox104", 255, 4, 410, 106);
   grupo->setTitle(form.texto(126));  // "Imagen"
@@ -340,7 +211,7 @@ void construirmenu(TForm1 &form, QWidget *t) {
     form.quitarim(imxmenu, imxmenutxt, campoimxmenu(form), 0);
   });
 
-  auto *mhtml = novo<QCheckBox>(t, "mhtml", 255, 124, 80, 22);
+  auto *mhtml = marca(t, "mhtml", 255, 124, 80);
   mhtml->setText("HTML");
   mhtml->setChecked(true);
   mhtml->setEnabled(false);
@@ -497,7 +368,7 @@ void construirgaleriaimaxes(TForm1 &form, QWidget *t) {
     boton(g, ("imxgaleriabp" + n).toLatin1().constData(), QStyle::SP_MediaPlay, 140, 156);
     quitar(g, ("imxgaleriabc" + n).toLatin1().constData(), 166, 156);
   }
-  auto *ch = novo<QCheckBox>(t, "chvercimaxe", 630, 8, 110, 22);
+  auto *ch = marca(t, "chvercimaxe", 630, 8, 110);
   ch->setText(form.texto(74));
 }
 
@@ -519,18 +390,13 @@ void construirgaleriasons(TForm1 &form, QWidget *t) {
     boton(g, kPlay[i], QStyle::SP_MediaPlay, 140, 154);
     quitar(g, kQuitarSon[i], 166, 154);
   }
-  auto *ch = novo<QCheckBox>(t, "chvercsons", 630, 8, 110, 22);
+  auto *ch = marca(t, "chvercsons", 630, 8, 110);
   ch->setText(form.texto(74));
 }
 
 /// "Ver cuadros": checked unless the field is "0".
 void mostrarcadros(QWidget *t, const char *nome, const Paxina &p) {
   if (auto *c = filho<QAbstractButton>(t, nome)) c->setChecked(p.campos[29] != "0");
-}
-
-TVisorHtml *visor(TForm1 &form, int tipo, const char *nome) {
-  QWidget *t = form.construireditor(tipo);
-  return t ? t->findChild<TVisorHtml *>(nome) : nullptr;
 }
 
 }  // namespace
