@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the core and GUI tests, the core tests again under
+# Builds everything and runs every test: the core and GUI tests, both again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,13 +34,18 @@ step "tests"
 [ "${PIPESTATUS[0]}" = 0 ] || status=1
 count "$here/build/ctest.log"
 
-step "core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMID_GUI=OFF -DTORMID_SANITIZE=ON >/dev/null || exit 1
-cmake --build "$here/build-asan" -j "$jobs" || exit 1
+step "core and GUI tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$here" -B "$here/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTORMID_SANITIZE=ON >/dev/null || exit 1
+cmake --build "$here/build-asan" -j "$jobs" --target core_tests gui_tests tormid-cli tormid_son || exit 1
+# Leaks are checked in our own core; the toolkit keeps caches alive until exit, so not in the GUI.
 (cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
    ctest --output-on-failure -j "$jobs" -L core --timeout 600) 2>&1 | tee "$here/build-asan/ctest.log"
 [ "${PIPESTATUS[0]}" = 0 ] || status=1
 count "$here/build-asan/ctest.log"
+(cd "$here/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+   ctest --output-on-failure -j "$jobs" -L gui --timeout 600) 2>&1 | tee "$here/build-asan/ctest-gui.log"
+[ "${PIPESTATUS[0]}" = 0 ] || status=1
+count "$here/build-asan/ctest-gui.log"
 
 if [ -d "$here/fuzz" ] && [ -f "$here/fuzz/CMakeLists.txt" ]; then
   step "fuzzing"

@@ -43,14 +43,15 @@ void aoclicar(QWidget *w, std::function<void()> f) {
 
 void arrastrar(TForm1 &form, QWidget *asa, QWidget *marco, std::function<bool(QPoint)> mover) {
   new Filtro(asa, [&form, marco, mover = std::move(mover)](QEvent *e) {
-    auto *m = static_cast<QMouseEvent *>(e);
     switch (e->type()) {
-      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonPress: {
+        auto *m = static_cast<QMouseEvent *>(e);
         if (m->button() != Qt::LeftButton) return false;
         form.premeimaxe(marco, m->position().toPoint().x(), m->position().toPoint().y());
         return true;
+      }
       case QEvent::MouseMove:
-        return mover(m->position().toPoint());
+        return mover(static_cast<QMouseEvent *>(e)->position().toPoint());
       case QEvent::MouseButtonRelease:
         form.panimxMouseUp();
         return true;
