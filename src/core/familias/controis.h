@@ -108,6 +108,8 @@ namespace familias {
 std::span<const ControisTipo> controisinformacion();  // 2, 5, 29, 38, 42
 std::span<const ControisTipo> controispreguntas();    // 1, 4, 10, 19, 43, 45
 std::span<const ControisTipo> controisligas();        // 9, 12, 15, 16, 21, 28
+std::span<const ControisTipo> controisfrases();       // 8, 18, 34, 48, 50
+std::span<const ControisTipo> controisrelacionar();   // 6, 13, 46, 47
 
 /// The outline's text as the editor shows it: unless field 10 is "1", every "|" of wide
 /// field 1 becomes a line feed and field 10 becomes "1" (the book file keeps "|").

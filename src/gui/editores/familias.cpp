@@ -6,6 +6,8 @@ namespace tormid::gui {
 void rexistrarpreguntas();    // editores/preguntas.cpp
 void rexistrarinformacion();  // editores/informacion.cpp
 void rexistrarligas();        // editores/ligas.cpp
+void rexistrarfrases();       // editores/frases.cpp
+void rexistrarrelacionar();   // editores/relacionar.cpp
 
 void rexistrarfamilias() {
   // Each family editor unit defines a registration function (for example
@@ -13,6 +15,8 @@ void rexistrarfamilias() {
   rexistrarpreguntas();
   rexistrarinformacion();
   rexistrarligas();
+  rexistrarfrases();
+  rexistrarrelacionar();
 }
 
 }  // namespace tormid::gui
