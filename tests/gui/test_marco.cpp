@@ -224,6 +224,9 @@ class Ligazon : public FormMarco {
   void SetUp() override {
     FormMarco::SetUp();
     construcions = extras = 0;
+    // The type's own editor comes back after the test.
+    if (const gui::Editor *a = gui::editor(kTipo)) anterior = *a;
+    anterior.tipo = kTipo;
     gui::Editor e;
     e.tipo = kTipo;
     e.controis = kFilas;
@@ -235,11 +238,10 @@ class Ligazon : public FormMarco {
     gui::rexistrareditor(e);
   }
   void TearDown() override {
-    gui::Editor baleiro;
-    baleiro.tipo = kTipo;
-    gui::rexistrareditor(baleiro);
+    gui::rexistrareditor(anterior);
     FormMarco::TearDown();
   }
+  gui::Editor anterior;
   template <class T>
   T *w(const char *nome) {
     return form->findChild<T *>(nome);
