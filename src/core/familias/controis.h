@@ -110,6 +110,12 @@ std::span<const ControisTipo> controispreguntas();    // 1, 4, 10, 19, 43, 45
 std::span<const ControisTipo> controisligas();        // 9, 12, 15, 16, 21, 28
 std::span<const ControisTipo> controisfrases();       // 8, 18, 34, 48, 50
 std::span<const ControisTipo> controisrelacionar();   // 6, 13, 46, 47
+std::span<const ControisTipo> controispuzles();       // 3, 17, 39
+std::span<const ControisTipo> controisidentificar();  // 11, 22, 24, 44
+std::span<const ControisTipo> controisarranxos();     // 7, 14, 20, 23, 30, 32, 35
+std::span<const ControisTipo> controiscontas();       // 25, 26, 33, 40, 41
+std::span<const ControisTipo> controiscadros();       // 36, 49, 51
+std::span<const ControisTipo> controispaneis();       // 27, 31, 37
 
 /// The outline's text as the editor shows it: unless field 10 is "1", every "|" of wide
 /// field 1 becomes a line feed and field 10 becomes "1" (the book file keeps "|").

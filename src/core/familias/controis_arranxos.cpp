@@ -1,0 +1,8 @@
+#include "core/familias/controis.h"
+
+namespace tormid::familias {
+
+// The editors of this family have no control rows yet.
+std::span<const ControisTipo> controisarranxos() { return {}; }
+
+}  // namespace tormid::familias

@@ -1,0 +1,6 @@
+// The editors of this family are not built yet: their tabs stay empty.
+namespace tormid::gui {
+
+void rexistrarpaneis() {}
+
+}  // namespace tormid::gui
