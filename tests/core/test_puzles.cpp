@@ -377,7 +377,6 @@ TEST(Puzles, ControlRows) {
     std::string nome, quitar;
   };
   const std::vector<Caso> casos = {
-      {3, "Image1", Kind::Imaxe, 14, "", 0, "impuzle", "SpeedButton79"},
       {3, "Image15", Kind::Imaxe, 6, "", 0, "impfondo", "SpeedButton97"},
       {3, "tranpfondo", Kind::Texto, 3, "100", 0, "", ""},
       {3, "filas", Kind::Texto, 9, "1", kDefectoAoGardar, "", ""},

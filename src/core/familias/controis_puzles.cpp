@@ -29,9 +29,10 @@ constexpr ControlCampo forma(const char *control, const char *valor) {
           .opcions = kNonMostrar | kNonGardar};
 }
 
-// Type 3, puzzle: the picture, the background picture with its opacity, the grid and the shape.
+// Type 3, puzzle: the background picture with its opacity, the grid and the shape. The puzzle
+// picture itself (`Image1`, field 14) is wired by the editor, which redraws the grid preview
+// over it after each drop.
 constexpr ControlCampo kPuzle[] = {
-    imaxe("Image1", 14, "impuzle", "SpeedButton79"),
     grella("filas", 9),
     grella("colum", 10),
     marca("reixa", 4),
