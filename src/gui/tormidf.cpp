@@ -258,6 +258,22 @@ void TForm1::construirventa() {
           [this](const QPoint &p) { popm->popup(titular->mapToGlobal(p)); });
   area->addWidget(titular);
 
+  // Editor pane: a scroll box around the tabs, whose headers never show.
+  modelos = new QScrollArea(Panel112);
+  modelos->setObjectName("modelos");
+  modelos->setWidgetResizable(true);
+  modelos->setFrameShape(QFrame::NoFrame);
+  tipaxinas = new PestanasOcultas;
+  tipaxinas->setObjectName("tipaxinas");
+  tipaxinas->setDocumentMode(true);
+  construirpestanas();
+  modelos->setWidget(tipaxinas);
+  area->addWidget(modelos, 1);
+}
+
+void TForm1::construircomunes() {
+  // The page lines around the editor pane, which the start screen does not show.
+  auto *area = qobject_cast<QVBoxLayout *>(Panel112->layout());
   // Header line.
   pcab = panel(Panel112, "pcab");
   pcab->setFixedHeight(24);
@@ -273,19 +289,7 @@ void TForm1::construirventa() {
   lcab->addWidget(btproppax);
   lcab->addWidget(txtcabe, 1);
   lcab->addWidget(btmirar);
-  area->addWidget(pcab);
-
-  // Editor pane: a scroll box around the tabs, whose headers never show.
-  modelos = new QScrollArea(Panel112);
-  modelos->setObjectName("modelos");
-  modelos->setWidgetResizable(true);
-  modelos->setFrameShape(QFrame::NoFrame);
-  tipaxinas = new PestanasOcultas;
-  tipaxinas->setObjectName("tipaxinas");
-  tipaxinas->setDocumentMode(true);
-  construirpestanas();
-  modelos->setWidget(tipaxinas);
-  area->addWidget(modelos, 1);
+  area->insertWidget(area->indexOf(titular) + 1, pcab);
 
   // Footer line.
   ptxtpe = panel(Panel112, "ptxtpe");
@@ -330,6 +334,7 @@ void TForm1::construirventa() {
   proppax->setGeometry(150, 80, 320, 170);
   pintarfondo(proppax, QColor(255, 255, 225));
   proppax->hide();
+  ocultarcomunes();
 }
 
 void TForm1::construirbarra() {
@@ -407,7 +412,6 @@ void TForm1::construirpestanas() {
   Label1->setGeometry(24, 24, 300, 24);
   QFont grande("Verdana");
   grande.setPixelSize(18);
-  grande.setBold(true);
   Label1->setFont(grande);
   Label36 = new QLabel(inicio);
   Label36->setObjectName("Label36");
@@ -469,6 +473,7 @@ void TForm1::prepararpublicar() {
 void TForm1::completararranque() {
   if (completo_) return;
   completo_ = true;
+  construircomunes();
   construirpestanaseditor();
   // The areas fill their parts of the layout.
   iniciarrecursos();
@@ -500,10 +505,8 @@ void TForm1::pestanacambiada(int nova) {
 }
 
 void TForm1::ocultarcomunes() {
-  pcab->hide();
-  ptxtpe->hide();
-  if (proppax) proppax->hide();
-  panelsonavega->hide();
+  for (QWidget *w : {pcab, ptxtpe, proppax, panelsonavega})
+    if (w) w->hide();
 }
 
 // ---- interface texts ----

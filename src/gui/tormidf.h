@@ -162,6 +162,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void construirventa();
+  void construircomunes();
   void construirbarra();
   void construirpestanas();
   void construirpestanaseditor();

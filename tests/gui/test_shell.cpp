@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -503,14 +504,27 @@ TEST(ShellStart, AWindowBuiltAfterItsFirstPaintEndsAsTheWholeWindow) {
   const auto d = retrato(diferida), c = retrato(completa);
   EXPECT_EQ(falta(d, c), std::vector<std::string>{});
   EXPECT_EQ(falta(c, d), std::vector<std::string>{});
+  // The page lines built later stand in their places around the editor pane.
+  const auto orde = [](const TForm1 &f) {
+    QStringList nomes;
+    const QLayout *l = f.Panel112->layout();
+    for (int i = 0; i < l->count(); ++i)
+      if (QWidget *w = l->itemAt(i)->widget()) nomes << w->objectName();
+    return nomes;
+  };
+  EXPECT_EQ(orde(diferida), (QStringList{"titular", "pcab", "modelos", "ptxtpe", "panelsonavega"}));
+  EXPECT_EQ(orde(completa), orde(diferida));
 }
 
 TEST(ShellStart, AKeyBeforeTheFirstPaintCompletesTheWindow) {
   TForm1 form(nullptr, TForm1::Construcion::TrasPintura);
   ASSERT_EQ(form.tipaxinas->count(), 7);
+  ASSERT_EQ(form.txtcabe, nullptr);  // the page lines come with the rest
   QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
-  QCoreApplication::sendEvent(form.txtcabe, &tecla);
+  QCoreApplication::sendEvent(form.Label1, &tecla);
   EXPECT_EQ(form.tipaxinas->count(), 58);
+  ASSERT_NE(form.txtcabe, nullptr);
+  EXPECT_TRUE(form.pcab->isHidden());
   EXPECT_NE(form.flimaxe, nullptr);
 }
 
