@@ -503,14 +503,7 @@ void mostraretiquetas2(TForm1 &form, QWidget *t, Paxina &p) {
   imx->move(enteiro(campo(p, 28), 0), enteiro(campo(p, 29), 0));
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {7, construirclasifica, mostrarclasifica, gardarclasifica},
     {14, construirarrastra, mostrararrastra, nullptr},
     {20, construiretiquetas, mostraretiquetas, nullptr},
@@ -532,22 +525,6 @@ std::function<std::optional<QColor>(const QColor &)> &escollercorarranxos() {
   return f;
 }
 
-void rexistrararranxos() {
-  const std::span<const ControisTipo> taboa = familias::controisarranxos();
-  for (const Tipo &d : kTipos) {
-    const ControisTipo *filas = controistipo(taboa, d.tipo);
-    Editor e;
-    e.tipo = d.tipo;
-    if (filas) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrararranxos() { rexistrartipos(familias::controisarranxos(), kTipos); }
 
 }  // namespace tormid::gui

@@ -342,14 +342,7 @@ void gardarformula(TForm1 &, QWidget *, Paxina &p) {
   campo(p, 26) = marcada ? "1" : "0";
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {36, construircadros, mostrarcadros, gardarcadros},
     {49, construirformula, mostrarformula, gardarformula},
     {51, construircadros2, mostrarcadros2, nullptr},
@@ -357,21 +350,6 @@ constexpr Tipo kTipos[] = {
 
 }  // namespace
 
-void rexistrarcadros() {
-  const std::span<const ControisTipo> taboa = familias::controiscadros();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarcadros() { rexistrartipos(familias::controiscadros(), kTipos); }
 
 }  // namespace tormid::gui

@@ -328,14 +328,7 @@ void gardarsigno(QWidget *t, const char *nome, Paxina &p) {
     campo(p, 8) = c->currentText().toStdString();
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {25, construirreloxo, mostrarreloxo, gardarreloxo},
     {26, construiropera, mostraropera, nullptr},
     {33, construiroperaalea, mostraroperaalea, nullptr},
@@ -347,21 +340,6 @@ constexpr Tipo kTipos[] = {
 
 }  // namespace
 
-void rexistrarcontas() {
-  const std::span<const ControisTipo> taboa = familias::controiscontas();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarcontas() { rexistrartipos(familias::controiscontas(), kTipos); }
 
 }  // namespace tormid::gui

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/textosui.h"
 #include "tormidf.h"
 #include "visorhtml.h"
 
@@ -73,6 +75,47 @@ void ponertexto(QWidget *w, const QString &t) {
 }  // namespace
 
 void rexistrareditor(Editor e) { editores()[e.tipo] = std::move(e); }
+
+void rexistrartipos(std::span<const ControisTipo> taboa, std::span<const TipoEditor> tipos) {
+  for (const TipoEditor &d : tipos) {
+    Editor e;
+    e.tipo = d.tipo;
+    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
+    e.construir = [construir = d.construir](TForm1 &form, QWidget *pestana) {
+      if (construir) construir(form, pestana);
+      rotularpestana(form, pestana);
+    };
+    if (d.mostrar) e.mostrar = d.mostrar;
+    if (d.gardar) e.gardar = d.gardar;
+    rexistrareditor(std::move(e));
+  }
+}
+
+void rotularpestana(TForm1 &form, QWidget *pestana) {
+  for (const Rotulo &r : rotulos()) {
+    if (!r.control) continue;
+    auto *w = pestana->findChild<QWidget *>(QString::fromLatin1(r.control));
+    if (!w) continue;
+    const QString t = QString::fromStdString(textorotulo(r, form.textosui));
+    switch (r.uso) {
+      case Uso::Texto:
+        if (auto *g = qobject_cast<QGroupBox *>(w))
+          g->setTitle(t);
+        else if (w->metaObject()->indexOfProperty("text") >= 0)
+          w->setProperty("text", t);
+        break;
+      case Uso::Etiqueta:
+        for (QLabel *l : pestana->findChildren<QLabel *>())
+          if (l->buddy() == w) l->setText(t);
+        break;
+      case Uso::Axuda:
+        w->setToolTip(t);
+        break;
+      default:
+        break;
+    }
+  }
+}
 
 void rexistrarcontrois(std::span<const ControisTipo> taboa) {
   for (const ControisTipo &c : taboa) {

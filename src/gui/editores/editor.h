@@ -45,6 +45,21 @@ struct Editor {
 
 /// Adds the editor of `e.tipo` (replacing an earlier one).
 void rexistrareditor(Editor e);
+
+/// One type of a family's editor unit: the builder of its tab and, where the generic rows are not
+/// enough, its own show and commit steps.
+struct TipoEditor {
+  int tipo = 0;
+  void (*construir)(TForm1 &, QWidget *pestana) = nullptr;
+  void (*mostrar)(TForm1 &, QWidget *pestana, Paxina &) = nullptr;
+  void (*gardar)(TForm1 &, QWidget *pestana, Paxina &) = nullptr;
+};
+/// Registers a family's editors: each type with its rows of `taboa`, its tab labelled from the
+/// relabelling map once built.
+void rexistrartipos(std::span<const ControisTipo> taboa, std::span<const TipoEditor> tipos);
+/// Applies the captions of the relabelling map to the controls under `pestana` (an editor tab
+/// is built after the window's last relabelling, so it labels itself).
+void rotularpestana(TForm1 &form, QWidget *pestana);
 /// Adds one editor per row of `taboa` with only its rows (a family then completes them).
 void rexistrarcontrois(std::span<const ControisTipo> taboa);
 /// The editor of type t, or nullptr. The first call registers the families.

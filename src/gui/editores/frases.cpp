@@ -135,31 +135,13 @@ void construirletras(TForm1 &form, QWidget *t) {
   }
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {8, construirfrases},   {18, construirrellena}, {34, construirordea},
     {48, construirfrases2}, {50, construirletras},
 };
 
 }  // namespace
 
-void rexistrarfrases() {
-  const std::span<const ControisTipo> taboa = familias::controisfrases();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarfrases() { rexistrartipos(familias::controisfrases(), kTipos); }
 
 }  // namespace tormid::gui

@@ -249,14 +249,7 @@ void mostrarescoller(TForm1 &, QWidget *t, Paxina &p) {
   coresescoller(t);
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {11, construirimaxes, mostrarimaxes, gardarimaxes},
     {22, construirsons, mostrarsons, gardarsons},
     {24, construirescoller, mostrarescoller, nullptr},
@@ -265,21 +258,6 @@ constexpr Tipo kTipos[] = {
 
 }  // namespace
 
-void rexistraridentificar() {
-  const std::span<const ControisTipo> taboa = familias::controisidentificar();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistraridentificar() { rexistrartipos(familias::controisidentificar(), kTipos); }
 
 }  // namespace tormid::gui

@@ -436,12 +436,7 @@ void moversin(TForm1 &form, QWidget *control, int x, int y) {
 }
 
 void rexistrarligas() {
-  const struct {
-    int tipo;
-    void (*construir)(TForm1 &, QWidget *);
-    void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-    void (*gardar)(TForm1 &, QWidget *, Paxina &);
-  } tipos[] = {
+  const TipoEditor tipos[] = {
       {9, construirligas, mostrarligas, nullptr},
       {12, construirgaleriaimaxes,
        [](TForm1 &, QWidget *t, Paxina &p) { mostrarcadros(t, "chvercimaxe", p); }, nullptr},
@@ -451,19 +446,7 @@ void rexistrarligas() {
        nullptr},
       {28, construirligas2, nullptr, nullptr},
   };
-  for (const auto &d : tipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *c = controistipo(familias::controisligas(), d.tipo)) e.controis = c->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
+  rexistrartipos(familias::controisligas(), tipos);
 }
 
 }  // namespace tormid::gui

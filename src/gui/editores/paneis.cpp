@@ -113,12 +113,7 @@ void construirpiramide(TForm1 &, QWidget *t) {
   memo(t, "textopir", 220, 30, 410, 300);
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {27, construirpanel},
     {31, construirmedidas},
     {37, construirpiramide},
@@ -126,19 +121,6 @@ constexpr Tipo kTipos[] = {
 
 }  // namespace
 
-void rexistrarpaneis() {
-  const std::span<const ControisTipo> taboa = familias::controispaneis();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarpaneis() { rexistrartipos(familias::controispaneis(), kTipos); }
 
 }  // namespace tormid::gui

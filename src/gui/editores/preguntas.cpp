@@ -197,13 +197,7 @@ void construirdictado(TForm1 &form, QWidget *t) {
   slotimaxe(t, "imxdicta", "tximxdicta", "btimxdicta", 510, 10, form.texto(126));
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {1, construirmultiple, nullptr}, {4, construirsopa, mostrarsopa},    {10, construirpregunta, nullptr},
     {19, construirsegreda, nullptr}, {43, construirortografia, nullptr}, {45, construirdictado, nullptr},
 };
@@ -232,47 +226,6 @@ std::optional<QString> lertextomemo(const QString &ruta) {
   return texto;
 }
 
-void rotularpestana(TForm1 &form, QWidget *pestana) {
-  for (const Rotulo &r : rotulos()) {
-    if (!r.control) continue;
-    auto *w = pestana->findChild<QWidget *>(QString::fromLatin1(r.control));
-    if (!w) continue;
-    const QString t = QString::fromStdString(textorotulo(r, form.textosui));
-    switch (r.uso) {
-      case Uso::Texto:
-        if (auto *g = qobject_cast<QGroupBox *>(w))
-          g->setTitle(t);
-        else if (w->metaObject()->indexOfProperty("text") >= 0)
-          w->setProperty("text", t);
-        break;
-      case Uso::Etiqueta:
-        for (QLabel *l : pestana->findChildren<QLabel *>())
-          if (l->buddy() == w) l->setText(t);
-        break;
-      case Uso::Axuda:
-        w->setToolTip(t);
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-void rexistrarpreguntas() {
-  const std::span<const ControisTipo> taboa = familias::controispreguntas();
-  for (const Tipo &d : kTipos) {
-    const ControisTipo *filas = controistipo(taboa, d.tipo);
-    Editor e;
-    e.tipo = d.tipo;
-    if (filas) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarpreguntas() { rexistrartipos(familias::controispreguntas(), kTipos); }
 
 }  // namespace tormid::gui

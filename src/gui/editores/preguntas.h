@@ -23,8 +23,4 @@ std::function<std::optional<QColor>(const QColor &inicial)> &escollercorsopa();
 /// carriage returns dropped and the final line feed left out. Nothing when it cannot be read.
 std::optional<QString> lertextomemo(const QString &ruta);
 
-/// Applies the captions of the relabelling map to the controls under `pestana` (an editor tab
-/// is built after the window's last relabelling, so it labels itself).
-void rotularpestana(TForm1 &form, QWidget *pestana);
-
 }  // namespace tormid::gui

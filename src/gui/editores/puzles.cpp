@@ -378,14 +378,7 @@ void mostrarparellas2(TForm1 &form, QWidget *t, Paxina &p) {
   corespares(form, filho<QWidget>(t, "fondopar2"), filho<QWidget>(t, "carapar2"), p);
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {3, construirpuzle, mostrarpuzle, gardarpuzle},
     {17, construirparellas, mostrarparellas, nullptr},
     {39, construirparellas2, mostrarparellas2, nullptr},
@@ -415,21 +408,6 @@ void redebuxargrella(TForm1 &form) {
   lineas(t, enteirode(filho<QLineEdit>(t, "filas")), enteirode(filho<QLineEdit>(t, "colum")));
 }
 
-void rexistrarpuzles() {
-  const std::span<const ControisTipo> taboa = familias::controispuzles();
-  for (const Tipo &d : kTipos) {
-    Editor e;
-    e.tipo = d.tipo;
-    if (const ControisTipo *filas = controistipo(taboa, d.tipo)) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarpuzles() { rexistrartipos(familias::controispuzles(), kTipos); }
 
 }  // namespace tormid::gui

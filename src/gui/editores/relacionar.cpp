@@ -144,14 +144,7 @@ void gardarclasifica2(TForm1 &, QWidget *t, Paxina &p) {
   p.campos[1] = xuntarcaixas(caixas);
 }
 
-struct Tipo {
-  int tipo;
-  void (*construir)(TForm1 &, QWidget *);
-  void (*mostrar)(TForm1 &, QWidget *, Paxina &);
-  void (*gardar)(TForm1 &, QWidget *, Paxina &);
-};
-
-constexpr Tipo kTipos[] = {
+constexpr TipoEditor kTipos[] = {
     {6, construirclasifica, mostrarclasifica, gardarclasifica},
     {13, construirarrastra, nullptr, nullptr},
     {46, construirrelaciona, nullptr, nullptr},
@@ -174,22 +167,6 @@ std::array<std::string, 4> separarcaixas(const std::string &campo) {
   return caixas;
 }
 
-void rexistrarrelacionar() {
-  const std::span<const ControisTipo> taboa = familias::controisrelacionar();
-  for (const Tipo &d : kTipos) {
-    const ControisTipo *filas = controistipo(taboa, d.tipo);
-    Editor e;
-    e.tipo = d.tipo;
-    if (filas) e.controis = filas->controis;
-    auto construir = d.construir;
-    e.construir = [construir](TForm1 &form, QWidget *pestana) {
-      construir(form, pestana);
-      rotularpestana(form, pestana);
-    };
-    if (d.mostrar) e.mostrar = d.mostrar;
-    if (d.gardar) e.gardar = d.gardar;
-    rexistrareditor(std::move(e));
-  }
-}
+void rexistrarrelacionar() { rexistrartipos(familias::controisrelacionar(), kTipos); }
 
 }  // namespace tormid::gui
