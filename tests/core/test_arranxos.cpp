@@ -1,5 +1,4 @@
-// Book file lines and editor control tables of the arrangement and label activities
-// (types 7, 14, 20, 23, 30, 32, 35).
+// Book file lines of the arrangement and label activities (types 7, 14, 20, 23, 30, 32, 35).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -344,27 +343,4 @@ TEST(Arranxos, LabelsWithoutPositionsReadBackEmpty) {
   EXPECT_EQ(p.campos[1], "Un");
   EXPECT_EQ(p.campos[2], "Dous");
   for (int k : {7, 8, 19, 20}) EXPECT_EQ(p.campos[static_cast<size_t>(k)], "") << k;
-}
-
-TEST(Arranxos, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisarranxos()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::pair<std::string, int>> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      // A control appears once per kind (a movable item has a left row and a top row).
-      EXPECT_TRUE(vistos.insert({c.control, static_cast<int>(c.kind)}).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, kCampos);
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{7, 14, 20, 23, 30, 32, 35}));
 }

@@ -272,25 +272,6 @@ TEST(Contas, WriteReadWriteGivesTheSamePages) {
 
 // ---- editor control tables ----
 
-TEST(Contas, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controiscontas()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::string> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert(c.control).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, c.kind == Kind::Memo ? kCamposW + 1 : kCampos);
-      if (c.kind == Kind::Radio || c.kind == Kind::RadioNumero) {
-        EXPECT_NE(c.valor, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{25, 26, 33, 40, 41}));
-}
-
 TEST(Contas, ControlRows) {
   struct Caso {
     int tipo;

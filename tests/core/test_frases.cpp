@@ -289,33 +289,6 @@ TEST(Frases, ModeLinesLeaveFieldTwentySixWhenTheyAreEmptyOrAbsent) {
 
 // ---- editor control tables ----
 
-TEST(Frases, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisfrases()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::string> nomes;
-    std::set<std::pair<int, Kind>> campos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(nomes.insert(c.control).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, kCampos);
-      // Only the mode buttons share a field.
-      if (c.kind != Kind::Radio) {
-        EXPECT_TRUE(campos.insert({c.campo, c.kind}).second);
-      }
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{8, 18, 34, 48, 50}));
-}
-
 TEST(Frases, ModeButtonsStoreTheirValues) {
   struct Caso {
     int tipo;

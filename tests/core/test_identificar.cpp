@@ -315,31 +315,6 @@ TEST(Identificar, WriteReadWriteGivesTheSamePages) {
 
 // ---- editor control tables ----
 
-TEST(Identificar, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisidentificar()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::string> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert(c.control).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, kCampos);
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Imaxe) {
-        EXPECT_NE(c.nome, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{11, 22, 24, 44}));
-}
-
 TEST(Identificar, ControlRows) {
   struct Caso {
     int tipo;

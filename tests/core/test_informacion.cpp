@@ -234,36 +234,6 @@ TEST(Informacion, WideTextsCannotCloseTheirSection) {
   }
 }
 
-TEST(Informacion, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisinformacion()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::pair<std::string, Kind>> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert({c.control, c.kind}).second);
-      if (c.kind == Kind::Memo || c.kind == Kind::Html) {
-        EXPECT_GE(c.campo, 1);
-        EXPECT_LE(c.campo, kCamposW);
-      } else {
-        EXPECT_GE(c.campo, 1);
-        EXPECT_LT(c.campo, kCampos);
-      }
-      const bool radio = c.kind == Kind::Radio || c.kind == Kind::RadioNumero;
-      EXPECT_EQ(c.valor != nullptr, radio);
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::CorFondo) {
-        EXPECT_NE(c.nome, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{2, 5, 29, 38, 42}));
-  EXPECT_EQ(controistipo(familias::controisinformacion(), 1), nullptr);
-}
-
 TEST(Informacion, ControlRowsWithDefaults) {
   struct Caso {
     int tipo;

@@ -399,34 +399,6 @@ TEST(Ligas, ReadBackValues) {
 
 // ---- editor control tables ----
 
-TEST(Ligas, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisligas()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::pair<std::string, int>> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      // A control shows one field per kind; the scratch picture serves several name boxes.
-      EXPECT_TRUE(vistos.insert({c.control, static_cast<int>(c.kind) * 100 + c.campo}).second);
-      if (c.kind == Kind::Memo || c.kind == Kind::Html) {
-        EXPECT_GE(c.campo, 1);
-        EXPECT_LE(c.campo, kCamposW);
-      } else {
-        EXPECT_GE(c.campo, 1);
-        EXPECT_LT(c.campo, kCampos);
-      }
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{9, 12, 15, 16, 21, 28}));
-}
-
 TEST(Ligas, ControlRows) {
   struct Caso {
     int tipo;

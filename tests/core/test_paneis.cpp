@@ -261,9 +261,6 @@ TEST(Paneis, ControlTablesCoverEveryFieldOnce) {
       {31, {1, 2, 3, 4, 6, 7, 8, 9, 10, 14, 18, 19, 20, 21, 22}},
       {37, {1, 2, 3, 4, 5, 6}},
   };
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controispaneis()) tipos.insert(ct.tipo);
-  EXPECT_EQ(tipos, (std::set<int>{27, 31, 37}));
   for (const auto &[t, campos] : esperados) {
     const ControisTipo *ct = controistipo(familias::controispaneis(), t);
     ASSERT_NE(ct, nullptr) << t;

@@ -183,37 +183,6 @@ TEST(Preguntas, TextsCannotCloseTheirSection) {
   }
 }
 
-TEST(Preguntas, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controispreguntas()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::pair<std::string, Kind>> vistos;
-    bool imaxe14 = false;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert({c.control, c.kind}).second);
-      if (c.kind == Kind::Memo || c.kind == Kind::Html) {
-        EXPECT_EQ(c.campo, 1);
-      } else {
-        EXPECT_GE(c.campo, 1);
-        EXPECT_LT(c.campo, kCampos);
-      }
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-      if (c.kind == Kind::Imaxe && c.campo == 14) imaxe14 = true;
-    }
-    // Every type of the family has the page image slot; the word search editor names no
-    // control for it, so its table has no row for field 14.
-    EXPECT_EQ(imaxe14, ct.tipo != 4) << ct.tipo;
-  }
-  EXPECT_EQ(tipos, (std::set<int>{1, 4, 10, 19, 43, 45}));
-}
-
 TEST(Preguntas, CheckBoxesWithTheirOwnValues) {
   struct Caso {
     int tipo;

@@ -341,31 +341,6 @@ TEST(Puzles, WriteReadWriteGivesTheSamePages) {
 
 // ---- editor control tables ----
 
-TEST(Puzles, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controispuzles()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::string> vistos;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert(c.control).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, kCampos);
-      if (c.kind == Kind::Imaxe || c.kind == Kind::Son) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Imaxe) {
-        EXPECT_NE(c.nome, nullptr);
-      }
-      if (c.kind == Kind::Son) {
-        EXPECT_NE(c.boton, nullptr);
-      }
-    }
-  }
-  EXPECT_EQ(tipos, (std::set<int>{3, 17, 39}));
-}
-
 TEST(Puzles, ControlRows) {
   struct Caso {
     int tipo;

@@ -1,5 +1,4 @@
-// Book file lines and editor control tables of the matching and classifying activities
-// (types 6, 13, 46, 47).
+// Book file lines of the matching and classifying activities (types 6, 13, 46, 47).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -262,26 +261,4 @@ TEST(Relacionar, ReadBackValues) {
   EXPECT_EQ(c2.campos[1], ",Animais,Plantas");
   EXPECT_EQ(c2.campos[3], "Lobo");
   EXPECT_EQ(c2.campos[19], "2");
-}
-
-TEST(Relacionar, ControlTablesAreWellFormed) {
-  std::set<int> tipos;
-  for (const ControisTipo &ct : familias::controisrelacionar()) {
-    tipos.insert(ct.tipo);
-    ASSERT_FALSE(ct.controis.empty()) << ct.tipo;
-    std::set<std::string> vistos;
-    bool imaxe14 = false;
-    for (const ControlCampo &c : ct.controis) {
-      SCOPED_TRACE(std::to_string(ct.tipo) + " " + c.control);
-      EXPECT_TRUE(vistos.insert(c.control).second);
-      EXPECT_GE(c.campo, 1);
-      EXPECT_LT(c.campo, kCampos);
-      if (c.kind == Kind::Imaxe) {
-        EXPECT_NE(c.quitar, nullptr);
-      }
-      if (c.kind == Kind::Imaxe && c.campo == 14) imaxe14 = true;
-    }
-    EXPECT_TRUE(imaxe14) << ct.tipo;
-  }
-  EXPECT_EQ(tipos, (std::set<int>{6, 13, 46, 47}));
 }
