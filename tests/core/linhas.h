@@ -35,6 +35,10 @@ inline std::string linhaspaxina(const Paxina &p, Forma forma) {
   return t.substr(a + abre.size(), b - a - abre.size());
 }
 
+/// Field `k` of page `p`.
+inline std::string &campo(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
+inline const std::string &campo(const Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
+
 /// An empty page of type `tipo`.
 inline Paxina paxinatipo(const std::string &tipo) {
   Paxina p;

@@ -22,69 +22,67 @@ const std::string kDir = "/tmp/tormid-probas-arranxos/";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string &f(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 // Drag images: pairs 1 and 3 complete, pair 2 with only its fixed picture.
 Paxina arrastra() {
   Paxina p = paxinatipo("14");
-  f(p, 1) = "/home/ana/Imaxes/can pequeno.png";
-  f(p, 4) = "/home/ana/Imaxes/caseta.jpg";
-  f(p, 7) = "O can & a caseta";
-  f(p, 10) = "/home/ana/Sons/ladra.mp3";
-  f(p, 5) = "/home/ana/Imaxes/so fixa.png";
-  f(p, 3) = "/home/ana/Imaxes/gato.gif";
-  f(p, 9) = "\"Gato\"";
-  f(p, 18) = "84E1FD";
+  campo(p, 1) = "/home/ana/Imaxes/can pequeno.png";
+  campo(p, 4) = "/home/ana/Imaxes/caseta.jpg";
+  campo(p, 7) = "O can & a caseta";
+  campo(p, 10) = "/home/ana/Sons/ladra.mp3";
+  campo(p, 5) = "/home/ana/Imaxes/so fixa.png";
+  campo(p, 3) = "/home/ana/Imaxes/gato.gif";
+  campo(p, 9) = "\"Gato\"";
+  campo(p, 18) = "84E1FD";
   return p;
 }
 
 // Classify images: both backgrounds, box names, four of six pictures.
 Paxina clasifica() {
   Paxina p = paxinatipo("7");
-  f(p, 1) = "Terra & mar";
-  f(p, 2) = "Ceo";
-  f(p, 9) = "/i/fondo un.png";
-  f(p, 27) = "60";
-  f(p, 10) = "/i/fondo2.png";
-  f(p, 28) = "100";
-  f(p, 3) = "/i/can.png";
-  f(p, 19) = "1";
-  f(p, 4) = "/i/aguia.png";
-  f(p, 20) = "2";
-  f(p, 6) = "/i/peixe.png";
-  f(p, 22) = "1";
-  f(p, 8) = "/i/nube.png";
-  f(p, 24) = "2";
-  f(p, 18) = "FFCC00";
-  f(p, 11) = "1";
-  f(p, 26) = "1";
+  campo(p, 1) = "Terra & mar";
+  campo(p, 2) = "Ceo";
+  campo(p, 9) = "/i/fondo un.png";
+  campo(p, 27) = "60";
+  campo(p, 10) = "/i/fondo2.png";
+  campo(p, 28) = "100";
+  campo(p, 3) = "/i/can.png";
+  campo(p, 19) = "1";
+  campo(p, 4) = "/i/aguia.png";
+  campo(p, 20) = "2";
+  campo(p, 6) = "/i/peixe.png";
+  campo(p, 22) = "1";
+  campo(p, 8) = "/i/nube.png";
+  campo(p, 24) = "2";
+  campo(p, 18) = "FFCC00";
+  campo(p, 11) = "1";
+  campo(p, 26) = "1";
   return p;
 }
 
 Paxina move() {
   Paxina p = paxinatipo("23");
-  f(p, 14) = "/i/mapa.png";
-  f(p, 26) = "2";
-  f(p, 1) = "/i/porto.png";
-  f(p, 7) = "120";
-  f(p, 19) = "45";
-  f(p, 4) = "/i/faro illa.png";
-  f(p, 10) = "0";
-  f(p, 22) = "300";
+  campo(p, 14) = "/i/mapa.png";
+  campo(p, 26) = "2";
+  campo(p, 1) = "/i/porto.png";
+  campo(p, 7) = "120";
+  campo(p, 19) = "45";
+  campo(p, 4) = "/i/faro illa.png";
+  campo(p, 10) = "0";
+  campo(p, 22) = "300";
   return p;
 }
 
 Paxina etiquetas(const std::string &tipo) {
   Paxina p = paxinatipo(tipo);
-  f(p, 14) = "/i/corpo.png";
-  f(p, 26) = tipo == "20" ? "3" : "1";
-  if (tipo == "30") f(p, 28) = f(p, 29) = "0";  // the editor's show sets the picture's place
-  f(p, 1) = "Cabeza";
-  f(p, 7) = "400";
-  f(p, 19) = "10";
-  f(p, 3) = "Pé <dereito>";
-  f(p, 9) = "380";
-  f(p, 21) = "200";
+  campo(p, 14) = "/i/corpo.png";
+  campo(p, 26) = tipo == "20" ? "3" : "1";
+  if (tipo == "30") campo(p, 28) = campo(p, 29) = "0";  // the editor's show sets the picture's place
+  campo(p, 1) = "Cabeza";
+  campo(p, 7) = "400";
+  campo(p, 19) = "10";
+  campo(p, 3) = "Pé <dereito>";
+  campo(p, 9) = "380";
+  campo(p, 21) = "200";
   return p;
 }
 
@@ -144,17 +142,17 @@ TEST(Arranxos, ClassifyImagesFramesAndMode) {
   };
   for (const Caso &c : casos) {
     Paxina p = paxinatipo("7");
-    f(p, 11) = c.cadro;
-    f(p, 26) = c.modo;
+    campo(p, 11) = c.cadro;
+    campo(p, 26) = c.modo;
     EXPECT_EQ(linhaspaxina(p, Forma::Local), tipo("7") + c.linhas) << c.cadro << "|" << c.modo;
   }
 }
 
 TEST(Arranxos, OrderImagesAndSeries) {
   Paxina o = paxinatipo("35");
-  f(o, 8) = "1";
-  f(o, 1) = "/i/ovo.png";
-  f(o, 3) = "/i/pito novo.png";
+  campo(o, 8) = "1";
+  campo(o, 1) = "/i/ovo.png";
+  campo(o, 3) = "/i/pito novo.png";
   EXPECT_EQ(linhaspaxina(o, Forma::Local), tipo("35") + l14("<forma>1</forma>") +
                                                l14("<completa>/i/ovo.png</completa>") +
                                                l14("<completa>/i/pito novo.png</completa>"));
@@ -165,12 +163,12 @@ TEST(Arranxos, OrderImagesAndSeries) {
   EXPECT_EQ(linhaspaxina(paxinatipo("35"), Forma::Local), tipo("35"));
 
   Paxina s = paxinatipo("32");
-  f(s, 2) = "/i/lua chea.png";
-  f(s, 4) = "/i/lua nova.png";
+  campo(s, 2) = "/i/lua chea.png";
+  campo(s, 4) = "/i/lua nova.png";
   EXPECT_EQ(linhaspaxina(s, Forma::Publicada), tipo("32") + l14("<modo></modo>") +
                                                    l14("<etiqueta>lua_chea.png</etiqueta>") +
                                                    l14("<etiqueta>lua_nova.png</etiqueta>"));
-  f(s, 26) = "1";
+  campo(s, 26) = "1";
   EXPECT_EQ(linhaspaxina(s, Forma::Local), tipo("32") + l14("<modo>1</modo>") +
                                                l14("<etiqueta>/i/lua chea.png</etiqueta>") +
                                                l14("<etiqueta>/i/lua nova.png</etiqueta>"));
@@ -188,7 +186,7 @@ TEST(Arranxos, MoveImagesWritesTheModeOnlyForAChosenOption) {
                 l14("<etiqueta posx=\"0\" posy=\"300\">faro_illa.png</etiqueta>"));
   for (const std::string modo : {"0", "", "4", "x"}) {
     Paxina q = paxinatipo("23");
-    f(q, 26) = modo;
+    campo(q, 26) = modo;
     EXPECT_EQ(linhaspaxina(q, Forma::Local), tipo("23")) << modo;
   }
 }
@@ -196,9 +194,9 @@ TEST(Arranxos, MoveImagesWritesTheModeOnlyForAChosenOption) {
 TEST(Arranxos, LabelsWriteTheirTextsAsTheyStand) {
   // Type 20: a label holding a dropped picture's path is text, not a resource reference.
   Paxina p = etiquetas("20");
-  f(p, 6) = "/home/ana/Imaxes/frecha.png";
-  f(p, 12) = "5";
-  f(p, 24) = "6";
+  campo(p, 6) = "/home/ana/Imaxes/frecha.png";
+  campo(p, 12) = "5";
+  campo(p, 24) = "6";
   const std::string linhas20 = l14("<modo>3</modo>") +
                                l14("<etiqueta posx=\"400\" posy=\"10\">Cabeza</etiqueta>") +
                                l14("<etiqueta posx=\"380\" posy=\"200\">Pé &lt;dereito&gt;</etiqueta>") +
@@ -209,9 +207,9 @@ TEST(Arranxos, LabelsWriteTheirTextsAsTheyStand) {
 
   // Type 30: the picture's place goes into the picture line, the size value after the mode.
   Paxina e = etiquetas("30");
-  f(e, 28) = "15";
-  f(e, 29) = "25";
-  f(e, 18) = "12";
+  campo(e, 28) = "15";
+  campo(e, 29) = "25";
+  campo(e, 18) = "12";
   const std::string linhas30 = l14("<modo>1</modo>") + l14("<valor>12</valor>") +
                                l14("<etiqueta posx=\"400\" posy=\"10\">Cabeza</etiqueta>") +
                                l14("<etiqueta posx=\"380\" posy=\"200\">Pé &lt;dereito&gt;</etiqueta>");
@@ -225,23 +223,23 @@ TEST(Arranxos, LabelsWriteTheirTextsAsTheyStand) {
 TEST(Arranxos, WriteReadWriteGivesTheSamePages) {
   std::vector<Paxina> paxinas = {arrastra(), clasifica(), move(), etiquetas("20"), etiquetas("30")};
   Paxina p = clasifica();
-  f(p, 11) = "0";
-  f(p, 26) = "0";
-  f(p, 9).clear();
-  f(p, 27).clear();
+  campo(p, 11) = "0";
+  campo(p, 26) = "0";
+  campo(p, 9).clear();
+  campo(p, 27).clear();
   paxinas.push_back(p);
   p = paxinatipo("7");
   paxinas.push_back(p);
   p = paxinatipo("35");
-  for (int k = 1; k <= 5; ++k) f(p, k) = "/i/paso " + std::to_string(k) + ".png";
-  f(p, 8) = "0";
+  for (int k = 1; k <= 5; ++k) campo(p, k) = "/i/paso " + std::to_string(k) + ".png";
+  campo(p, 8) = "0";
   paxinas.push_back(p);
   p = paxinatipo("32");
-  for (int k = 1; k <= 4; ++k) f(p, k) = "/i/serie" + std::to_string(k) + ".jpg";
+  for (int k = 1; k <= 4; ++k) campo(p, k) = "/i/serie" + std::to_string(k) + ".jpg";
   paxinas.push_back(p);
   p = etiquetas("30");
-  f(p, 28) = "0";
-  f(p, 29) = "0";
+  campo(p, 28) = "0";
+  campo(p, 29) = "0";
   paxinas.push_back(p);
   idaevoltatodas(paxinas, kRuta);
 }
@@ -277,7 +275,7 @@ TEST(Arranxos, ReadBackValues) {
   }
   // A background without opacity reads back fully opaque.
   Paxina sen = clasifica();
-  f(sen, 28).clear();
+  campo(sen, 28).clear();
   Libro l;
   l.paxinanova();
   l.actual() = sen;
@@ -298,9 +296,9 @@ TEST(Arranxos, ReadBackValues) {
 
   // Labels 2: the picture's place from the picture line, the size value, the labels.
   Paxina e = etiquetas("30");
-  f(e, 28) = "15";
-  f(e, 29) = "25";
-  f(e, 18) = "12";
+  campo(e, 28) = "15";
+  campo(e, 29) = "25";
+  campo(e, 18) = "12";
   const Paxina e2 = idaevolta(e, Forma::Local);
   EXPECT_EQ(e2.campos[14], "/i/corpo.png");
   EXPECT_EQ(e2.campos[28], "15");
@@ -313,14 +311,14 @@ TEST(Arranxos, ReadBackValues) {
 
   // Order images and series: the pictures and the flags.
   Paxina o = paxinatipo("35");
-  f(o, 8) = "1";
-  f(o, 2) = "/i/b.png";
+  campo(o, 8) = "1";
+  campo(o, 2) = "/i/b.png";
   const Paxina o2 = idaevolta(o, Forma::Publicada);
   EXPECT_EQ(o2.campos[8], "1");
   EXPECT_EQ(o2.campos[1], kDir + "b.png");
   Paxina s = paxinatipo("32");
-  f(s, 26) = "1";
-  f(s, 1) = "/i/a.png";
+  campo(s, 26) = "1";
+  campo(s, 1) = "/i/a.png";
   const Paxina s2 = idaevolta(s, Forma::Local);
   EXPECT_EQ(s2.campos[26], "1");
   EXPECT_EQ(s2.campos[1], "/i/a.png");

@@ -22,9 +22,6 @@ const std::string kRuta = "/tmp/tormid-probas-cadros/libro.zuke";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string &campo(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-const std::string &campo(const Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 // A squares page: the top-left square painted with colour 4, the other rows empty squares.
 Paxina paxinacadros() {
   Paxina p = paxinatipo("36");

@@ -22,9 +22,6 @@ const std::string kRuta = "/tmp/tormid-probas-contas/libro.zuke";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string &campo(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-const std::string &campo(const Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 /// One line at the fractions' indent.
 std::string l12(const std::string &x) { return s12 + x + "\n"; }
 

@@ -24,8 +24,6 @@ const std::string kCartafol = "/tmp/tormid-probas-frases/";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string campo(const Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 // Sentences: the first and third, the second left empty though it has a text and a sound.
 Paxina paxinafrases() {
   Paxina p = paxinatipo("8");

@@ -24,8 +24,6 @@ const std::string kCartafol = "/tmp/tormid-probas-identificar/";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string &campo(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 /// The page read back from a book file text.
 Paxina ler(const std::string &t) {
   Libro l;

@@ -23,8 +23,6 @@ const std::string kRuta = "/tmp/tormid-probas-paneis/libro.zuke";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-const std::string &campo(const Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 // A panel with a background and pictures in slots 1, 2 and 8.
 Paxina paxinapanel() {
   Paxina p = paxinatipo("27");

@@ -22,8 +22,6 @@ const std::string kRuta = "/tmp/tormid-probas-puzles/libro.zuke";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-std::string &campo(Paxina &p, int k) { return p.campos[static_cast<size_t>(k)]; }
-
 // A puzzle with its picture, a background at 60 % and a 3 × 4 grid of the second shape.
 Paxina paxinapuzle() {
   Paxina p = paxinatipo("3");
