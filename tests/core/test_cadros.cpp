@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -273,15 +274,11 @@ TEST(Cadros, ControlRows) {
       {51, "cdr_visible", Kind::Marca, 11, "", "1", "0", 0},
   };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controiscadros(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controiscadros(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(fila->kind, c.kind) << c.control;
     EXPECT_EQ(fila->campo, c.campo) << c.control;
-    EXPECT_EQ(std::string(fila->valor ? fila->valor : ""), c.valor) << c.control;
+    EXPECT_EQ(cadea(fila->valor), c.valor) << c.control;
     EXPECT_EQ(std::string(fila->si), c.si) << c.control;
     EXPECT_EQ(std::string(fila->non), c.non) << c.control;
     EXPECT_EQ(fila->opcions, c.opcions) << c.control;

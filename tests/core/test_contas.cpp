@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -311,11 +312,7 @@ TEST(Contas, ControlRows) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.control);
-    const ControisTipo *ct = controistipo(familias::controiscontas(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controiscontas(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr);
     EXPECT_EQ(fila->kind, c.kind);
     EXPECT_EQ(fila->campo, c.campo);

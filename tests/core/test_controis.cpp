@@ -14,8 +14,10 @@
 #include "core/catalogo.h"
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
+#include "filas.h"
 
 using namespace tormid;
+using tormid::probas::cadea;
 
 namespace {
 
@@ -26,8 +28,6 @@ struct Regras {
   bool textounico = false;                        ///< text rows show wide field 1 and no other
   std::optional<std::set<int>> imaxepaxina = {};  ///< the types with the page picture slot (field 14)
 };
-
-std::string cadea(const char *s) { return s ? s : ""; }
 
 bool coordenada(Kind k) {
   return k == Kind::Esquerda || k == Kind::Arriba || k == Kind::Alto || k == Kind::Ancho;

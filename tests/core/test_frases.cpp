@@ -12,6 +12,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -297,11 +298,7 @@ TEST(Frases, ModeButtonsStoreTheirValues) {
       {34, "chordea0", "0"}, {34, "chordea1", "1"}, {34, "chordea2", "2"},
   };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controisfrases(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controisfrases(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(fila->kind, Kind::Radio) << c.control;
     EXPECT_EQ(fila->campo, 26) << c.control;

@@ -12,6 +12,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -366,25 +367,20 @@ TEST(Identificar, ControlRows) {
       {44, "txarr2son1", Kind::Son, 18, 0, "", "", "iden2sonar1", "iden2sonbt1"},
       {44, "txarr2son3", Kind::Son, 20, 0, "", "", "iden2sonar3", "iden2sonbt3"},
   };
-  auto texto = [](const char *s) { return std::string(s ? s : ""); };
   for (const Caso &c : casos) {
     SCOPED_TRACE(std::to_string(c.tipo) + " " + c.control);
-    const ControisTipo *ct = controistipo(familias::controisidentificar(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controisidentificar(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr);
     EXPECT_EQ(fila->kind, c.kind);
     EXPECT_EQ(fila->campo, c.campo);
     EXPECT_EQ(fila->opcions, c.opcions);
-    EXPECT_EQ(texto(fila->valor), c.valor);
-    EXPECT_EQ(texto(fila->nome), c.nome);
-    EXPECT_EQ(texto(fila->boton), c.boton);
-    EXPECT_EQ(texto(fila->quitar), c.quitar);
+    EXPECT_EQ(cadea(fila->valor), c.valor);
+    EXPECT_EQ(cadea(fila->nome), c.nome);
+    EXPECT_EQ(cadea(fila->boton), c.boton);
+    EXPECT_EQ(cadea(fila->quitar), c.quitar);
     if (c.kind == Kind::Marca) {
-      EXPECT_EQ(texto(fila->si), "1");
-      EXPECT_EQ(texto(fila->non), "0");
+      EXPECT_EQ(cadea(fila->si), "1");
+      EXPECT_EQ(cadea(fila->non), "0");
     }
   }
 }

@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -257,11 +258,7 @@ TEST(Informacion, ControlRowsWithDefaults) {
       {42, "rbesq2", Kind::RadioNumero, 8, "", 0, 0},
   };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controisinformacion(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control && r.kind == c.kind) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controisinformacion(), c.tipo, c.control, c.kind);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(fila->campo, c.campo) << c.control;
     EXPECT_EQ(std::string(fila->defecto), c.defecto) << c.control;

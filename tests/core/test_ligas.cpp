@@ -12,6 +12,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -439,26 +440,18 @@ TEST(Ligas, ControlRows) {
       {21, "chvercsons", Kind::Marca, 29, "", kNonMostrar},
   };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controisligas(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control && r.kind == c.kind && r.campo == c.campo) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controisligas(), c.tipo, c.control, c.kind, c.campo);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(std::string(fila->defecto), c.defecto) << c.control;
     EXPECT_EQ(fila->opcions, c.opcions) << c.control;
   }
   // The play and remove buttons of the sound gallery's sound 4, and the large picture's name box.
-  const ControisTipo *sons = controistipo(familias::controisligas(), 21);
-  for (const ControlCampo &r : sons->controis)
-    if (std::string(r.control) == "txtson4") {
-      EXPECT_STREQ(r.boton, "SpeedButton45");
-      EXPECT_STREQ(r.quitar, "SpeedButton44");
-    }
-  const ControisTipo *imaxes = controistipo(familias::controisligas(), 12);
-  for (const ControlCampo &r : imaxes->controis)
-    if (r.kind == Kind::Imaxe && r.campo == 10) {
-      EXPECT_STREQ(r.nome, "txtimaxg4");
-      EXPECT_STREQ(r.quitar, "SpeedButton56");
-    }
+  const ControlCampo *son = filacontrol(familias::controisligas(), 21, "txtson4");
+  ASSERT_NE(son, nullptr);
+  EXPECT_STREQ(son->boton, "SpeedButton45");
+  EXPECT_STREQ(son->quitar, "SpeedButton44");
+  const ControlCampo *grande = filacontrol(familias::controisligas(), 12, "temimx", Kind::Imaxe, 10);
+  ASSERT_NE(grande, nullptr);
+  EXPECT_STREQ(grande->nome, "txtimaxg4");
+  EXPECT_STREQ(grande->quitar, "SpeedButton56");
 }

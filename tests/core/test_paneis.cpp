@@ -12,6 +12,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -240,15 +241,11 @@ TEST(Paneis, ControlRows) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(std::to_string(c.tipo) + " " + c.control);
-    const ControisTipo *t = controistipo(familias::controispaneis(), c.tipo);
-    ASSERT_NE(t, nullptr);
-    const ControlCampo *f = nullptr;
-    for (const ControlCampo &x : t->controis)
-      if (c.control == x.control && x.kind == c.kind) f = &x;
+    const ControlCampo *f = filacontrol(familias::controispaneis(), c.tipo, c.control, c.kind);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->campo, c.campo);
-    EXPECT_EQ(std::string(f->nome ? f->nome : ""), c.nome);
-    EXPECT_EQ(std::string(f->quitar ? f->quitar : ""), c.quitar);
+    EXPECT_EQ(cadea(f->nome), c.nome);
+    EXPECT_EQ(cadea(f->quitar), c.quitar);
     EXPECT_EQ(f->opcions, 0u);
   }
 }

@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -196,11 +197,7 @@ TEST(Preguntas, CheckBoxesWithTheirOwnValues) {
       {45, "chkerros_dictado", "1", "0", 26},
   };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controispreguntas(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controispreguntas(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(fila->kind, Kind::Marca) << c.control;
     EXPECT_EQ(fila->campo, c.campo) << c.control;

@@ -11,6 +11,7 @@
 #include "core/familias/controis.h"
 #include "core/familias/familias.h"
 #include "core/lector.h"
+#include "filas.h"
 #include "linhas.h"
 
 using namespace tormid;
@@ -377,38 +378,32 @@ TEST(Puzles, ControlRows) {
       {39, "carapar2", Kind::Cor, 29, "", kNonMostrar, "", ""},
       {39, "tempopar2", Kind::Texto, 28, "", 0, "", ""},
   };
-  auto texto = [](const char *s) { return std::string(s ? s : ""); };
   for (const Caso &c : casos) {
-    const ControisTipo *ct = controistipo(familias::controispuzles(), c.tipo);
-    ASSERT_NE(ct, nullptr);
-    const ControlCampo *fila = nullptr;
-    for (const ControlCampo &r : ct->controis)
-      if (c.control == r.control) fila = &r;
+    const ControlCampo *fila = filacontrol(familias::controispuzles(), c.tipo, c.control);
     ASSERT_NE(fila, nullptr) << c.control;
     EXPECT_EQ(fila->kind, c.kind) << c.control;
     EXPECT_EQ(fila->campo, c.campo) << c.control;
-    EXPECT_EQ(texto(fila->defecto), c.defecto) << c.control;
+    EXPECT_EQ(cadea(fila->defecto), c.defecto) << c.control;
     EXPECT_EQ(fila->opcions, c.opcions) << c.control;
-    EXPECT_EQ(texto(fila->nome), c.nome) << c.control;
-    EXPECT_EQ(texto(fila->quitar), c.quitar) << c.control;
+    EXPECT_EQ(cadea(fila->nome), c.nome) << c.control;
+    EXPECT_EQ(cadea(fila->quitar), c.quitar) << c.control;
   }
   // The two values of the shape buttons and of the sound mode box.
-  const ControisTipo *puzle = controistipo(familias::controispuzles(), 3);
-  for (const ControlCampo &r : puzle->controis) {
-    if (texto(r.control) == "chpuzzle1") {
-      EXPECT_STREQ(r.valor, "0");
-    }
-    if (texto(r.control) == "chpuzzle2") {
-      EXPECT_STREQ(r.valor, "1");
-    }
-  }
-  for (const ControlCampo &r : controistipo(familias::controispuzles(), 39)->controis) {
-    if (texto(r.control) == "chparson") {
-      EXPECT_STREQ(r.si, "2");
-      EXPECT_STREQ(r.non, "1");
-    }
-    if (texto(r.control) == "parsontx7") {
-      EXPECT_STREQ(r.boton, "parsonbp7");
-    }
+  const struct {
+    int tipo;
+    const char *control;
+    const char *ControlCampo::*membro;
+    std::string valor;
+  } valores[] = {
+      {3, "chpuzzle1", &ControlCampo::valor, "0"},
+      {3, "chpuzzle2", &ControlCampo::valor, "1"},
+      {39, "chparson", &ControlCampo::si, "2"},
+      {39, "chparson", &ControlCampo::non, "1"},
+      {39, "parsontx7", &ControlCampo::boton, "parsonbp7"},
+  };
+  for (const auto &v : valores) {
+    const ControlCampo *fila = filacontrol(familias::controispuzles(), v.tipo, v.control);
+    ASSERT_NE(fila, nullptr) << v.control;
+    EXPECT_EQ(cadea(fila->*v.membro), v.valor) << v.control;
   }
 }
