@@ -17,6 +17,30 @@
 using namespace tormid;
 using namespace tormid::probas;
 
+namespace {
+
+const std::string kRuta = "/tmp/tormid-probas-informacion/libro.zuke";
+
+Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
+
+// A template page with its layout, text, answer, picture, colours and button.
+Paxina paxinamodelo() {
+  Paxina p = paxinatipo("38");
+  p.campos[8] = "3";
+  p.camposw[1] = "<b>Ola</b>";
+  p.campos[2] = "Tom & Jerry's <b>";
+  p.campos[14] = "/home/ana/ÁRBORE.PNG";
+  p.campos[33] = "Unha \"árbore\"";
+  p.campos[18] = "FF0000";
+  p.campos[30] = "1";
+  p.campos[19] = "00FF00";
+  p.campos[20] = "Ir <alí>";
+  p.campos[3] = "http://a.b/?x=1&y=2";
+  return p;
+}
+
+}  // namespace
+
 TEST(Informacion, RegistryHoldsTheFiveTypes) {
   EXPECT_EQ(tiposfamilia(familias::informacion(), Familia::Informacion), (std::set<int>{2, 5, 29, 38, 42}));
 }
@@ -133,17 +157,7 @@ TEST(Informacion, TextPage) {
 }
 
 TEST(Informacion, TemplateInBothForms) {
-  Paxina p = paxinatipo("38");
-  p.campos[8] = "3";
-  p.camposw[1] = "<b>Ola</b>";
-  p.campos[2] = "Tom & Jerry's <b>";
-  p.campos[14] = "/home/ana/ÁRBORE.PNG";
-  p.campos[33] = "Unha \"árbore\"";
-  p.campos[18] = "FF0000";
-  p.campos[30] = "1";
-  p.campos[19] = "00FF00";
-  p.campos[20] = "Ir <alí>";
-  p.campos[3] = "http://a.b/?x=1&y=2";
+  const Paxina p = paxinamodelo();
   const std::string resto = s14 + "<forma>3</forma>\n" + s14 + "<texto><![CDATA[<b>Ola</b>]]></texto>\n" +
                             s14 + "<resp>Tom &amp; Jerry&apos;s &lt;b&gt;</resp>\n" + s14 +
                             "<cfondo>FF0000</cfondo>\n" + s14 + "<ctexto>00FF00</ctexto>\n" + s14 +
@@ -268,14 +282,6 @@ TEST(Informacion, ControlRowsWithDefaults) {
 }
 
 // Written, read back and written again, each form gives the same pages.
-namespace {
-
-const std::string kRuta = "/tmp/tormid-probas-informacion/libro.zuke";
-
-Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
-
-}  // namespace
-
 TEST(Informacion, WriteReadWriteGivesTheSamePages) {
   std::vector<Paxina> paxinas;
   Paxina p = paxinatipo("2");
@@ -316,17 +322,7 @@ TEST(Informacion, WriteReadWriteGivesTheSamePages) {
   p.campos[19] = "000000";
   paxinas.push_back(p);
   paxinas.push_back(paxinatipo("29"));
-  p = paxinatipo("38");
-  p.campos[8] = "3";
-  p.camposw[1] = "<b>Ola</b>";
-  p.campos[2] = "Tom & Jerry's <b>";
-  p.campos[14] = "/home/ana/ÁRBORE.PNG";
-  p.campos[33] = "Unha \"árbore\"";
-  p.campos[18] = "FF0000";
-  p.campos[30] = "1";
-  p.campos[19] = "00FF00";
-  p.campos[20] = "Ir <alí>";
-  p.campos[3] = "http://a.b/?x=1&y=2";
+  p = paxinamodelo();
   paxinas.push_back(p);
   p = paxinatipo("42");
   p.campos[8] = "1";
