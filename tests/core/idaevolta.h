@@ -1,5 +1,5 @@
 #pragma once
-// Test helper: a page written, read back and written again.
+// Test helpers: a page written and read back, once or written again.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,23 @@ inline std::string seccionlibro(const std::string &t) {
 inline std::string escribir(Libro &l, Forma f) {
   prepararescritura(l, f);
   return xerarlibro(l, f);
+}
+
+/// Page 1 of book file text `t` read at `ruta` (an empty page when it did not read as a book of
+/// one page).
+inline Paxina lerpaxina(const std::string &t, const std::string &ruta) {
+  Libro l;
+  const ResultadoLectura r = cargartexto(l, t, ruta);
+  EXPECT_TRUE(r.ok && r.libro && l.numpaxinas == 1) << r.motivo();
+  return r.ok && l.numpaxinas == 1 ? l.paxina(1) : Paxina{};
+}
+
+/// `p` written once in form `f` and read back at `ruta`: for pages that read back changed.
+inline Paxina lida(const Paxina &p, Forma f, const std::string &ruta) {
+  Libro l;
+  l.paxinanova();
+  l.actual() = p;
+  return lerpaxina(escribir(l, f), ruta);
 }
 
 /// Writes `p` in form `f` as a book file at `ruta`'s folder, reads it back and returns the page

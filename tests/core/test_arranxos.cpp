@@ -276,12 +276,7 @@ TEST(Arranxos, ReadBackValues) {
   // A background without opacity reads back fully opaque.
   Paxina sen = clasifica();
   campo(sen, 28).clear();
-  Libro l;
-  l.paxinanova();
-  l.actual() = sen;
-  Libro lido;
-  ASSERT_TRUE(cargartexto(lido, escribir(l, Forma::Local), kRuta).ok);
-  EXPECT_EQ(lido.paxina(1).campos[28], "100");
+  EXPECT_EQ(lida(sen, Forma::Local, kRuta).campos[28], "100");
 
   // Move images: positions come back with their pictures.
   const Paxina m = idaevolta(move(), Forma::Local);
@@ -332,11 +327,7 @@ TEST(Arranxos, LabelsWithoutPositionsReadBackEmpty) {
       "        <paxina id=\"1\" >\n              <tipo>20</tipo>\n              <modo>2</modo>\n"
       "              <etiqueta>Un</etiqueta>\n              <etiqueta>Dous</etiqueta>\n"
       "        </paxina>\n    </libro>\n</zuk>\n";
-  Libro l;
-  const ResultadoLectura r = cargartexto(l, texto, kRuta);
-  ASSERT_TRUE(r.ok) << r.motivo();
-  ASSERT_EQ(l.numpaxinas, 1);
-  const Paxina &p = l.paxina(1);
+  const Paxina p = lerpaxina(texto, kRuta);
   EXPECT_EQ(p.campos[26], "2");
   EXPECT_EQ(p.campos[1], "Un");
   EXPECT_EQ(p.campos[2], "Dous");

@@ -167,13 +167,7 @@ TEST(Cadros, MemoryOnlyPictureTwoComesBackAsPieceOne) {
   campo(p, 5) = "/home/ana/Imaxes/gato.jpg";
   EXPECT_EQ(linhaspaxina(p, Forma::Local),
             tipo("51") + l14("<valor>6</valor>") + l14("<peza imaxe=\"/home/ana/Imaxes/gato.jpg\">2</peza>"));
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  Libro l2;
-  const ResultadoLectura r = cargartexto(l2, escribir(l, Forma::Local), kRuta);
-  ASSERT_TRUE(r.ok && r.libro) << r.motivo();
-  const Paxina &q = l2.paxina(1);
+  const Paxina q = lida(p, Forma::Local, kRuta);
   EXPECT_EQ(campo(q, 1), "2");
   EXPECT_EQ(campo(q, 4), "/home/ana/Imaxes/gato.jpg");
   EXPECT_EQ(campo(q, 2), "");

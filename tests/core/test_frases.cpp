@@ -266,13 +266,10 @@ TEST(Frases, GapWordThatNamesAResourceGetsTheFolder) {
   l.actual() = p;
   const std::string t = escribir(l, Forma::Publicada);
   EXPECT_NE(t.find(l14("<completa ant=\"\" post=\"\">can.png</completa>")), std::string::npos);
-  Libro l2;
-  const ResultadoLectura r = cargartexto(l2, t, kRuta);
-  ASSERT_TRUE(r.ok && r.libro) << r.motivo();
-  ASSERT_EQ(l2.numpaxinas, 1);
-  EXPECT_EQ(campo(l2.paxina(1), 1), kCartafol + "can.png");
-  EXPECT_EQ(campo(l2.paxina(1), 2), "can");
-  EXPECT_EQ(campo(l2.paxina(1), 26), "3");
+  const Paxina q = lerpaxina(t, kRuta);
+  EXPECT_EQ(campo(q, 1), kCartafol + "can.png");
+  EXPECT_EQ(campo(q, 2), "can");
+  EXPECT_EQ(campo(q, 26), "3");
 }
 
 TEST(Frases, ModeLinesLeaveFieldTwentySixWhenTheyAreEmptyOrAbsent) {

@@ -25,14 +25,6 @@ const std::string kCartafol = "/tmp/tormid-probas-identificar/";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-/// The page read back from a book file text.
-Paxina ler(const std::string &t) {
-  Libro l;
-  const ResultadoLectura r = cargartexto(l, t, kRuta);
-  EXPECT_TRUE(r.ok) << r.motivo();
-  return l.numpaxinas >= 1 ? l.paxina(1) : Paxina{};
-}
-
 // Identify images: pictures in slots 1 and 3 (slot 2 has only a name), written names.
 Paxina paxinaimaxes() {
   Paxina p = paxinatipo("11");
@@ -138,7 +130,7 @@ TEST(Identificar, ImagesWithoutModeLineReadBackWithAnEmptyMode) {
   const size_t i = t.find(modo);
   ASSERT_NE(i, std::string::npos);
   t.erase(i, modo.size());
-  const Paxina q = ler(t);
+  const Paxina q = lerpaxina(t, kRuta);
   EXPECT_EQ(q.campos[26], "");
   EXPECT_EQ(q.campos[1], "/home/ana/Imaxes/can pequeno.png");
   const std::string escrito = linhaspaxina(q, Forma::Local);

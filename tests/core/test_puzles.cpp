@@ -131,13 +131,9 @@ TEST(Puzles, BackgroundWithoutOpacityReadsBackAsOneHundred) {
   EXPECT_NE(t.find(l14("<imfondo >/home/ana/Fondos/ceo azul.jpg</imfondo>")), std::string::npos) << t;
   EXPECT_NE(linhaspaxina(p, Forma::Publicada).find(l14("<imfondo >ceo_azul.jpg</imfondo>")),
             std::string::npos);
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  Libro l2;
-  ASSERT_TRUE(cargartexto(l2, escribir(l, Forma::Local), kRuta).ok);
-  EXPECT_EQ(l2.paxina(1).campos[3], "100");
-  EXPECT_EQ(l2.paxina(1).campos[6], "/home/ana/Fondos/ceo azul.jpg");
+  const Paxina q = lida(p, Forma::Local, kRuta);
+  EXPECT_EQ(q.campos[3], "100");
+  EXPECT_EQ(q.campos[6], "/home/ana/Fondos/ceo azul.jpg");
 }
 
 TEST(Puzles, OpacityWithoutBackgroundIsNotWritten) {

@@ -21,17 +21,6 @@ const std::string kRuta = "/tmp/tormid-probas-relacionar/libro.zuke";
 
 Paxina idaevolta(const Paxina &p, Forma f) { return probas::idaevolta(p, f, kRuta); }
 
-/// Page `p` written in form `f` and read back once (an empty page when it did not read).
-Paxina lida(const Paxina &p, Forma f) {
-  Libro l;
-  l.paxinanova();
-  l.actual() = p;
-  Libro l2;
-  const ResultadoLectura r = cargartexto(l2, escribir(l, f), kRuta);
-  EXPECT_TRUE(r.ok && l2.numpaxinas == 1) << r.motivo();
-  return r.ok && l2.numpaxinas == 1 ? l2.paxina(1) : Paxina{};
-}
-
 // A type 6 page with both box backgrounds, four of the six texts and "Ver destino" unchecked.
 Paxina clasificacion() {
   Paxina p = paxinatipo("6");
@@ -215,7 +204,7 @@ TEST(Relacionar, ReadBackValues) {
   Paxina v = paxinatipo("6");
   v.campos[26] = "0";
   v.campos[9] = "/i/a.png";
-  const Paxina v2 = lida(v, Forma::Local);
+  const Paxina v2 = lida(v, Forma::Local, kRuta);
   EXPECT_EQ(v2.campos[26], "");
   EXPECT_EQ(v2.campos[27], "100");
   // Written again, it still has no mode line: the checked box survives any number of saves.
@@ -246,7 +235,7 @@ TEST(Relacionar, ReadBackValues) {
   r.campos[19] = "1";
   r.campos[2] = "Gato";
   r.campos[8] = "Can";
-  const Paxina r2 = lida(r, Forma::Publicada);
+  const Paxina r2 = lida(r, Forma::Publicada, kRuta);
   EXPECT_EQ(r2.campos[1], "/tmp/tormid-probas-relacionar/gato.png");
   EXPECT_EQ(r2.campos[7], "can.png");
   EXPECT_EQ(r2.campos[2], "Gato");
