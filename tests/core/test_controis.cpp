@@ -106,7 +106,7 @@ std::vector<std::string> faltas(const std::string &familia, std::span<const Cont
   return v;
 }
 
-struct Familia1 {
+struct TaboaFamilia {
   const char *nome;
   std::span<const ControisTipo> (*controis)();
   std::span<const RexistroTipo> (*rexistro)();
@@ -118,7 +118,7 @@ struct Familia1 {
 // every relating page has it. The formulas' grid (49) is kept by its handlers alone. Only in the
 // pairs and identification games has every picture slot its name box: elsewhere a picture may
 // stand on its own (a link button, a classifying box's background, a word search picture).
-const Familia1 kFamilias[] = {
+const TaboaFamilia kFamilias[] = {
     {"informacion", familias::controisinformacion, familias::informacion, {}},
     {"preguntas",
      familias::controispreguntas,
@@ -138,15 +138,15 @@ const Familia1 kFamilias[] = {
     {"paneis", familias::controispaneis, familias::paneis, {}},
 };
 
-class ControisFamilia : public testing::TestWithParam<Familia1> {};
+class ControisFamilia : public testing::TestWithParam<TaboaFamilia> {};
 
 TEST_P(ControisFamilia, RowsAreWellFormed) {
-  const Familia1 &f = GetParam();
+  const TaboaFamilia &f = GetParam();
   for (const std::string &m : faltas(f.nome, f.controis(), f.regras)) ADD_FAILURE() << m;
 }
 
 TEST_P(ControisFamilia, EveryTypeOfTheFamilyHasATable) {
-  const Familia1 &f = GetParam();
+  const TaboaFamilia &f = GetParam();
   std::set<int> rexistro, controis;
   for (const RexistroTipo &r : f.rexistro()) rexistro.insert(r.tipo);
   for (const ControisTipo &c : f.controis()) controis.insert(c.tipo);
@@ -155,7 +155,9 @@ TEST_P(ControisFamilia, EveryTypeOfTheFamilyHasATable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Familias, ControisFamilia, testing::ValuesIn(kFamilias),
-                         [](const testing::TestParamInfo<Familia1> &i) { return std::string(i.param.nome); });
+                         [](const testing::TestParamInfo<TaboaFamilia> &i) {
+                           return std::string(i.param.nome);
+                         });
 
 // ---- the checks themselves, on small tables with one fault each ----
 
