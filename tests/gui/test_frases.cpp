@@ -23,80 +23,19 @@
 #include "core/familias/controis.h"
 #include "editores/editor.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-class EditorFrases : public FormMarco {
+class EditorFrases : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
+    FormFamilia::SetUp();
+    corimaxe = QColor(0, 128, 0);
   }
-
-  /// Commits the shown editor (by showing the neutral tab).
-  void commit() { form->mostrarpestana(2); }
-  /// A new page of type t, shown once and committed: its fields can then be set by hand.
-  Paxina &paxinagardada(int t) {
-    novapaxina(t);
-    commit();
-    return form->libro.actual();
-  }
-  /// Shows the current page in its editor.
-  void reabrir() { form->abrirpaxina(false); }
-
-  template <class T = QWidget>
-  T *w(const char *nome) {
-    T *x = form->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  QString texto(const char *nome) { return w<QLineEdit>(nome)->text(); }
-  bool marcado(const char *nome) { return w<QAbstractButton>(nome)->isChecked(); }
-
-  std::string imaxe(const char *nome) {
-    QImage im(30, 20, QImage::Format_RGB32);
-    im.fill(QColor(0, 128, 0));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
-  std::string ruta(const char *nome) { return dir.filePath(nome).toStdString(); }
-  /// Selects resource `r` of list `lista` and drops it on `alvo`; true when the drop was taken.
-  bool soltar(QWidget *alvo, int lista, const std::string &r) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = r;
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(r)));
-    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e(QPointF(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-
-  /// The lines of the current page in the local form of the book.
-  std::string linhas() {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(form->libro.paxinaactual) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("        </paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
-  QTemporaryDir dir;
 };
 
 TEST_F(EditorFrases, EveryTabHasTheControlsOfItsRows) {

@@ -28,7 +28,7 @@
 #include "editores/informacion.h"
 #include "editores/ligas.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
@@ -36,105 +36,15 @@ using tormid::gui::dialogosinformacion;
 
 namespace {
 
-class EditorLigas : public FormMarco {
+class EditorLigas : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    gardados = dialogosinformacion();
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
-    auto &d = dialogosinformacion();
-    d.escollercor = [this](TForm1 &, const QColor &inicial) -> std::optional<QColor> {
-      coresiniciais.push_back(inicial);
-      if (!proximacor.isValid()) return std::nullopt;
-      return proximacor;
-    };
-    d.editorvisual = [this](TForm1 &, TVisorHtml *v) { visuais.push_back(v); };
-    d.editortexto = [this](TForm1 &, TVisorHtml *v) { textos.push_back(v); };
+    FormFamilia::SetUp();
+    finxircor();
+    finxirvisores();
+    pechelinhas = Peche::Etiqueta;  // the expected texts end with the closing line's indentation
   }
-  void TearDown() override {
-    FormMarco::TearDown();
-    dialogosinformacion() = gardados;
-  }
-
-  /// Commits the shown editor (by showing the neutral tab).
-  void commit() { form->mostrarpestana(2); }
-  /// A new page of type t, shown once and committed: its fields can then be set by hand.
-  Paxina &paxinagardada(int t) {
-    novapaxina(t);
-    commit();
-    return form->libro.actual();
-  }
-  /// Shows the current page in its editor.
-  void reabrir() { form->abrirpaxina(false); }
-
-  template <class T = QWidget>
-  T *w(const char *nome) {
-    T *x = form->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  template <class T = QWidget>
-  T *w(const QString &nome) {
-    return w<T>(nome.toLatin1().constData());
-  }
-  QString texto(const char *nome) { return w<QLineEdit>(nome)->text(); }
-
-  std::string imaxe(const char *nome) {
-    QImage im(30, 20, QImage::Format_RGB32);
-    im.fill(QColor(0, 0, 255));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
-  std::string ruta(const char *nome) { return dir.filePath(nome).toStdString(); }
-  void seleccionar(int lista, const std::string &r) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = r;
-  }
-  /// Drags the selected resource onto `alvo` and drops it when the target accepts the drag.
-  bool soltar(QWidget *alvo, QPoint punto = {5, 5}) {
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(form->almacen.recursoactual)));
-    QDragEnterEvent entra(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-  void rato(QWidget *alvo, QEvent::Type tipo, QPoint p) {
-    const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons botons = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(tipo, QPointF(p), alvo->mapToGlobal(QPointF(p)), b, botons, Qt::NoModifier);
-    QCoreApplication::sendEvent(alvo, &e);
-  }
-
-  /// The lines of page `n` in the local form of the book.
-  std::string linhas(int n = 1) {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(n) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("</paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-  std::string &campow(int k) { return form->libro.actual().camposw[static_cast<size_t>(k)]; }
-
-  QTemporaryDir dir;
-  gui::DialogosInformacion gardados;
-  QColor proximacor;
-  std::vector<QColor> coresiniciais;
-  std::vector<TVisorHtml *> visuais, textos;
 };
-
-QString hexde(const QColor &c) { return c.name().mid(1).toUpper(); }
 
 TEST_F(EditorLigas, TitlesOfTheSixTypes) {
   const std::pair<int, int> casos[] = {{9, 29}, {28, 163}, {15, 24}, {16, 23}, {12, 14}, {21, 15}};
@@ -201,7 +111,7 @@ TEST_F(EditorLigas, LinksShownCommittedAndWritten) {
   EXPECT_EQ(campo(5), "5");
   EXPECT_EQ(campo(10), "225");
   EXPECT_EQ(campow(1), "Outro");
-  EXPECT_EQ(linhas(),
+  EXPECT_EQ(linhas(1),
             l14("<tipo>9</tipo>") + l14("<imaxe>" + fondo + "</imaxe>") +
                 l14("<forma>" + boton + "</forma>") + l14("<texto><![CDATA[Outro]]></texto>") +
                 l14("<liga posx=\"10\" posy=\"20\" ir=\"5\">Un</liga>") +
@@ -357,10 +267,10 @@ TEST_F(EditorLigas, MenuOptionEditedAndCommittedWithoutSelectingAnother) {
   EXPECT_EQ(campow(3), "<i>Tres editado</i>");
   EXPECT_EQ(campow(1), "Un");
   EXPECT_EQ(campo(9), "Terceira");
-  EXPECT_EQ(linhas(), l14("<tipo>15</tipo>") + l14("<cfondo>FDD284</cfondo>") +
-                          l14("<ctexto>0000FF</ctexto>") +
-                          l14("<menu boton=\"Terceira\"><![CDATA[<i>Tres editado</i>]]></menu>") +
-                          l14("<chtml>1</chtml>") + "        ");
+  EXPECT_EQ(linhas(1), l14("<tipo>15</tipo>") + l14("<cfondo>FDD284</cfondo>") +
+                           l14("<ctexto>0000FF</ctexto>") +
+                           l14("<menu boton=\"Terceira\"><![CDATA[<i>Tres editado</i>]]></menu>") +
+                           l14("<chtml>1</chtml>") + "        ");
   // The next show starts again at option 1.
   reabrir();
   EXPECT_EQ(gui::opcionmenu(*form), 1);
@@ -524,9 +434,9 @@ TEST_F(EditorLigas, ExternalActivityTypedDroppedAndRemoved) {
   w<QLineEdit>("dimyexterna")->setText("480");
   w<QLineEdit>("altimxexterna")->setText("Xogo");
   commit();
-  EXPECT_EQ(linhas(), l14("<tipo>16</tipo>") +
-                          l14("<externa dimx=\"640\" dimy=\"480\" alt=\"Xogo\">" + anima + "</externa>") +
-                          l14("<estado>ben</estado>") + l14("<intentos>veces</intentos>") + "        ");
+  EXPECT_EQ(linhas(1), l14("<tipo>16</tipo>") +
+                           l14("<externa dimx=\"640\" dimy=\"480\" alt=\"Xogo\">" + anima + "</externa>") +
+                           l14("<estado>ben</estado>") + l14("<intentos>veces</intentos>") + "        ");
   reabrir();
   EXPECT_EQ(texto("Edit53"), "ben");
   EXPECT_EQ(texto("dimyexterna"), "480");
@@ -538,7 +448,7 @@ TEST_F(EditorLigas, ExternalActivityTypedDroppedAndRemoved) {
   for (int k : {1, 2, 3}) EXPECT_EQ(campo(k), "") << k;
   commit();
   EXPECT_EQ(campo(18), "640");
-  EXPECT_EQ(linhas(), l14("<tipo>16</tipo>") + "        ");
+  EXPECT_EQ(linhas(1), l14("<tipo>16</tipo>") + "        ");
 }
 
 // ---- type 12, image gallery ----
@@ -594,10 +504,10 @@ TEST_F(EditorLigas, ImageGallerySlots) {
   commit();  // pictures and sounds are not part of the commit
   EXPECT_EQ(campo(4), pequena);
   EXPECT_EQ(campo(10), grande);
-  EXPECT_EQ(linhas(), l14("<tipo>12</tipo>") + l14("<modo>1</modo>") +
-                          l14("<galeria grande=\"" + grande + "\" son=\"" + son + "\" texto=\"\">" + pequena +
-                              "</galeria>") +
-                          "        ");
+  EXPECT_EQ(linhas(1), l14("<tipo>12</tipo>") + l14("<modo>1</modo>") +
+                           l14("<galeria grande=\"" + grande + "\" son=\"" + son + "\" texto=\"\">" +
+                               pequena + "</galeria>") +
+                           "        ");
   reabrir();
   // Remove buttons of item 4: the large picture, the picture, the sound.
   w<QAbstractButton>("SpeedButton56")->click();
@@ -649,8 +559,8 @@ TEST_F(EditorLigas, SoundGalleryShownCommittedAndSlots) {
   commit();
   EXPECT_EQ(campo(23), "Cinco");
   EXPECT_EQ(campo(29), "0");
-  EXPECT_EQ(linhas(), l14("<tipo>21</tipo>") + "<modo>2</modo>\n" + l14("<ctapa>0</ctapa>") +
-                          l14("<galeria son=\"\" texto=\"Cinco\">" + foto + "</galeria>") + "        ");
+  EXPECT_EQ(linhas(1), l14("<tipo>21</tipo>") + "<modo>2</modo>\n" + l14("<ctapa>0</ctapa>") +
+                           l14("<galeria son=\"\" texto=\"Cinco\">" + foto + "</galeria>") + "        ");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "editores/informacion.h"
 #include "editores/puzles.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
@@ -36,98 +36,13 @@ using tormid::gui::dialogosinformacion;
 
 namespace {
 
-class EditorPuzles : public FormMarco {
+class EditorPuzles : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    gardados = dialogosinformacion();
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
-    dialogosinformacion().escollercor = [this](TForm1 &, const QColor &inicial) -> std::optional<QColor> {
-      coresiniciais.push_back(inicial);
-      if (!proximacor.isValid()) return std::nullopt;
-      return proximacor;
-    };
+    FormFamilia::SetUp();
+    finxircor();
   }
-  void TearDown() override {
-    FormMarco::TearDown();
-    dialogosinformacion() = gardados;
-  }
-
-  void commit() { form->mostrarpestana(2); }
-  /// Shows the current page again: an editor on screen is committed first, as a page change does.
-  void reabrir() {
-    if (form->tipaxinas->currentIndex() != 2) commit();
-    form->abrirpaxina(false);
-  }
-
-  /// The widget `nome` of type t's tab.
-  template <class T = QWidget>
-  T *w(int t, const char *nome) {
-    T *x = form->pestana(t + 6)->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  template <class T = QWidget>
-  T *w(int t, const std::string &nome) {
-    return w<T>(t, nome.c_str());
-  }
-  QLineEdit *edit(int t, const std::string &nome) { return w<QLineEdit>(t, nome); }
   bool visible(int t, const char *nome) { return w(t, nome)->isVisibleTo(form->pestana(t + 6)); }
-
-  std::string imaxe(const char *nome, int ancho = 30, int alto = 20) {
-    QImage im(ancho, alto, QImage::Format_RGB32);
-    im.fill(QColor(0, 0, 255));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
-  std::string ruta(const char *nome) { return dir.filePath(nome).toStdString(); }
-  void seleccionar(int lista, const std::string &r) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = r;
-  }
-  bool soltar(QWidget *alvo) {
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(form->almacen.recursoactual)));
-    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-  void rato(QWidget *alvo, QEvent::Type tipo) {
-    const Qt::MouseButtons botons = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(tipo, QPointF(3, 3), alvo->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, botons,
-                  Qt::NoModifier);
-    QCoreApplication::sendEvent(alvo, &e);
-  }
-  void clic(QWidget *alvo) {
-    rato(alvo, QEvent::MouseButtonPress);
-    rato(alvo, QEvent::MouseButtonRelease);
-  }
-
-  std::string linhas(int n = 1) {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(n) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("        </paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-  static std::string l12(const std::string &s) { return std::string(12, ' ') + s + "\n"; }
-
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
-  QTemporaryDir dir;
-  gui::DialogosInformacion gardados;
-  QColor proximacor;
-  std::vector<QColor> coresiniciais;
 };
 
 bool negro(const QImage &im, int x, int y) { return im.pixelColor(x, y) == QColor(Qt::black); }
@@ -189,8 +104,8 @@ TEST_F(EditorPuzles, NewPuzzleShowsDefaultsAndWritesThem) {
   EXPECT_EQ(campo(10), "1");
   EXPECT_EQ(campo(4), "0");
   EXPECT_EQ(campo(8), "0");
-  EXPECT_EQ(linhas(), l14("<tipo>3</tipo>") + l14("<filas>1</filas>") + l14("<columnas>1</columnas>") +
-                          l14("<reixa>0</reixa>") + l12("<forma>0</forma>"));
+  EXPECT_EQ(linhas(1), l14("<tipo>3</tipo>") + l14("<filas>1</filas>") + l14("<columnas>1</columnas>") +
+                           l14("<reixa>0</reixa>") + l12("<forma>0</forma>"));
 }
 
 TEST_F(EditorPuzles, PuzzleTabPanelsSwitchPagesAndColours) {
@@ -209,7 +124,7 @@ TEST_F(EditorPuzles, PuzzleTabPanelsSwitchPagesAndColours) {
   EXPECT_FALSE(visible(t, "Panel24"));
   // Showing a page always returns to the picture page.
   clic(w(t, "Panel26"));
-  reabrir();
+  recargar();
   EXPECT_TRUE(visible(t, "Panel23"));
   EXPECT_EQ(w(t, "Panel25")->palette().color(QPalette::Window), laranxa);
 }
@@ -271,7 +186,7 @@ TEST_F(EditorPuzles, PuzzlePictureDropDrawsThePreview) {
   EXPECT_EQ(campo(9), "0");
   campo(9) = "2";
   campo(10) = "2";
-  reabrir();
+  recargar();
   ASSERT_TRUE(visible(t, "imagegre"));
   im = gre->pixmap().toImage();
   EXPECT_TRUE(negro(im, 151, 50));
@@ -294,10 +209,10 @@ TEST_F(EditorPuzles, PuzzlePictureDropDrawsThePreview) {
   EXPECT_EQ(campo(14), foto);
   // A picture that cannot be loaded shows its name and no preview.
   campo(14) = ruta("falta.png");
-  reabrir();
+  recargar();
   EXPECT_EQ(edit(t, "impuzle")->text(), "falta.png");
   EXPECT_FALSE(visible(t, "imagegre"));
-  EXPECT_EQ(linhas().find("<imaxe>" + ruta("falta.png") + "</imaxe>") != std::string::npos, true);
+  EXPECT_EQ(linhas(1).find("<imaxe>" + ruta("falta.png") + "</imaxe>") != std::string::npos, true);
 }
 
 TEST_F(EditorPuzles, PuzzleBackgroundAndOpacity) {
@@ -311,7 +226,7 @@ TEST_F(EditorPuzles, PuzzleBackgroundAndOpacity) {
   edit(t, "tranpfondo")->setText("");
   commit();
   EXPECT_EQ(campo(3), "");
-  EXPECT_NE(linhas().find(l14("<imfondo >" + fondo + "</imfondo>")), std::string::npos) << linhas();
+  EXPECT_NE(linhas(1).find(l14("<imfondo >" + fondo + "</imfondo>")), std::string::npos) << linhas(1);
   // Saved and opened again: opacity 100.
   const QString libro = dir.filePath("libro.zuke");
   ASSERT_TRUE(form->gardarlibro(libro));
@@ -322,11 +237,11 @@ TEST_F(EditorPuzles, PuzzleBackgroundAndOpacity) {
   EXPECT_EQ(edit(t, "impfondo")->text(), "ceo azul.png");
   edit(t, "tranpfondo")->setText("60");
   commit();
-  EXPECT_NE(linhas().find(l14("<imfondo  trans=\"60\">" + fondo + "</imfondo>")), std::string::npos);
-  reabrir();
+  EXPECT_NE(linhas(1).find(l14("<imfondo  trans=\"60\">" + fondo + "</imfondo>")), std::string::npos);
+  recargar();
   w<QAbstractButton>(t, "SpeedButton97")->click();
   EXPECT_EQ(campo(6), "");
-  EXPECT_EQ(linhas().find("imfondo"), std::string::npos);
+  EXPECT_EQ(linhas(1).find("imfondo"), std::string::npos);
 }
 
 TEST_F(EditorPuzles, PuzzleGridBoxesAndShape) {
@@ -335,7 +250,7 @@ TEST_F(EditorPuzles, PuzzleGridBoxesAndShape) {
   edit(t, "filas")->setText("");
   edit(t, "colum")->setText("tres");
   w<QCheckBox>(t, "reixa")->setChecked(true);
-  rato(w(t, "Image69"), QEvent::MouseButtonPress);
+  rato(w(t, "Image69"), QEvent::MouseButtonPress, {3, 3});
   EXPECT_TRUE(w<QRadioButton>(t, "chpuzzle2")->isChecked());
   commit();
   EXPECT_EQ(edit(t, "filas")->text(), "1");
@@ -343,12 +258,12 @@ TEST_F(EditorPuzles, PuzzleGridBoxesAndShape) {
   EXPECT_EQ(campo(10), "tres");
   EXPECT_EQ(campo(4), "1");
   EXPECT_EQ(campo(8), "1");
-  EXPECT_EQ(linhas(), l14("<tipo>3</tipo>") + l14("<filas>1</filas>") + l14("<columnas>tres</columnas>") +
-                          l14("<reixa>1</reixa>") + l12("<forma>1</forma>"));
-  reabrir();
+  EXPECT_EQ(linhas(1), l14("<tipo>3</tipo>") + l14("<filas>1</filas>") + l14("<columnas>tres</columnas>") +
+                           l14("<reixa>1</reixa>") + l12("<forma>1</forma>"));
+  recargar();
   EXPECT_TRUE(w<QRadioButton>(t, "chpuzzle2")->isChecked());
   EXPECT_TRUE(w<QCheckBox>(t, "reixa")->isChecked());
-  rato(w(t, "Shape29"), QEvent::MouseButtonPress);
+  rato(w(t, "Shape29"), QEvent::MouseButtonPress, {3, 3});
   EXPECT_TRUE(w<QRadioButton>(t, "chpuzzle1")->isChecked());
   commit();
   EXPECT_EQ(campo(8), "0");
@@ -356,7 +271,7 @@ TEST_F(EditorPuzles, PuzzleGridBoxesAndShape) {
   for (const std::string forma : {"", "2", "0"}) {
     commit();
     campo(8) = forma;
-    reabrir();
+    recargar();
     EXPECT_TRUE(w<QRadioButton>(t, "chpuzzle1")->isChecked()) << forma;
     EXPECT_FALSE(w<QRadioButton>(t, "chpuzzle2")->isChecked()) << forma;
   }
@@ -376,7 +291,8 @@ TEST_F(EditorPuzles, NewPairsPageTakesTheBookAndCoverColours) {
   commit();
   EXPECT_EQ(campo(18), "FFFFFF");
   EXPECT_EQ(campo(29), "000000");
-  EXPECT_EQ(linhas(), l14("<tipo>17</tipo>") + l14("<cfondo>FFFFFF</cfondo>") + l14("<ctapa>000000</ctapa>"));
+  EXPECT_EQ(linhas(1),
+            l14("<tipo>17</tipo>") + l14("<cfondo>FFFFFF</cfondo>") + l14("<ctapa>000000</ctapa>"));
 }
 
 TEST_F(EditorPuzles, PairsColourPanels) {
@@ -432,8 +348,8 @@ TEST_F(EditorPuzles, PairsSlotsTwoAndFive) {
   commit();
   campo(18) = "";
   campo(29) = "";
-  EXPECT_EQ(linhas(), l14("<tipo>17</tipo>") + l14("<parellas>" + dous + "</parellas>") +
-                          l14("<parellas>" + cinco + "</parellas>"));
+  EXPECT_EQ(linhas(1), l14("<tipo>17</tipo>") + l14("<parellas>" + dous + "</parellas>") +
+                           l14("<parellas>" + cinco + "</parellas>"));
 }
 
 // ---- type 39, second pairs game ----
@@ -462,13 +378,13 @@ TEST_F(EditorPuzles, SecondPairsPictureMode) {
   EXPECT_EQ(campo(20), "sen par");
   EXPECT_EQ(campo(26), "1");
   EXPECT_EQ(campo(28), "30");
-  EXPECT_EQ(linhas(), l14("<tipo>39</tipo>") + l14("<modo>1</modo>") +
-                          l12("<parellas imaxe=\"\" texto=\"gato\">" + gato + "</parellas>") +
-                          l14("<cfondo>" + campo(18) + "</cfondo>") + l14("<ctapa>000000</ctapa>") +
-                          l14("<tempo>30</tempo>"));
+  EXPECT_EQ(linhas(1), l14("<tipo>39</tipo>") + l14("<modo>1</modo>") +
+                           l12("<parellas imaxe=\"\" texto=\"gato\">" + gato + "</parellas>") +
+                           l14("<cfondo>" + campo(18) + "</cfondo>") + l14("<ctapa>000000</ctapa>") +
+                           l14("<tempo>30</tempo>"));
   // Shown again: the pictures, the texts from their fields.
   edit(t, "par2tx1")->clear();
-  reabrir();
+  recargar();
   EXPECT_EQ(edit(t, "par2label1")->text(), "gato.png");
   EXPECT_EQ(edit(t, "par2label8")->text(), "sombra.png");
   EXPECT_EQ(edit(t, "par2tx1")->text(), "gato");
@@ -537,7 +453,7 @@ TEST_F(EditorPuzles, SecondPairsSoundModeAndTheSwitch) {
   EXPECT_EQ(campo(26), "2");
   EXPECT_EQ(campo(19), "texto");
   // Unchecked again: back to pictures, still empty.
-  reabrir();
+  recargar();
   w<QCheckBox>(t, "chparson")->click();
   EXPECT_FALSE(visible(t, "panelparson"));
   commit();
