@@ -23,60 +23,18 @@
 
 #include "core/escritor.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-class EditorCadros : public FormMarco {
+class EditorCadros : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
+    FormFamilia::SetUp();
     form->show();
-  }
-
-  void commit() { form->mostrarpestana(2); }
-  Paxina &paxinagardada(int t) {
-    novapaxina(t);
-    commit();
-    return form->libro.actual();
-  }
-  void reabrir() { form->abrirpaxina(false); }
-
-  template <class T = QWidget>
-  T *w(const char *nome) {
-    T *x = form->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
-  std::string imaxe(const char *nome) {
-    QImage im(30, 20, QImage::Format_RGB32);
-    im.fill(QColor(0, 0, 255));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
-  void seleccionar(int lista, const std::string &r) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = r;
-  }
-  bool soltar(QWidget *alvo) {
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(form->almacen.recursoactual)));
-    QDragEnterEvent entra({5, 5}, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e({5, 5}, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
   }
 
   /// A click on cell (fila, columna), counted from 0, of a grid.
@@ -94,20 +52,6 @@ class EditorCadros : public FormMarco {
   QColor fondo(QTableWidget *t, int fila, int columna) {
     return t->item(fila, columna)->background().color();
   }
-
-  /// The lines of the current page in the local form of the book.
-  std::string linhas() {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(form->libro.paxinaactual) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("        </paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-
-  QTemporaryDir dir;
 };
 
 // ---- type 36, squares ----

@@ -22,52 +22,20 @@
 #include "core/escritor.h"
 #include "core/lector.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-class EditorContas : public FormMarco {
+class EditorContas : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
+    FormFamilia::SetUp();
     form->show();
   }
 
-  void commit() { form->mostrarpestana(2); }
-  /// Commits and shows the current page again.
-  void reabrir() {
-    commit();
-    form->abrirpaxina(false);
-  }
-
-  template <class T = QWidget>
-  T *w(const char *nome) {
-    T *x = form->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  bool marcado(const char *nome) {
-    auto *b = w<QAbstractButton>(nome);
-    return b && b->isChecked();
-  }
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
-  /// The lines of the current page in the local form of the book.
-  std::string linhas() {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(form->libro.paxinaactual) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("        </paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
   /// Saves the book, opens the text again into the window and shows page 1.
   void gardareabrir() {
     commit();
@@ -78,23 +46,6 @@ class EditorContas : public FormMarco {
     form->libro.paxinaactual = 1;
     form->abrirpaxina(false);
   }
-  static std::string l(int sangria, const std::string &s) { return std::string(sangria, ' ') + s + "\n"; }
-
-  bool soltar(QWidget *alvo, const std::string &ruta) {
-    form->almacen.listaactiva = 1;
-    form->almacen.recursoactual = ruta;
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(ruta)));
-    QDragEnterEvent entra({5, 5}, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e({5, 5}, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-
-  QTemporaryDir dir;
 };
 
 // ---- type 25, clock ----
@@ -110,7 +61,8 @@ TEST_F(EditorContas, ClockNewPageShowsFirstFaceAndModeAndStoresThem) {
   EXPECT_EQ(campo(8), "1");
   EXPECT_EQ(campo(26), "0");
   EXPECT_EQ(campo(4), "0");
-  EXPECT_EQ(linhas(), l(14, "<tipo>25</tipo>") + l(14, "<modo>0</modo>") + l(14, "<forma>1</forma>"));
+  EXPECT_EQ(linhas(),
+            linha(14, "<tipo>25</tipo>") + linha(14, "<modo>0</modo>") + linha(14, "<forma>1</forma>"));
 }
 
 TEST_F(EditorContas, ClockModeCodeFromRadioAndRandom) {
@@ -174,9 +126,10 @@ TEST_F(EditorContas, ClockTextsStoredAndRandomModeSurvivesTheFile) {
   EXPECT_EQ(campo(3), "10:30");
   EXPECT_EQ(campo(2), "Dez e media");
   EXPECT_EQ(form->libro.actual().camposw[1], "Que hora é?");
-  EXPECT_EQ(linhas(), l(14, "<tipo>25</tipo>") + l(14, "<modo>5</modo>") + l(14, "<forma>4</forma>") +
-                          l(14, "<texto><![CDATA[Que hora é?]]></texto>") +
-                          l(14, "<reloxo hora=\"10:30\">Dez e media</reloxo>"));
+  EXPECT_EQ(linhas(), linha(14, "<tipo>25</tipo>") + linha(14, "<modo>5</modo>") +
+                          linha(14, "<forma>4</forma>") +
+                          linha(14, "<texto><![CDATA[Que hora é?]]></texto>") +
+                          linha(14, "<reloxo hora=\"10:30\">Dez e media</reloxo>"));
   // Another page's editor state must not leak into the reopened one.
   w<QCheckBox>("chkhalea")->setChecked(false);
   w<QRadioButton>("chhoram1")->setChecked(true);
@@ -224,7 +177,7 @@ TEST_F(EditorContas, OperationsSwitchFromAdditionKeepsTheLastAddends) {
   const char *valores[] = {"125", "37", "8", "1000"};
   for (int i = 0; i < 4; ++i) w<QLineEdit>(sumas[i])->setText(valores[i]);
   w<QRadioButton>("chnumero3")->setChecked(true);
-  reabrir();
+  recargar();
   EXPECT_EQ(campo(8), "+");
   EXPECT_EQ(campo(26), "2");
   for (int k = 2; k <= 5; ++k) EXPECT_EQ(campo(k), valores[k - 2]) << k;
@@ -239,9 +192,10 @@ TEST_F(EditorContas, OperationsSwitchFromAdditionKeepsTheLastAddends) {
   EXPECT_EQ(campo(3), "4");
   EXPECT_EQ(campo(4), "8");
   EXPECT_EQ(campo(5), "1000");
-  EXPECT_EQ(linhas(), l(14, "<tipo>26</tipo>") + l(14, "<modo>2</modo>") + l(14, "<forma>-</forma>") +
-                          l(14, "<numero>9</numero>") + l(14, "<numero>4</numero>") +
-                          l(14, "<numero>8</numero>") + l(14, "<numero>1000</numero>"));
+  EXPECT_EQ(linhas(), linha(14, "<tipo>26</tipo>") + linha(14, "<modo>2</modo>") +
+                          linha(14, "<forma>-</forma>") + linha(14, "<numero>9</numero>") +
+                          linha(14, "<numero>4</numero>") + linha(14, "<numero>8</numero>") +
+                          linha(14, "<numero>1000</numero>"));
 }
 
 TEST_F(EditorContas, OperationsEnteringABoxSelectsItsPanel) {
@@ -311,8 +265,9 @@ TEST_F(EditorContas, OperationsTwoShownAndStored) {
   w<QRadioButton>("chalea23")->setChecked(true);
   w<QRadioButton>("chalea7")->setChecked(true);
   commit();
-  EXPECT_EQ(linhas(), l(14, "<tipo>33</tipo>") + l(14, "<modo>2</modo>") + l(14, "<forma>0</forma>") +
-                          l(14, "<numero>3</numero>") + l(14, "<numero>2</numero>"));
+  EXPECT_EQ(linhas(), linha(14, "<tipo>33</tipo>") + linha(14, "<modo>2</modo>") +
+                          linha(14, "<forma>0</forma>") + linha(14, "<numero>3</numero>") +
+                          linha(14, "<numero>2</numero>"));
   EXPECT_EQ(w<QRadioButton>("chalea7")->text(), form->texto(177) + " " + form->texto(182));
 }
 
@@ -327,16 +282,16 @@ TEST_F(EditorContas, FractionsGetAPlusWhenShownAndStoreTheBoxes) {
   for (int i = 0; i < 6; ++i) w<QLineEdit>(caixas[i])->setText(QString::number(i + 1));
   signo->setCurrentIndex(signo->findText("x"));
   w<QRadioButton>("chkfrac2")->setChecked(true);
-  reabrir();
+  recargar();
   for (int k = 2; k <= 7; ++k) EXPECT_EQ(campo(k), std::to_string(k - 1)) << k;
   EXPECT_EQ(campo(8), "x");
   EXPECT_EQ(campo(26), "1");
   EXPECT_EQ(signo->currentText(), "x");
   EXPECT_TRUE(marcado("chkfrac2"));
   std::string numeros;
-  for (int k = 1; k <= 6; ++k) numeros += l(12, "<numero>" + std::to_string(k) + "</numero>");
-  EXPECT_EQ(linhas(),
-            l(14, "<tipo>40</tipo>") + l(12, "<modo>1</modo>") + l(12, "<forma>x</forma>") + numeros);
+  for (int k = 1; k <= 6; ++k) numeros += linha(12, "<numero>" + std::to_string(k) + "</numero>");
+  EXPECT_EQ(linhas(), linha(14, "<tipo>40</tipo>") + linha(12, "<modo>1</modo>") +
+                          linha(12, "<forma>x</forma>") + numeros);
 }
 
 TEST_F(EditorContas, FractionsUnknownSignSelectsNothingAndIsKept) {
@@ -355,7 +310,7 @@ TEST_F(EditorContas, FractionsPictureSlot) {
   im.fill(Qt::blue);
   const QString ruta = dir.filePath("pizza.png");
   ASSERT_TRUE(im.save(ruta));
-  ASSERT_TRUE(soltar(w("fracimaxe"), ruta.toStdString()));
+  ASSERT_TRUE(soltar(w("fracimaxe"), 1, ruta.toStdString()));
   EXPECT_EQ(campo(14), ruta.toStdString());
   EXPECT_EQ(w<QLineEdit>("fractexto")->text(), "pizza.png");
   w<QAbstractButton>("fracquita")->click();
@@ -376,8 +331,9 @@ TEST_F(EditorContas, FractionsTwoShownAndStored) {
   commit();
   EXPECT_EQ(campo(18), "0");
   EXPECT_EQ(campo(26), "1");
-  EXPECT_EQ(linhas(), l(14, "<tipo>41</tipo>") + l(12, "<modo>1</modo>") + l(12, "<forma>-</forma>") +
-                          l(12, "<numero>1</numero>") + l(12, "<numero>2</numero>"));
+  EXPECT_EQ(linhas(), linha(14, "<tipo>41</tipo>") + linha(12, "<modo>1</modo>") +
+                          linha(12, "<forma>-</forma>") + linha(12, "<numero>1</numero>") +
+                          linha(12, "<numero>2</numero>"));
   form->abrirpaxina(false);
   w<QCheckBox>("chkafracigualden")->setChecked(true);
   gardareabrir();

@@ -28,7 +28,7 @@
 #include "editores/editor.h"
 #include "editores/informacion.h"
 #include "recursos.h"
-#include "test_marco_fixture.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
@@ -36,100 +36,14 @@ using tormid::gui::dialogosinformacion;
 
 namespace {
 
-class EditorIdentificar : public FormMarco {
+class EditorIdentificar : public FormFamilia {
  protected:
   void SetUp() override {
-    FormMarco::SetUp();
-    ASSERT_TRUE(dir.isValid());
-    gardados = dialogosinformacion();
-    form->aplicaidioma(0);
-    form->resize(1000, 740);
-    dialogosinformacion().escollercor = [this](TForm1 &, const QColor &inicial) -> std::optional<QColor> {
-      coresiniciais.push_back(inicial);
-      if (!proximacor.isValid()) return std::nullopt;
-      return proximacor;
-    };
+    FormFamilia::SetUp();
+    finxircor();
   }
-  void TearDown() override {
-    FormMarco::TearDown();
-    dialogosinformacion() = gardados;
-  }
-
-  void commit() { form->mostrarpestana(2); }
-  /// A new page of type t, shown once and committed: its fields can then be set by hand.
-  Paxina &paxinagardada(int t) {
-    novapaxina(t);
-    commit();
-    return form->libro.actual();
-  }
-  /// Shows the current page again (committing an editor on screen first, as a page change does).
-  void reabrir() {
-    if (form->tipaxinas->currentIndex() != 2) commit();
-    form->abrirpaxina(false);
-  }
-
-  /// The widget `nome` of type t's tab.
-  template <class T = QWidget>
-  T *w(int t, const std::string &nome) {
-    T *x = form->pestana(t + 6)->findChild<T *>(QString::fromStdString(nome));
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  QString texto(int t, const std::string &nome) { return w<QLineEdit>(t, nome)->text(); }
   void clicar(int t, const std::string &nome) { w<QAbstractButton>(t, nome)->click(); }
-
-  std::string imaxe(const char *nome) {
-    QImage im(30, 20, QImage::Format_RGB32);
-    im.fill(QColor(0, 0, 255));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
-  std::string ruta(const char *nome) { return dir.filePath(nome).toStdString(); }
-  void seleccionar(int lista, const std::string &r) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = r;
-  }
-  /// Drags the selected resource onto `alvo` and drops it when the target accepts the drag.
-  bool soltar(QWidget *alvo) {
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(form->almacen.recursoactual)));
-    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-  void clic(QWidget *alvo) {
-    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons botons = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-      QMouseEvent e(tipo, QPointF(3, 3), alvo->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, botons,
-                    Qt::NoModifier);
-      QCoreApplication::sendEvent(alvo, &e);
-    }
-  }
-
-  /// The lines of page `n` in the local form of the book.
-  std::string linhas(int n = 1) {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(n) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("        </paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
   QColor fondo(int t, const char *nome) { return w(t, nome)->palette().color(QPalette::Window); }
-
-  QTemporaryDir dir;
-  gui::DialogosInformacion gardados;
-  QColor proximacor;
-  std::vector<QColor> coresiniciais;
 };
 
 TEST_F(EditorIdentificar, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
@@ -180,7 +94,7 @@ TEST_F(EditorIdentificar, NewImagesPageWritesModeOneAfterItsFirstCommit) {
   EXPECT_EQ(campo(26), "");
   commit();
   EXPECT_EQ(campo(26), "1");
-  EXPECT_EQ(linhas(), l14("<tipo>11</tipo>") + l14("<modo>1</modo>"));
+  EXPECT_EQ(linhas(1), l14("<tipo>11</tipo>") + l14("<modo>1</modo>"));
 }
 
 TEST_F(EditorIdentificar, ImagesModeShownAndCommitted) {
@@ -193,14 +107,14 @@ TEST_F(EditorIdentificar, ImagesModeShownAndCommitted) {
     SCOPED_TRACE(c.campo);
     paxinagardada(11);
     campo(26) = c.campo;
-    reabrir();
+    recargar();
     EXPECT_EQ(w<QRadioButton>(11, "op2imaxeid")->isChecked(), c.arrastrar);
     EXPECT_EQ(w<QRadioButton>(11, "op1imaxeid")->isChecked(), !c.arrastrar);
     commit();
     EXPECT_EQ(campo(26), c.arrastrar ? "3" : "1");
   }
   // The author's choice is what the commit stores.
-  reabrir();
+  recargar();
   EXPECT_TRUE(w<QRadioButton>(11, "op1imaxeid")->isChecked());
   w<QRadioButton>(11, "op2imaxeid")->setChecked(true);
   commit();
@@ -213,7 +127,7 @@ TEST_F(EditorIdentificar, ImagesSlotsAndNames) {
   p.campos[2] = gato;
   p.campos[7] = "gato";
   p.campos[10] = "nome cinco";
-  reabrir();
+  recargar();
   EXPECT_FALSE(w<QLabel>(11, "Image5")->pixmap().isNull());
   EXPECT_EQ(texto(11, "txtidimx2"), "gato negro.png");
   EXPECT_EQ(texto(11, "txtridimx2"), "gato");
@@ -237,7 +151,7 @@ TEST_F(EditorIdentificar, ImagesSlotsAndNames) {
   EXPECT_EQ(campo(6), "O \"can\"");
   EXPECT_EQ(campo(7), "gato");  // a name without its picture is kept, but not written
   EXPECT_EQ(campo(10), "can");
-  EXPECT_EQ(linhas(),
+  EXPECT_EQ(linhas(1),
             l14("<tipo>11</tipo>") + l14("<modo>1</modo>") + l14("<cousa nome=\"can\">" + can + "</cousa>"));
 }
 
@@ -247,7 +161,7 @@ TEST_F(EditorIdentificar, ImagesRemoveButtonsEmptyTheirOwnSlot) {
                           "SpeedButton17"};
   Paxina &p = paxinagardada(11);
   for (int k = 1; k <= 5; ++k) p.campos[static_cast<size_t>(k)] = foto;
-  reabrir();
+  recargar();
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     clicar(11, quitar[k - 1]);
@@ -268,13 +182,13 @@ TEST_F(EditorIdentificar, SoundsModeShownAndCommitted) {
     SCOPED_TRACE(c.campo);
     paxinagardada(22);
     campo(26) = c.campo;
-    reabrir();
+    recargar();
     for (const char *b : {"op1sonid", "op2sonid", "op3sonid"})
       EXPECT_EQ(w<QRadioButton>(22, b)->isChecked(), std::string(b) == c.boton) << b;
     commit();
     EXPECT_EQ(campo(26), c.gardado);
   }
-  reabrir();
+  recargar();
   w<QRadioButton>(22, "op3sonid")->setChecked(true);
   commit();
   EXPECT_EQ(campo(26), "5");
@@ -288,7 +202,7 @@ TEST_F(EditorIdentificar, SoundsSlotsShownPlayedAndRemoved) {
   p.campos[18] = mu;
   p.campos[19] = be;
   p.campos[7] = "vaca";
-  reabrir();
+  recargar();
   EXPECT_EQ(texto(22, "txtidson1"), "vaca mu.mp3");
   EXPECT_EQ(texto(22, "txtidson2"), "ovella.wav");
   EXPECT_EQ(texto(22, "txtidsonimx2"), "vaca.png");
@@ -321,9 +235,9 @@ TEST_F(EditorIdentificar, SoundsSlotsShownPlayedAndRemoved) {
 
   commit();
   // Item 1 has a sound no longer, item 5 a sound but no picture: only items 2 and 4.
-  EXPECT_EQ(linhas(), l14("<tipo>22</tipo>") + l14("<modo>2</modo>") +
-                          l14("<cousa nome=\"vaca\" son=\"" + be + "\">" + vaca + "</cousa>") +
-                          l14("<cousa nome=\"\" son=\"\">" + vaca + "</cousa>"));
+  EXPECT_EQ(linhas(1), l14("<tipo>22</tipo>") + l14("<modo>2</modo>") +
+                           l14("<cousa nome=\"vaca\" son=\"" + be + "\">" + vaca + "</cousa>") +
+                           l14("<cousa nome=\"\" son=\"\">" + vaca + "</cousa>"));
 }
 
 TEST_F(EditorIdentificar, SoundsRemoveButtonsOfEverySlot) {
@@ -335,7 +249,7 @@ TEST_F(EditorIdentificar, SoundsRemoveButtonsOfEverySlot) {
     p.campos[static_cast<size_t>(k)] = "/i/" + std::to_string(k) + ".png";
     p.campos[static_cast<size_t>(k + 17)] = "/s/" + std::to_string(k) + ".mp3";
   }
-  reabrir();
+  recargar();
   for (int k = 1; k <= 5; ++k) {
     SCOPED_TRACE(k);
     clicar(22, sons[k - 1]);
@@ -362,7 +276,7 @@ TEST_F(EditorIdentificar, ChooseShownCommittedAndWritten) {
   p.campos[7] = "Mazá";
   p.campos[19] = maza;
   p.campos[18] = "00FF00";
-  reabrir();
+  recargar();
   EXPECT_TRUE(w<QCheckBox>(24, "chescolle1")->isChecked());
   EXPECT_FALSE(w<QCheckBox>(24, "chescolle3")->isChecked());
   EXPECT_EQ(texto(24, "txtescolle1"), "Mazá");
@@ -379,13 +293,13 @@ TEST_F(EditorIdentificar, ChooseShownCommittedAndWritten) {
   EXPECT_EQ(campo(12), "Pera");
   EXPECT_EQ(campo(18), "00FF00");
   const std::string baleira = l14("<etiqueta imaxe=\"\" texto=\"\">0</etiqueta>");
-  EXPECT_EQ(linhas(),
+  EXPECT_EQ(linhas(1),
             l14("<tipo>24</tipo>") + l14("<etiqueta imaxe=\"" + maza + "\" texto=\"Mazá\">1</etiqueta>") +
                 baleira + baleira + baleira + baleira +
                 l14("<etiqueta imaxe=\"\" texto=\"Pera\">1</etiqueta>") + l14("<cfondo>00FF00</cfondo>"));
 
   // Picture slots: a drop on card 4, the remove button of card 1.
-  reabrir();
+  recargar();
   seleccionar(kImaxe, maza);
   ASSERT_TRUE(soltar(w(24, "Image21")));
   EXPECT_EQ(campo(22), maza);
@@ -409,7 +323,7 @@ TEST_F(EditorIdentificar, ChooseColourPanelKeepsItsColourBetweenPages) {
   EXPECT_EQ(campo(18), "123456");
 
   // Cancelling the dialog changes nothing.
-  reabrir();
+  recargar();
   proximacor = QColor();
   clic(w(24, "bcescolle"));
   EXPECT_EQ(coresiniciais.size(), 2u);
@@ -427,12 +341,12 @@ TEST_F(EditorIdentificar, ChooseColourPanelKeepsItsColourBetweenPages) {
 TEST_F(EditorIdentificar, ChooseUnreadableColourKeepsThePanelColour) {
   Paxina &p = paxinagardada(24);
   p.campos[18] = "0000ff";
-  reabrir();
+  recargar();
   EXPECT_EQ(gui::corde(w(24, "bcescolle")), "0000FF");
   commit();
   EXPECT_EQ(campo(18), "0000FF");
   campo(18) = "verde";
-  reabrir();
+  recargar();
   EXPECT_EQ(gui::corde(w(24, "bcescolle")), "0000FF");
   commit();
   EXPECT_EQ(campo(18), "0000FF");
@@ -448,7 +362,7 @@ TEST_F(EditorIdentificar, Images2ShownCommittedWithLineBreaks) {
   p.campos[6] = "O Miño\nnace en Lugo";
   p.campos[18] = auga;
   p.campos[20] = ruta("vento.mp3");
-  reabrir();
+  recargar();
   EXPECT_EQ(w<QPlainTextEdit>(44, "texto1_arrastra2")->toPlainText(), "O Miño\nnace en Lugo");
   EXPECT_EQ(texto(44, "tximx1_arrastra2"), "rio mino.png");
   EXPECT_EQ(texto(44, "txarr2son1"), "auga.mp3");
@@ -466,11 +380,11 @@ TEST_F(EditorIdentificar, Images2ShownCommittedWithLineBreaks) {
   EXPECT_EQ(campo(2), rio);
   commit();
   EXPECT_EQ(campo(7), "dúas\nliñas");
-  EXPECT_EQ(linhas(),
+  EXPECT_EQ(linhas(1),
             l14("<tipo>44</tipo>") +
                 l14("<cousa nome=\"O Miño\nnace en Lugo\" son=\"" + auga + "\">" + rio + "</cousa>") +
                 l14("<cousa nome=\"dúas\nliñas\" son=\"\">" + rio + "</cousa>"));
-  reabrir();
+  recargar();
   clicar(44, "noimx1");
   EXPECT_EQ(campo(1), "");
   EXPECT_EQ(campo(2), rio);
