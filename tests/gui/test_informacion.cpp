@@ -22,6 +22,7 @@
 #include "editores/informacion.h"
 #include "editortexto.h"
 #include "recursos.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
@@ -29,10 +30,10 @@ using tormid::gui::dialogosinformacion;
 
 namespace {
 
-class Informacion : public ::testing::Test {
+class Informacion : public FormFamilia {
  protected:
+  /// The window with the frame but without the resource panel and sound.
   void SetUp() override {
-    gardados = dialogosinformacion();
     form = std::make_unique<TForm1>();
     form->aplicaidioma(0);
     form->preguntar = [](const QString &) { return true; };
@@ -40,118 +41,22 @@ class Informacion : public ::testing::Test {
     form->avisar = [](const QString &) {};
     form->iniciarmarco();
     form->resize(1000, 740);
-    auto &d = dialogosinformacion();
-    d.escollercor = [this](TForm1 &, const QColor &inicial) -> std::optional<QColor> {
-      coresiniciais.push_back(inicial);
-      if (!proximacor.isValid()) return std::nullopt;
-      return proximacor;
-    };
-    d.editorvisual = [this](TForm1 &, TVisorHtml *v) { visuais.push_back(v); };
-    d.editortexto = [this](TForm1 &, TVisorHtml *v) { textos.push_back(v); };
-  }
-  void TearDown() override {
-    form.reset();
-    dialogosinformacion() = gardados;
+    finxircor();
+    finxirvisores();
+    pechelinhas = Peche::Etiqueta;
   }
 
-  /// A new page of type t, shown in its editor.
-  Paxina &novapaxina(int t) {
-    form->mostrarpestana(1);  // the chooser, as the Pages command shows it
-    form->iniciatipo(t - 1);
-    EXPECT_EQ(form->tipoactual, t);
-    return form->libro.actual();
-  }
-  /// Commits the shown editor (by showing the neutral tab).
-  void commit() { form->mostrarpestana(2); }
-  /// A new page of type t, shown once and committed: its fields can then be set by hand.
-  Paxina &paxinagardada(int t) {
-    novapaxina(t);
-    commit();
-    return form->libro.actual();
-  }
-  /// Shows the current page in its editor.
-  void reabrir() { form->abrirpaxina(false); }
-
-  template <class T = QWidget>
-  T *w(const char *nome) {
-    T *x = form->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
   TVisorHtml *visor(const char *nome) { return w<TVisorHtml>(nome); }
-
-  std::string imaxe(const char *nome, int ancho, int alto) {
-    QImage im(ancho, alto, QImage::Format_RGB32);
-    im.fill(QColor(0, 0, 255));
-    const QString ruta = dir.filePath(nome);
-    im.save(ruta);
-    return ruta.toStdString();
-  }
   std::string ficheiro(const char *nome, const QByteArray &contido) {
-    const QString ruta = dir.filePath(nome);
-    QFile f(ruta);
-    f.open(QIODevice::WriteOnly);
-    f.write(contido);
-    return ruta.toStdString();
+    return novoficheiro(nome, contido).toStdString();
   }
-  void seleccionar(int lista, const std::string &ruta) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = ruta;
-  }
-  /// Drags the selected resource onto `alvo` and, when the target accepts it, drops it at
-  /// `punto` (the toolkit delivers a drop only to the target that accepted the drag).
-  bool soltar(QWidget *alvo, QPoint punto = {5, 5}) {
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(QString::fromStdString(form->almacen.recursoactual)));
-    QDragEnterEvent entra(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    entra.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &entra);
-    if (!entra.isAccepted()) return false;
-    QDropEvent e(punto, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    e.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &e);
-    return e.isAccepted();
-  }
-  void rato(QWidget *alvo, QEvent::Type tipo, QPoint p, Qt::MouseButtons botons = Qt::LeftButton,
-            Qt::KeyboardModifiers mod = Qt::NoModifier) {
-    const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(tipo, QPointF(p), alvo->mapToGlobal(QPointF(p)), b, botons, mod);
-    QCoreApplication::sendEvent(alvo, &e);
-  }
-  /// Drags `asa` from `desde` by `d` (coordinates of the handle, which moves with its frame).
-  void arrastrar(QWidget *asa, QPoint desde, QPoint d) {
-    rato(asa, QEvent::MouseButtonPress, desde);
-    rato(asa, QEvent::MouseMove, desde + d);
-    rato(asa, QEvent::MouseButtonRelease, desde + d, Qt::NoButton);
-  }
-
-  /// The lines of page `n` in the local form of the book.
-  std::string linhas(int n = 1) {
-    prepararescritura(form->libro, Forma::Local);
-    const std::string t = xerarlibro(form->libro, Forma::Local);
-    const std::string abre = "<paxina id=\"" + std::to_string(n) + "\" >\n";
-    const size_t a = t.find(abre);
-    if (a == std::string::npos) return "(no page)";
-    const size_t b = t.find("</paxina>", a);
-    return t.substr(a + abre.size(), b - a - abre.size());
-  }
-
-  static std::string l14(const std::string &s) { return std::string(14, ' ') + s + "\n"; }
-
-  std::unique_ptr<TForm1> form;
-  gui::DialogosInformacion gardados;
-  QTemporaryDir dir;
-  QColor proximacor;
-  std::vector<QColor> coresiniciais;
-  std::vector<TVisorHtml *> visuais, textos;
 };
-
-QString hexde(const QColor &c) { return c.name().mid(1).toUpper(); }
 
 // ---- type 2, image and text ----
 
 TEST_F(Informacion, NewImageAndTextPageFramesAndFirstCommit) {
   form->libro.prop.cortexto = "102030";
-  novapaxina(2);
+  nova(2);
   EXPECT_EQ(w("bimax")->geometry(), QRect(0, 0, 40, 40));
   EXPECT_EQ(w("basetext")->geometry(), QRect(50, 50, 60, 60));
   EXPECT_EQ(visor("htmltexto")->size(), QSize(48, 48));
@@ -168,7 +73,7 @@ TEST_F(Informacion, NewImageAndTextPageFramesAndFirstCommit) {
 
 TEST_F(Informacion, ImageAndTextShownCommittedAndWritten) {
   const std::string foto = imaxe("foto.png", 30, 20);
-  Paxina &p = paxinagardada(2);
+  Paxina &p = paxinagardada(2, Alta::Escolledor);
   p.camposw[1] = "<font size=\"14\">Ola</font>";
   p.campos[8] = "70";
   p.campos[9] = "80";
@@ -213,7 +118,7 @@ TEST_F(Informacion, ImageAndTextShownCommittedAndWritten) {
   EXPECT_EQ(g.campos[18], "112233");
   EXPECT_EQ(g.campos[30], "1");
 
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_NE(t.find(l14("<texto posx=\"70\" posy=\"80\" ancho=\"200\" largo=\"120\"><![CDATA[Novo "
                        "<b>texto</b>]]></texto>") +
                    l14("<cfondo>112233</cfondo>") + l14("<ctexto>445566</ctexto>") + l14("<chtml>1</chtml>")),
@@ -229,7 +134,7 @@ TEST_F(Informacion, ImageAndTextGeometryFieldsThatAreEmptyOrTooSmall) {
     QSize esperado;
   } casos[] = {{"29", "30", QSize(30, 60)}, {"", "abc", QSize(60, 60)}, {"45", "-4", QSize(60, 45)}};
   for (const Caso &c : casos) {
-    Paxina &p = paxinagardada(2);
+    Paxina &p = paxinagardada(2, Alta::Escolledor);
     p.campos[10] = c.alto;
     p.campos[11] = c.ancho;
     reabrir();
@@ -241,13 +146,13 @@ TEST_F(Informacion, ImageAndTextGeometryFieldsThatAreEmptyOrTooSmall) {
 
 TEST_F(Informacion, ImageAndTextWithEmptyTextWritesOnlyTheImage) {
   const std::string foto = imaxe("f.png", 12, 12);
-  Paxina &p = paxinagardada(2);
+  Paxina &p = paxinagardada(2, Alta::Escolledor);
   p.campos[14] = foto;
   p.campos[18] = "ABCDEF";
   p.campos[30] = "1";
   reabrir();
   commit();
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_EQ(t.find("<texto"), std::string::npos) << t;
   EXPECT_EQ(t.find("<cfondo>"), std::string::npos) << t;
   EXPECT_EQ(t.find("<ctexto>"), std::string::npos) << t;
@@ -257,18 +162,18 @@ TEST_F(Informacion, ImageAndTextWithEmptyTextWritesOnlyTheImage) {
 }
 
 TEST_F(Informacion, DraggingThePictureAndTheTextKeepsThemOnTheStage) {
-  novapaxina(2);
+  nova(2);
   QWidget *bimax = w("bimax"), *basetext = w("basetext");
-  arrastrar(w("Image3"), {5, 5}, {30, 12});
+  desprazar(w("Image3"), {5, 5}, {30, 12});
   EXPECT_EQ(bimax->pos(), QPoint(30, 12));
   EXPECT_EQ(w<QLineEdit>("imtextox")->text(), "30");
-  arrastrar(w("Image3"), {5, 5}, {-100, -100});
+  desprazar(w("Image3"), {5, 5}, {-100, -100});
   EXPECT_EQ(bimax->pos(), QPoint(0, 0));
-  arrastrar(w("movtext"), {3, 3}, {20, -10});
+  desprazar(w("movtext"), {3, 3}, {20, -10});
   EXPECT_EQ(basetext->pos(), QPoint(70, 40));
   EXPECT_EQ(w<QLineEdit>("texty")->text(), "40");
   EXPECT_FALSE(form->arrastreimaxe);
-  arrastrar(w("Image3"), {5, 5}, {7, 9});
+  desprazar(w("Image3"), {5, 5}, {7, 9});
   commit();
   const auto &f = form->libro.paxina(1).campos;
   EXPECT_EQ(f[28], "7");
@@ -278,7 +183,7 @@ TEST_F(Informacion, DraggingThePictureAndTheTextKeepsThemOnTheStage) {
 }
 
 TEST_F(Informacion, ResizingTheTextFrame) {
-  novapaxina(2);
+  nova(2);
   QWidget *basetext = w("basetext");
   basetext->resize(200, 150);
   rato(basetext, QEvent::MouseButtonPress, {195, 145});
@@ -298,7 +203,7 @@ TEST_F(Informacion, ResizingTheTextFrame) {
 }
 
 TEST_F(Informacion, DropOnThePictureSizesItsFrame) {
-  novapaxina(2);
+  nova(2);
   seleccionar(kImaxe, imaxe("alta.png", 12, 70));
   EXPECT_TRUE(soltar(w("Image3")));
   EXPECT_EQ(form->libro.actual().campos[14], form->almacen.recursoactual);
@@ -318,7 +223,7 @@ TEST_F(Informacion, DropOnThePictureSizesItsFrame) {
 TEST_F(Informacion, PageColoursOfImageAndText) {
   form->libro.prop.corfondo = "ccddee";
   form->libro.prop.cortexto = "010203";
-  novapaxina(2);
+  nova(2);
   EXPECT_EQ(form->libro.actual().campos[18], "CCDDEE");
   EXPECT_EQ(form->libro.actual().campos[19], "010203");
   EXPECT_FALSE(w<QCheckBox>("snfd")->isChecked());
@@ -355,7 +260,7 @@ TEST_F(Informacion, PageColoursOfImageAndText) {
   commit();
   EXPECT_EQ(form->libro.paxina(1).campos[18], "");
   EXPECT_EQ(form->libro.paxina(1).campos[30], "0");
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_EQ(t.find("<cfondo>"), std::string::npos) << t;
   EXPECT_NE(t.find(l14("<ctexto>FE0000</ctexto>")), std::string::npos) << t;
   form->abrirpaxina(false);
@@ -364,7 +269,7 @@ TEST_F(Informacion, PageColoursOfImageAndText) {
 }
 
 TEST_F(Informacion, TextDisplaysOpenTheEditorsAndKeepWhatTheyReturn) {
-  novapaxina(2);
+  nova(2);
   TVisorHtml *ht = gui::htmltexto(*form);
   ASSERT_NE(ht, nullptr);
   emit ht->premido();
@@ -402,7 +307,7 @@ TEST_F(Informacion, TextDisplaysOpenTheEditorsAndKeepWhatTheyReturn) {
 
 TEST_F(Informacion, EditButtonOpensThePlainTextEditorOfTheWindow) {
   dialogosinformacion().editortexto = gardados.editortexto;  // the real window
-  novapaxina(2);
+  nova(2);
   TVisorHtml *ht = gui::htmltexto(*form);
   ht->setHtml("Un<br>dous");
   QString mostrado;
@@ -422,10 +327,10 @@ TEST_F(Informacion, EditButtonOpensThePlainTextEditorOfTheWindow) {
 }
 
 TEST_F(Informacion, CaptionsComeFromTheInterfaceTexts) {
-  novapaxina(29);
+  nova(29);
   EXPECT_EQ(w<QAbstractButton>("moddicta1")->text(), form->texto(154));
   EXPECT_EQ(w<QAbstractButton>("moddicta3")->text(), form->texto(107));
-  novapaxina(5);
+  nova(5);
   EXPECT_EQ(w<QLabel>("raicol")->text(), form->texto(103));
   form->aplicaidioma(1);
   EXPECT_EQ(w<QLabel>("raicol")->text(), form->texto(103));
@@ -436,7 +341,7 @@ TEST_F(Informacion, CaptionsComeFromTheInterfaceTexts) {
 // ---- type 29, text ----
 
 TEST_F(Informacion, TextPageShownCommittedAndWritten) {
-  Paxina &p = paxinagardada(29);
+  Paxina &p = paxinagardada(29, Alta::Escolledor);
   p.camposw[1] = "Liña 1\nLiña 2";
   p.campos[26] = "2";
   p.campos[8] = "20";
@@ -468,7 +373,7 @@ TEST_F(Informacion, TextPageShownCommittedAndWritten) {
   EXPECT_EQ(g.campos[26], "1");
   EXPECT_EQ(g.campos[8], "16");
   EXPECT_EQ(g.camposw[1], "Outro");
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_NE(t.find(l14("<texto><![CDATA[Outro]]></texto>") + l14("<ctexto>00FF00</ctexto>") +
                    l14("<modo>1</modo>") + l14("<forma>16</forma>")),
             std::string::npos)
@@ -476,7 +381,8 @@ TEST_F(Informacion, TextPageShownCommittedAndWritten) {
 }
 
 TEST_F(Informacion, TextPageEmptyKindAndSizeShowDefaults) {
-  Paxina &p = novapaxina(29);
+  nova(29);
+  Paxina &p = form->libro.actual();
   EXPECT_EQ(p.campos[26], "");
   EXPECT_TRUE(w<QAbstractButton>("moddicta1")->isChecked());
   EXPECT_EQ(w<QLineEdit>("tamtextos")->text(), "16");
@@ -489,7 +395,7 @@ TEST_F(Informacion, TextPageEmptyKindAndSizeShowDefaults) {
 }
 
 TEST_F(Informacion, TextPageOwnBackgroundSwatch) {
-  novapaxina(29);
+  nova(29);
   proximacor = QColor(0x20, 0x30, 0x40);
   rato(w("Panel48"), QEvent::MouseButtonPress, {60, 30});
   EXPECT_TRUE(w<QCheckBox>("sfdicta")->isChecked());
@@ -498,14 +404,14 @@ TEST_F(Informacion, TextPageOwnBackgroundSwatch) {
   commit();
   EXPECT_EQ(form->libro.paxina(1).campos[18], "203040");
   EXPECT_EQ(form->libro.paxina(1).campos[30], "1");
-  EXPECT_NE(linhas().find(l14("<cfondo>203040</cfondo>")), std::string::npos);
+  EXPECT_NE(linhas(1).find(l14("<cfondo>203040</cfondo>")), std::string::npos);
 }
 
 // ---- type 38, template ----
 
 TEST_F(Informacion, TemplatePageShownCommittedAndWritten) {
   const std::string foto = imaxe("p.png", 16, 16);
-  Paxina &p = paxinagardada(38);
+  Paxina &p = paxinagardada(38, Alta::Escolledor);
   p.camposw[1] = "<i>Modelo</i>";
   p.campos[2] = "resposta";
   p.campos[8] = "2";
@@ -535,7 +441,7 @@ TEST_F(Informacion, TemplatePageShownCommittedAndWritten) {
   const Paxina &g = form->libro.paxina(1);
   EXPECT_EQ(g.campos[8], "3");
   EXPECT_EQ(g.campos[3], "");
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_NE(t.find(l14("<forma>3</forma>") + l14("<texto><![CDATA[<i>Modelo</i>]]></texto>") +
                    l14("<resp>resposta</resp>")),
             std::string::npos)
@@ -545,15 +451,15 @@ TEST_F(Informacion, TemplatePageShownCommittedAndWritten) {
 }
 
 TEST_F(Informacion, TemplatePageWithoutLayoutWritesAnEmptyForm) {
-  novapaxina(38);
+  nova(38);
   commit();
-  EXPECT_NE(linhas().find(l14("<forma></forma>")), std::string::npos) << linhas();
+  EXPECT_NE(linhas(1).find(l14("<forma></forma>")), std::string::npos) << linhas(1);
 }
 
 // ---- type 42, outline ----
 
 TEST_F(Informacion, OutlineLinesAndTheBarsOfTheBookFile) {
-  Paxina &p = paxinagardada(42);
+  Paxina &p = paxinagardada(42, Alta::Escolledor);
   p.camposw[1] = "Uno|Dos";
   p.campos[10] = "";  // as a book file read back leaves it
   reabrir();
@@ -565,7 +471,7 @@ TEST_F(Informacion, OutlineLinesAndTheBarsOfTheBookFile) {
   commit();
   EXPECT_EQ(form->libro.paxina(1).camposw[1], "Uno\nDos");
   EXPECT_EQ(form->libro.paxina(1).campos[8], "2");
-  std::string t = linhas();
+  std::string t = linhas(1);
   EXPECT_NE(t.find(std::string(12, ' ') + "<forma>2</forma>\n" + l14("<texto><![CDATA[Uno|Dos]]></texto>")),
             std::string::npos)
       << t;
@@ -575,7 +481,7 @@ TEST_F(Informacion, OutlineLinesAndTheBarsOfTheBookFile) {
   form->abrirpaxina(false);
   w<QPlainTextEdit>("textoesq")->setPlainText("[o] Tres\nCatro|Cinco");
   commit();
-  t = linhas();
+  t = linhas(1);
   EXPECT_NE(t.find(std::string(12, ' ') + "<modo>1</modo>\n"), std::string::npos) << t;
   const QString ruta = dir.filePath("esquema.zuk");
   ASSERT_TRUE(gardalocal(form->libro, ruta.toStdString()));
@@ -590,7 +496,7 @@ TEST_F(Informacion, OutlineLinesAndTheBarsOfTheBookFile) {
 TEST_F(Informacion, XRayShownCommittedAndWritten) {
   const std::string fondo = imaxe("fondo.png", 120, 90);
   const std::string im = imaxe("raios.png", 50, 40);
-  Paxina &p = paxinagardada(5);
+  Paxina &p = paxinagardada(5, Alta::Escolledor);
   p.campos[6] = fondo;
   p.campos[14] = im;
   p.campos[8] = "15";
@@ -614,9 +520,9 @@ TEST_F(Informacion, XRayShownCommittedAndWritten) {
   EXPECT_EQ(QColor(marcada.pixel(2, 16)), QColor(255, 255, 0));
   EXPECT_EQ(QColor(marcada.pixel(100, 60)), QColor(0, 0, 255));
 
-  arrastrar(w("Image17"), {10, 10}, {-40, 5});
+  desprazar(w("Image17"), {10, 10}, {-40, 5});
   EXPECT_EQ(w("Image17")->pos(), QPoint(0, 30));
-  arrastrar(w("Image17"), {10, 10}, {8, -50});
+  desprazar(w("Image17"), {10, 10}, {8, -50});
   EXPECT_EQ(w("Image17")->pos(), QPoint(8, 0));
   w<QLineEdit>("raibur")->setText("x");
   EXPECT_EQ(w<QLineEdit>("raibur")->text(), "20");
@@ -628,7 +534,7 @@ TEST_F(Informacion, XRayShownCommittedAndWritten) {
   EXPECT_EQ(g.campos[9], "0");
   EXPECT_EQ(g.campos[4], "20");
   EXPECT_EQ(g.camposw[1], "");
-  const std::string t = linhas();
+  const std::string t = linhas(1);
   EXPECT_NE(t.find(l14("<imfondo  posx=\"8\" posy=\"0\">" + fondo + "</imfondo>") +
                    l14("<ctapa>AA0000</ctapa>") + l14("<resp>Corazón</resp>") + l14("<rdim>20</rdim>")),
             std::string::npos)
@@ -641,7 +547,8 @@ TEST_F(Informacion, XRayShownCommittedAndWritten) {
 }
 
 TEST_F(Informacion, XRayCircleAndCoverKeptFromThePreviousPage) {
-  Paxina &p1 = novapaxina(5);
+  nova(5);
+  Paxina &p1 = form->libro.actual();
   EXPECT_EQ(w<QLineEdit>("raibur")->text(), "50");
   // An empty cover field takes the swatch's present colour at once.
   EXPECT_EQ(p1.campos[29], gui::corde(w("raicol")).toStdString());
@@ -650,7 +557,7 @@ TEST_F(Informacion, XRayCircleAndCoverKeptFromThePreviousPage) {
   rato(w("raicol"), QEvent::MouseButtonPress, {10, 10});
   EXPECT_EQ(form->libro.actual().campos[29], "336699");
   w<QLineEdit>("raibur")->setText("90");
-  novapaxina(5);
+  nova(5);
   EXPECT_EQ(form->libro.paxina(1).campos[4], "90");
   EXPECT_EQ(w<QLineEdit>("raibur")->text(), "90");
   EXPECT_EQ(form->libro.actual().campos[29], "336699");
@@ -659,7 +566,7 @@ TEST_F(Informacion, XRayCircleAndCoverKeptFromThePreviousPage) {
 }
 
 TEST_F(Informacion, XRayDrops) {
-  novapaxina(5);
+  nova(5);
   const std::string fondo = imaxe("f.png", 60, 30);
   seleccionar(kImaxe, fondo);
   soltar(w("Image17"), {12, 7});
