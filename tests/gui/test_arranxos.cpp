@@ -27,115 +27,29 @@
 #include "editores/arranxos.h"
 #include "editores/editor.h"
 #include "recursos.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-std::string lerficheiro(const QString &ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return "(unreadable)";
-  return f.readAll().toStdString();
-}
-
-std::string linhaspaxina(const std::string &t) {
-  const std::string abre = "        <paxina id=\"1\" >\n";
-  const size_t a = t.find(abre);
-  if (a == std::string::npos) return "(no page)";
-  const size_t b = t.find("        </paxina>\n", a);
-  return t.substr(a + abre.size(), b - a - abre.size());
-}
-
-std::string l14(const std::string &x) { return std::string(14, ' ') + x + "\n"; }
-
-void rato(QWidget *w, QEvent::Type tipo, QPoint p) {
-  const Qt::MouseButton b = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-  QMouseEvent ev(tipo, QPointF(p), w->mapToGlobal(QPointF(p)), b,
-                 tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &ev);
-}
-
-/// A drag of `w` from `desde` to `ata`, both in the item's coordinates at the press.
-void arrastrar(QWidget *w, QPoint desde, QPoint ata) {
-  rato(w, QEvent::MouseButtonPress, desde);
-  rato(w, QEvent::MouseMove, ata);
-  rato(w, QEvent::MouseButtonRelease, ata);
-}
-
-class EditorArranxos : public ::testing::Test {
+class EditorArranxos : public FormFamilia {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    form = std::make_unique<TForm1>();
-    form->ponrecursos(dir.path() + "/");
-    form->aplicaidioma(0);
-    form->avisar = [](const QString &) {};
-    form->preguntar = [](const QString &) { return true; };
-    form->preguntarsn = form->preguntar;
-    form->abrirexterno = [](const QUrl &) {};
-    form->show();
+    crearsenmarco();
+    caida = Caida::Sempre;  // the drop handlers' own refusals are under test too
     anterior = gui::escollercorarranxos();
   }
   void TearDown() override {
     gui::escollercorarranxos() = anterior;
-    form.reset();
+    FormFamilia::TearDown();
   }
-
-  QWidget *nova(int t) {
-    form->mostrarpestana(1);
-    form->iniciatipo(t - 1);
-    EXPECT_EQ(form->tipaxinas->currentIndex(), t + 6);
-    return form->pestana(t + 6);
-  }
-  template <class T = QWidget>
-  T *w(int t, const std::string &nome) {
-    T *x = form->pestana(t + 6)->findChild<T *>(QString::fromStdString(nome));
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  QLineEdit *edit(int t, const std::string &nome) { return w<QLineEdit>(t, nome); }
-  void comprometer() { form->mostrarpestana(2); }
-  void mostrar() { form->abrirpaxina(true); }
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
 
   QString imaxe(const QString &nome, int ancho = 8, int alto = 6) {
-    const QString ruta = dir.filePath(nome);
-    QImage im(ancho, alto, QImage::Format_RGB32);
-    im.fill(Qt::blue);
-    im.save(ruta);
-    return ruta;
-  }
-  bool soltar(QWidget *alvo, const QString &ruta, QPoint onde = QPoint(5, 5)) {
-    form->almacen.listaactiva = 1;
-    form->almacen.recursoactual = ruta.toStdString();
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(ruta));
-    QDragEnterEvent entra(onde, Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(alvo, &entra);
-    QDropEvent ev(QPointF(onde), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    ev.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &ev);
-    return ev.isAccepted();
-  }
-  std::string gardar() {
-    form->pasar();
-    const QString local = dir.filePath("libro.zuke"), outra = dir.filePath("outra.zuke");
-    EXPECT_TRUE(form->gardarlibro(local));
-    Libro lido;
-    const ResultadoLectura r = cargar(lido, local.toStdString());
-    EXPECT_TRUE(r.ok && r.libro) << r.motivo();
-    EXPECT_TRUE(gardalocal(lido, outra.toStdString()));
-    EXPECT_EQ(lerficheiro(outra), lerficheiro(local));
-    return linhaspaxina(lerficheiro(local));
-  }
-  void abrirgardado() {
-    ASSERT_TRUE(form->cargarlibro(dir.filePath("libro.zuke")));
-    form->libro.paxinaactual = 1;
-    mostrar();
+    return novaimaxe(nome, ancho, alto, Qt::blue);
   }
 
-  QTemporaryDir dir;
-  std::unique_ptr<TForm1> form;
   std::function<std::optional<QColor>(const QColor &)> anterior;
 };
 
@@ -184,12 +98,12 @@ TEST_F(EditorArranxos, DragImagesTakesTheSwatchColourAndItsDialog) {
   EXPECT_EQ(w(t, "GroupBox17")->palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 
   const QString fixa = imaxe("caseta.png"), movida = imaxe("can.png");
-  EXPECT_TRUE(soltar(w(t, "arrimx2"), fixa));
-  EXPECT_TRUE(soltar(w(t, "arrimx5"), movida));
+  EXPECT_TRUE(soltar(w(t, "arrimx2"), 1, fixa));
+  EXPECT_TRUE(soltar(w(t, "arrimx5"), 1, movida));
   EXPECT_EQ(campo(5), fixa.toStdString());
   EXPECT_EQ(campo(2), movida.toStdString());
   edit(t, "txtarrastra2")->setText("O can & a caseta");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(18), "123456");
   EXPECT_EQ(campo(8), "O can & a caseta");
   EXPECT_EQ(gardar(),
@@ -217,7 +131,7 @@ TEST_F(EditorArranxos, ClassifyImages) {
   EXPECT_TRUE(w<QRadioButton>(t, "checkbox28")->isChecked());
   EXPECT_TRUE(w<QCheckBox>(t, "chimxcla")->isChecked());
   EXPECT_FALSE(w<QCheckBox>(t, "chimxclac")->isChecked());
-  comprometer();
+  commit();
   for (int k = 19; k <= 24; ++k) EXPECT_EQ(campo(k), "1") << k;
   EXPECT_EQ(campo(26), "0");
   EXPECT_EQ(campo(11), "0");
@@ -232,15 +146,15 @@ TEST_F(EditorArranxos, ClassifyImages) {
   w<QCheckBox>(t, "chimxcla")->setChecked(false);
   edit(t, "trp4")->setText("40");
   const QString a = imaxe("a.png"), b = imaxe("b.png"), c = imaxe("c.png");
-  EXPECT_TRUE(soltar(w(t, "climx3"), a));
+  EXPECT_TRUE(soltar(w(t, "climx3"), 1, a));
   // Drops on the frames of pictures 4 and 6 reach their own pictures.
-  EXPECT_TRUE(soltar(w(t, "GroupBox36"), b));
-  EXPECT_TRUE(soltar(w(t, "GroupBox99"), c));
+  EXPECT_TRUE(soltar(w(t, "GroupBox36"), 1, b));
+  EXPECT_TRUE(soltar(w(t, "GroupBox99"), 1, c));
   EXPECT_EQ(campo(6), b.toStdString());
   EXPECT_EQ(campo(8), c.toStdString());
-  EXPECT_TRUE(soltar(w(t, "caimclimx2"), a));
+  EXPECT_TRUE(soltar(w(t, "caimclimx2"), 1, a));
   EXPECT_EQ(campo(10), a.toStdString());
-  comprometer();
+  commit();
   EXPECT_EQ(campo(1), "Terra");
   EXPECT_EQ(campo(21), "2");
   EXPECT_EQ(campo(11), "1");
@@ -263,7 +177,7 @@ TEST_F(EditorArranxos, ClassifyImages) {
   gui::escollercorarranxos() = [](const QColor &) { return QColor(1, 2, 3); };
   rato(w(t, "imcorfondo"), QEvent::MouseButtonRelease, QPoint(3, 3));
   EXPECT_EQ(w(t, "GroupBox31")->palette().color(QPalette::Window), QColor(1, 2, 3));
-  comprometer();
+  commit();
   EXPECT_EQ(campo(18), "010203");
 }
 
@@ -278,11 +192,11 @@ TEST_F(EditorArranxos, OrderImagesAndSeriesFlags) {
     SCOPED_TRACE(c.tipo);
     nova(c.tipo);
     EXPECT_FALSE(w<QCheckBox>(c.tipo, c.marca)->isChecked());
-    comprometer();
+    commit();
     EXPECT_EQ(campo(c.campo), c.non);
     mostrar();
     w<QCheckBox>(c.tipo, c.marca)->setChecked(true);
-    comprometer();
+    commit();
     EXPECT_EQ(campo(c.campo), c.si);
     mostrar();
     EXPECT_TRUE(w<QCheckBox>(c.tipo, c.marca)->isChecked());
@@ -292,9 +206,9 @@ TEST_F(EditorArranxos, OrderImagesAndSeriesFlags) {
 TEST_F(EditorArranxos, SeriesWithTheBoxUncheckedWritesAnEmptyMode) {
   nova(32);
   const QString a = imaxe("lua.png");
-  EXPECT_TRUE(soltar(w(32, "imserie3"), a));
+  EXPECT_TRUE(soltar(w(32, "imserie3"), 1, a));
   EXPECT_EQ(edit(32, "imserie3tx")->text(), "lua.png");
-  comprometer();
+  commit();
   EXPECT_EQ(gardar(), l14("<tipo>32</tipo>") + l14("<modo></modo>") +
                           l14("<etiqueta>" + a.toStdString() + "</etiqueta>"));
   // The remove button empties the slot.
@@ -313,7 +227,7 @@ TEST_F(EditorArranxos, MoveImagesPlaceholdersSelectionAndDrag) {
     EXPECT_FALSE(imx->pixmap().isNull()) << k;
   }
   EXPECT_FALSE(w(t, "marcomvi")->isVisible());
-  comprometer();
+  commit();
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(campo(k + 6), "420") << k;
     EXPECT_EQ(campo(k + 18), "10") << k;
@@ -324,7 +238,7 @@ TEST_F(EditorArranxos, MoveImagesPlaceholdersSelectionAndDrag) {
   // A drop selects the picture and puts the frame around it.
   const QString porto = imaxe("porto.png", 30, 20);
   QLabel *imx2 = w<QLabel>(t, "imxmov2");
-  EXPECT_TRUE(soltar(imx2, porto));
+  EXPECT_TRUE(soltar(imx2, 1, porto));
   EXPECT_EQ(campo(2), porto.toStdString());
   EXPECT_EQ(imx2->size(), QSize(30, 20));
   EXPECT_EQ(edit(t, "etiqimx")->text(), "porto.png");
@@ -356,7 +270,7 @@ TEST_F(EditorArranxos, MoveImagesPlaceholdersSelectionAndDrag) {
   EXPECT_FALSE(ver->isChecked());
   ver->setChecked(true);
   libre->setChecked(true);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "3");
   EXPECT_EQ(campo(8), "0");
   EXPECT_EQ(campo(20), "30");
@@ -375,7 +289,7 @@ TEST_F(EditorArranxos, MoveImagesPlaceholdersSelectionAndDrag) {
   EXPECT_EQ(campo(2), "");
   EXPECT_EQ(imx2->geometry(), QRect(0, 30, 40, 40));
   // Showing the page again puts the emptied slot back with the others.
-  comprometer();
+  commit();
   EXPECT_EQ(campo(8), "0");
   mostrar();
   EXPECT_EQ(imx2->pos(), QPoint(420, 10));
@@ -384,7 +298,7 @@ TEST_F(EditorArranxos, MoveImagesPlaceholdersSelectionAndDrag) {
 TEST_F(EditorArranxos, MoveImagesPositionsThatAreNotIntegersUseDefaults) {
   const int t = 23;
   nova(t);
-  comprometer();
+  commit();
   const QString a = imaxe("a.png");
   campo(1) = a.toStdString();
   campo(7) = "x";
@@ -411,14 +325,14 @@ TEST_F(EditorArranxos, LabelsDefaultsModesDropsAndMarkers) {
   EXPECT_FALSE(w(t, "modoetiq4")->isVisible());
   // A picture dropped on label 3 gives the label its full path; a sound is refused.
   const QString frecha = imaxe("frecha.png");
-  EXPECT_TRUE(soltar(edit(t, "etiq3"), frecha));
+  EXPECT_TRUE(soltar(edit(t, "etiq3"), 1, frecha));
   EXPECT_EQ(edit(t, "etiq3")->text(), frecha);
   edit(t, "etiq1")->setText("Cabeza & pescozo");
   // Marker 2 dragged up past the top stops at 0.
   arrastrar(w(t, "punto2"), QPoint(5, 5), QPoint(-15, -100));
   EXPECT_EQ(w(t, "punto2")->pos(), QPoint(380, 0));
   w<QRadioButton>(t, "modoetiq7")->setChecked(true);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(1), "Cabeza & pescozo");
   EXPECT_EQ(campo(3), frecha.toStdString());
   EXPECT_EQ(campo(8), "380");
@@ -433,14 +347,14 @@ TEST_F(EditorArranxos, LabelsDefaultsModesDropsAndMarkers) {
   EXPECT_EQ(w(t, "punto2")->pos(), QPoint(400, 90));
   // Positions missing from the file show the defaults and are committed.
   EXPECT_EQ(w(t, "punto3")->pos(), QPoint(400, 90));
-  comprometer();
+  commit();
   EXPECT_EQ(campo(9), "400");
   EXPECT_EQ(campo(21), "90");
 
   // Mode values: empty or unknown show the first button.
   for (const auto &[valor, boton] : std::vector<std::pair<std::string, std::string>>{
            {"", "modoetiq1"}, {"9", "modoetiq9"}, {"2", "modoetiq2"}, {"12", "modoetiq1"}}) {
-    comprometer();
+    commit();
     campo(26) = valor;
     mostrar();
     EXPECT_TRUE(w<QRadioButton>(t, boton)->isChecked()) << valor;
@@ -460,7 +374,7 @@ TEST_F(EditorArranxos, LabelsTwoPictureAndPanels) {
   // A picture dropped on the picture moves its corner to the drop point.
   QWidget *imx = w(t, "imxetiq2");
   const QString corpo = imaxe("corpo.png", 60, 40);
-  EXPECT_TRUE(soltar(imx, corpo, QPoint(25, 15)));
+  EXPECT_TRUE(soltar(imx, 1, corpo, QPoint(25, 15)));
   EXPECT_EQ(campo(14), corpo.toStdString());
   EXPECT_EQ(imx->geometry(), QRect(25, 15, 60, 40));
   EXPECT_EQ(edit(t, "imxetiq2x")->text(), "25");
@@ -478,7 +392,7 @@ TEST_F(EditorArranxos, LabelsTwoPictureAndPanels) {
   edit(t, "etq2tam")->setText("123");
   EXPECT_EQ(edit(t, "etq2tam")->text(), "12");
   w<QRadioButton>(t, "chetiq22")->setChecked(true);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(28), "0");
   EXPECT_EQ(campo(29), "25");
   EXPECT_EQ(campo(3), "Pé");
@@ -498,7 +412,7 @@ TEST_F(EditorArranxos, LabelsTwoPictureAndPanels) {
   w<QAbstractButton>(t, "SpeedButton173")->click();
   EXPECT_EQ(campo(14), "");
   EXPECT_EQ(imx->pos(), QPoint(0, 0));
-  comprometer();
+  commit();
   EXPECT_EQ(campo(28), "0");
   EXPECT_EQ(campo(29), "0");
   // Positions that are not integers use the defaults.

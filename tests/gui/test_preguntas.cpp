@@ -27,132 +27,39 @@
 #include "editores/editor.h"
 #include "editores/preguntas.h"
 #include "recursos.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-std::string lerficheiro(const QString &ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return "(unreadable)";
-  return f.readAll().toStdString();
-}
-
-/// The lines of page `n` between its opening and closing lines.
-std::string linhaspaxina(const std::string &t, int n = 1) {
-  const std::string abre = "        <paxina id=\"" + std::to_string(n) + "\" >\n";
-  const size_t a = t.find(abre);
-  if (a == std::string::npos) return "(no page)";
-  const size_t b = t.find("        </paxina>\n", a);
-  return t.substr(a + abre.size(), b - a - abre.size());
-}
-
 const std::string s12(12, ' '), s14(14, ' ');
-std::string l14(const std::string &x) { return s14 + x + "\n"; }
 
-class EditorPreguntas : public ::testing::Test {
+class EditorPreguntas : public FormFamilia {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    form = std::make_unique<TForm1>();
-    form->ponrecursos(dir.path() + "/");
-    form->aplicaidioma(0);
-    form->avisar = [](const QString &) {};
-    form->preguntar = [](const QString &) { return true; };
-    form->preguntarsn = form->preguntar;
-    form->abrirexterno = [](const QUrl &) {};
-    form->show();
+    crearsenmarco();
+    caida = Caida::Sempre;  // the drop handlers' own refusals are under test too
   }
 
-  /// A new page of type t chosen in the chooser, with its editor shown; returns the editor tab.
-  QWidget *nova(int t) {
-    form->mostrarpestana(1);  // the chooser, from which a type is chosen
-    form->iniciatipo(t - 1);
-    EXPECT_EQ(form->tipaxinas->currentIndex(), t + 6);
-    return form->pestana(t + 6);
-  }
-  template <class T = QWidget>
-  T *w(int t, const char *nome) {
-    T *x = form->pestana(t + 6)->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  QLineEdit *edit(int t, const char *nome) { return w<QLineEdit>(t, nome); }
   QCheckBox *marca(int t, const char *nome) { return w<QCheckBox>(t, nome); }
   QPlainTextEdit *memo(int t, const char *nome) { return w<QPlainTextEdit>(t, nome); }
 
-  /// Commits the shown editor the way a page change does (the neutral tab), then shows the
-  /// current page's editor again.
-  void comprometer() { form->mostrarpestana(2); }
-  void mostrar() { form->abrirpaxina(true); }
-
-  Paxina &paxina() { return form->libro.actual(); }
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
   /// A file in the temporary folder; pictures are real PNG files.
   QString ficheiro(const QString &nome, const QByteArray &contido = {}) {
-    const QString ruta = dir.filePath(nome);
-    if (nome.endsWith(".png")) {
-      QImage im(8, 6, QImage::Format_RGB32);
-      im.fill(Qt::red);
-      im.save(ruta);
-    } else {
-      QFile f(ruta);
-      EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(contido);
-    }
-    return ruta;
-  }
-
-  /// Selects `ruta` in resource list `lista` and drops it on `alvo`; returns whether the drop
-  /// was accepted.
-  bool soltar(QWidget *alvo, int lista, const QString &ruta) {
-    form->almacen.listaactiva = lista;
-    form->almacen.recursoactual = ruta.toStdString();
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(ruta));
-    QDropEvent ev(QPointF(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    ev.setAccepted(false);
-    // A drop follows the drag that entered the target.
-    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(alvo, &entra);
-    QCoreApplication::sendEvent(alvo, &ev);
-    return ev.isAccepted();
+    return nome.endsWith(".png") ? novaimaxe(nome, 8, 6, Qt::red) : novoficheiro(nome, contido);
   }
 
   /// Saves through the window (local form) and writes the published form beside it; returns
   /// both texts.
-  std::pair<std::string, std::string> gardar() {
-    form->pasar();
-    const QString local = dir.filePath("libro.zuke"), publicado = dir.filePath("publicado.xml");
-    EXPECT_TRUE(form->gardarlibro(local));
+  std::pair<std::string, std::string> gardardous() {
+    const std::string local = gardarlocal();
+    const QString publicado = dir.filePath("publicado.xml");
     Libro copia = form->libro;
     EXPECT_TRUE(gardaxml(copia, publicado.toStdString()));
-    return {lerficheiro(local), lerficheiro(publicado)};
+    return {local, lerficheiro(publicado)};
   }
-
-  /// Reads the saved local file back and writes it again: both files must be equal. Returns
-  /// the book read.
-  Libro idaevolta() {
-    const QString local = dir.filePath("libro.zuke"), outra = dir.filePath("outra.zuke");
-    Libro lido;
-    const ResultadoLectura r = cargar(lido, local.toStdString());
-    EXPECT_TRUE(r.ok && r.libro) << r.motivo();
-    Libro copia = lido;
-    EXPECT_TRUE(gardalocal(copia, outra.toStdString()));
-    EXPECT_EQ(lerficheiro(outra), lerficheiro(local));
-    return lido;
-  }
-
-  /// Opens the saved local file in the window and shows its page 1.
-  void abrirgardado() {
-    ASSERT_TRUE(form->cargarlibro(dir.filePath("libro.zuke")));
-    form->libro.paxinaactual = 1;
-    mostrar();
-  }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TForm1> form;
 };
 
 TEST_F(EditorPreguntas, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
@@ -240,7 +147,7 @@ TEST_F(EditorPreguntas, MultipleChoiceAnswersOneAndThree) {
   EXPECT_EQ(campo(14), foto.toStdString());
   EXPECT_EQ(edit(t, "txtresp")->text(), "Festa de Nadal.png");
   EXPECT_FALSE(w<QLabel>(t, "Image4")->pixmap().isNull());
-  comprometer();
+  commit();
   EXPECT_EQ(paxina().camposw[1], "Cal é <maior> & por que? ]]> fin");
   EXPECT_EQ(campo(2), "Tom & Jerry");
   EXPECT_EQ(campo(3), "");
@@ -252,7 +159,7 @@ TEST_F(EditorPreguntas, MultipleChoiceAnswersOneAndThree) {
   EXPECT_EQ(campo(21), "0");
   EXPECT_EQ(campo(33), "Festa");
 
-  const auto [local, publicado] = gardar();
+  const auto [local, publicado] = gardardous();
   const std::string resto = l14("<texto><![CDATA[Cal é <maior> & por que? ]]]]><![CDATA[> fin]]></texto>") +
                             l14("<resp texto=\"Si &lt;b&gt;\" valor=\"1\">Tom &amp; Jerry</resp>") +
                             l14("<resp texto=\"Non\" valor=\"0\">Outra</resp>");
@@ -300,13 +207,13 @@ TEST_F(EditorPreguntas, QuestionsAndTheirOrder) {
   edit(t, "txtresp1")->setText("Santiago");
   edit(t, "txtpreg2")->setText("2 < 3?");
   edit(t, "txtresp2")->setText("si");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "");
   EXPECT_EQ(campo(1), "Capital de Galicia?");
   EXPECT_EQ(campo(6), "si");
   const std::string preguntas = l14("<pregunta res=\"Santiago\">Capital de Galicia?</pregunta>") +
                                 l14("<pregunta res=\"si\">2 &lt; 3?</pregunta>");
-  auto [local, publicado] = gardar();
+  auto [local, publicado] = gardardous();
   EXPECT_EQ(linhaspaxina(local), l14("<tipo>10</tipo>") + preguntas);
   EXPECT_EQ(linhaspaxina(publicado), l14("<tipo>10</tipo>") + preguntas);
   Libro lido = idaevolta();
@@ -317,9 +224,9 @@ TEST_F(EditorPreguntas, QuestionsAndTheirOrder) {
   // Unchecked, it stores "1" and writes the line; shown again, the box is unchecked.
   mostrar();
   marca(t, "pregch")->setChecked(false);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "1");
-  std::tie(local, publicado) = gardar();
+  std::tie(local, publicado) = gardardous();
   EXPECT_EQ(linhaspaxina(local), l14("<tipo>10</tipo>") + l14("<modo>1</modo>") + preguntas);
   lido = idaevolta();
   EXPECT_EQ(lido.paxina(1).campos[26], "1");
@@ -336,12 +243,12 @@ TEST_F(EditorPreguntas, SecretWord) {
   memo(t, "segtext")->setPlainText("Texto");
   edit(t, "tecladosegreda")->setText("abc");
   marca(t, "chsegreda1")->setChecked(true);
-  comprometer();
+  commit();
   EXPECT_EQ(paxina().camposw[1], "Texto");
   EXPECT_EQ(campo(6), "abc");
   EXPECT_EQ(campo(26), "1");
   EXPECT_EQ(campo(8), "0");
-  auto [local, publicado] = gardar();
+  auto [local, publicado] = gardardous();
   EXPECT_EQ(linhaspaxina(local), l14("<tipo>19</tipo>"));
   EXPECT_EQ(linhaspaxina(publicado), l14("<tipo>19</tipo>"));
 
@@ -354,12 +261,12 @@ TEST_F(EditorPreguntas, SecretWord) {
   edit(t, "altimsegreda")->setText("ceo");
   const QString foto = ficheiro("ceo.png");
   EXPECT_TRUE(soltar(edit(t, "segnomimax"), 3, foto));  // a drop on the name box fills the slot too
-  comprometer();
+  commit();
   EXPECT_EQ(campo(2), "Lúa");
   EXPECT_EQ(campo(8), "1");
   EXPECT_EQ(campo(33), "ceo");
   EXPECT_EQ(campo(14), foto.toStdString());
-  std::tie(local, publicado) = gardar();
+  std::tie(local, publicado) = gardardous();
   const std::string resto = l14("<texto><![CDATA[A <noite> & o día]]></texto>") +
                             l14("<resp texto=\"abc\">Lúa</resp>") + l14("<modo>1</modo>") +
                             l14("<forma>1</forma>");
@@ -394,7 +301,7 @@ TEST_F(EditorPreguntas, WordSearchWithTextClues) {
   QMouseEvent clic(QEvent::MouseButtonRelease, QPointF(3, 3), fondo->mapToGlobal(QPointF(3, 3)),
                    Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(fondo, &clic);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "1");
   EXPECT_EQ(campo(1), "CAN");
   EXPECT_EQ(campo(18), "Ladra & morde");
@@ -403,7 +310,7 @@ TEST_F(EditorPreguntas, WordSearchWithTextClues) {
   EXPECT_EQ(campo(10), "0");
   EXPECT_EQ(campo(11), "1");
   EXPECT_EQ(campo(28), "12ABEF");
-  const auto [local, publicado] = gardar();
+  const auto [local, publicado] = gardardous();
   const std::string linhas =
       l14("<tipo>4</tipo>") + l14("<modo>1</modo>") + l14("<sopa enun=\"Ladra &amp; morde\">CAN</sopa>") +
       l14("<sopa enun=\"Miaña\">GATO</sopa>") + l14("<enunciado>1</enunciado>") +
@@ -425,7 +332,7 @@ TEST_F(EditorPreguntas, WordSearchWithPictureClues) {
   edit(t, "sopa1")->setText("CAN");
   edit(t, "sopae1")->setText("texto que non se garda");
   edit(t, "sopa2")->setText("GATO");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(18), "texto que non se garda");
   mostrar();
   // Switching to pictures empties the clue fields; the text boxes give way to the slots.
@@ -438,11 +345,11 @@ TEST_F(EditorPreguntas, WordSearchWithPictureClues) {
   EXPECT_TRUE(soltar(w(t, "Image32"), 1, gato));
   EXPECT_FALSE(soltar(w(t, "Image33"), 2, gato));  // from the sound list: refused
   EXPECT_EQ(campo(20), "");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "2");
   EXPECT_EQ(campo(18), can.toStdString());
   EXPECT_EQ(campo(19), gato.toStdString());
-  const auto [local, publicado] = gardar();
+  const auto [local, publicado] = gardardous();
   EXPECT_EQ(linhaspaxina(local), l14("<tipo>4</tipo>") + l14("<modo>2</modo>") +
                                      l14("<sopa enun=\"" + can.toStdString() + "\">CAN</sopa>") +
                                      l14("<sopa enun=\"" + gato.toStdString() + "\">GATO</sopa>") +
@@ -468,7 +375,7 @@ TEST_F(EditorPreguntas, WordSearchWithPictureClues) {
   EXPECT_EQ(campo(18), "");
   EXPECT_TRUE(w<QLabel>(t, "Image31")->pixmap().isNull());
   edit(t, "sopae2")->setText("Miaña");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "1");
   EXPECT_EQ(campo(18), "");
   EXPECT_EQ(campo(19), "Miaña");
@@ -480,11 +387,11 @@ TEST_F(EditorPreguntas, SpellingTextInCdataAndTextDrops) {
   memo(t, "texto_ortograf")->setPlainText("Un <b> & ]]> outro");
   edit(t, "palabra_ortograf")->setText("ba_o");
   edit(t, "otras_ortograf")->setText("r,rr");
-  comprometer();
+  commit();
   EXPECT_EQ(paxina().camposw[1], "Un <b> & ]]> outro");
   EXPECT_EQ(campo(1), "ba_o");
   EXPECT_EQ(campo(19), "r,rr");
-  const auto [local, publicado] = gardar();
+  const auto [local, publicado] = gardardous();
   const std::string linhas = l14("<tipo>43</tipo>") +
                              l14("<texto><![CDATA[Un <b> & ]]]]><![CDATA[> outro]]></texto>") +
                              l14("<completa post=\"r,rr\">ba_o</completa>");
@@ -528,10 +435,10 @@ TEST_F(EditorPreguntas, Dictation) {
   EXPECT_TRUE(play->isEnabled());
   marca(t, "chktexto_dictado")->setChecked(true);
   // With an empty text only `forma` and `modo` are written: the sound is lost with it.
-  comprometer();
+  commit();
   EXPECT_EQ(campo(8), "1");
   EXPECT_EQ(campo(26), "0");
-  auto [local, publicado] = gardar();
+  auto [local, publicado] = gardardous();
   EXPECT_EQ(linhaspaxina(local),
             l14("<tipo>45</tipo>") + s12 + "<forma>1</forma>\n" + s12 + "<modo>0</modo>\n");
   EXPECT_EQ(linhaspaxina(publicado), linhaspaxina(local));
@@ -543,8 +450,8 @@ TEST_F(EditorPreguntas, Dictation) {
   EXPECT_TRUE(play->isEnabled());
   memo(t, "texto_dictado")->setPlainText("O can & o gato.");
   marca(t, "chkerros_dictado")->setChecked(true);
-  comprometer();
-  std::tie(local, publicado) = gardar();
+  commit();
+  std::tie(local, publicado) = gardardous();
   const std::string forma = s12 + "<forma>1</forma>\n" + s12 + "<modo>1</modo>\n";
   EXPECT_EQ(linhaspaxina(local),
             l14("<tipo>45</tipo>") + forma +
@@ -615,8 +522,8 @@ TEST_F(EditorPreguntas, SpellingTextWithoutWordReadsBackWithoutWord) {
   // The text is read into wide field 1; it must not turn into the word of field 1.
   nova(43);
   memo(43, "texto_ortograf")->setPlainText("Só texto");
-  comprometer();
-  const auto [local, publicado] = gardar();
+  commit();
+  const auto [local, publicado] = gardardous();
   EXPECT_EQ(linhaspaxina(local), l14("<tipo>43</tipo>") + l14("<texto><![CDATA[Só texto]]></texto>"));
   const Libro lido = idaevolta();
   EXPECT_EQ(lido.paxina(1).camposw[1], "Só texto");

@@ -26,108 +26,22 @@
 #include "editores/editor.h"
 #include "editores/relacionar.h"
 #include "recursos.h"
+#include "test_familia_fixture.h"
 #include "tormidf.h"
 
 using namespace tormid;
 
 namespace {
 
-std::string lerficheiro(const QString &ruta) {
-  QFile f(ruta);
-  if (!f.open(QIODevice::ReadOnly)) return "(unreadable)";
-  return f.readAll().toStdString();
-}
-
-/// The lines of page 1 between its opening and closing lines.
-std::string linhaspaxina(const std::string &t) {
-  const std::string abre = "        <paxina id=\"1\" >\n";
-  const size_t a = t.find(abre);
-  if (a == std::string::npos) return "(no page)";
-  const size_t b = t.find("        </paxina>\n", a);
-  return t.substr(a + abre.size(), b - a - abre.size());
-}
-
-std::string l14(const std::string &x) { return std::string(14, ' ') + x + "\n"; }
-
-class EditorRelacionar : public ::testing::Test {
+class EditorRelacionar : public FormFamilia {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(dir.isValid());
-    form = std::make_unique<TForm1>();
-    form->ponrecursos(dir.path() + "/");
-    form->aplicaidioma(0);
-    form->avisar = [](const QString &) {};
-    form->preguntar = [](const QString &) { return true; };
-    form->preguntarsn = form->preguntar;
-    form->abrirexterno = [](const QUrl &) {};
-    form->show();
+    crearsenmarco();
+    caida = Caida::Sempre;  // the drop handlers' own refusals are under test too
   }
 
-  /// A new page of type t chosen in the chooser, with its editor shown; returns the editor tab.
-  QWidget *nova(int t) {
-    form->mostrarpestana(1);
-    form->iniciatipo(t - 1);
-    EXPECT_EQ(form->tipaxinas->currentIndex(), t + 6);
-    return form->pestana(t + 6);
-  }
-  template <class T = QWidget>
-  T *w(int t, const char *nome) {
-    T *x = form->pestana(t + 6)->findChild<T *>(nome);
-    EXPECT_NE(x, nullptr) << nome;
-    return x;
-  }
-  QLineEdit *edit(int t, const std::string &nome) { return w<QLineEdit>(t, nome.c_str()); }
-  QRadioButton *radio(int n) { return w<QRadioButton>(6, ("checkbox" + std::to_string(n)).c_str()); }
-
-  /// Commits the shown editor the way a page change does (the neutral tab).
-  void comprometer() { form->mostrarpestana(2); }
-  void mostrar() { form->abrirpaxina(true); }
-  std::string &campo(int k) { return form->libro.actual().campos[static_cast<size_t>(k)]; }
-
-  QString imaxe(const QString &nome) {
-    const QString ruta = dir.filePath(nome);
-    QImage im(8, 6, QImage::Format_RGB32);
-    im.fill(Qt::blue);
-    im.save(ruta);
-    return ruta;
-  }
-
-  /// Selects `ruta` in the image list and drops it on `alvo`.
-  bool soltar(QWidget *alvo, const QString &ruta) {
-    form->almacen.listaactiva = 1;
-    form->almacen.recursoactual = ruta.toStdString();
-    std::unique_ptr<QMimeData> datos(gui::datosrecurso(ruta));
-    QDragEnterEvent entra(QPoint(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(alvo, &entra);
-    QDropEvent ev(QPointF(5, 5), Qt::CopyAction, datos.get(), Qt::LeftButton, Qt::NoModifier);
-    ev.setAccepted(false);
-    QCoreApplication::sendEvent(alvo, &ev);
-    return ev.isAccepted();
-  }
-
-  /// Saves through the window (local form) and returns the page's lines; the file read back and
-  /// written again must be the same.
-  std::string gardar() {
-    form->pasar();
-    const QString local = dir.filePath("libro.zuke"), outra = dir.filePath("outra.zuke");
-    EXPECT_TRUE(form->gardarlibro(local));
-    Libro lido;
-    const ResultadoLectura r = cargar(lido, local.toStdString());
-    EXPECT_TRUE(r.ok && r.libro) << r.motivo();
-    EXPECT_TRUE(gardalocal(lido, outra.toStdString()));
-    EXPECT_EQ(lerficheiro(outra), lerficheiro(local));
-    return linhaspaxina(lerficheiro(local));
-  }
-
-  /// Opens the saved file in the window and shows its page 1.
-  void abrirgardado() {
-    ASSERT_TRUE(form->cargarlibro(dir.filePath("libro.zuke")));
-    form->libro.paxinaactual = 1;
-    mostrar();
-  }
-
-  QTemporaryDir dir;
-  std::unique_ptr<TForm1> form;
+  QRadioButton *radio(int n) { return w<QRadioButton>(6, "checkbox" + std::to_string(n)); }
+  QString imaxe(const QString &nome) { return novaimaxe(nome, 8, 6, Qt::blue); }
 };
 
 TEST_F(EditorRelacionar, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
@@ -208,10 +122,10 @@ TEST_F(EditorRelacionar, ClassifyingIntoTwoBoxes) {
   radio(15)->setChecked(true);
   w<QCheckBox>(t, "chtxtcla")->setChecked(false);
   const QString fondo = imaxe("caixa un.png");
-  EXPECT_TRUE(soltar(w(t, "caixaimx1"), fondo));
+  EXPECT_TRUE(soltar(w(t, "caixaimx1"), 1, fondo));
   EXPECT_EQ(campo(9), fondo.toStdString());
   EXPECT_FALSE(w<QLabel>(t, "caixaimx1")->pixmap().isNull());
-  comprometer();
+  commit();
   EXPECT_EQ(campo(1), "Mamíferos");
   EXPECT_EQ(campo(2), "Peixes & algas");
   EXPECT_EQ(campo(27), "60");
@@ -241,12 +155,12 @@ TEST_F(EditorRelacionar, ClassifyingIntoTwoBoxes) {
 
   // "Ver destino" checked leaves no line in the file and is still checked when opened again.
   w<QCheckBox>(t, "chtxtcla")->setChecked(true);
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "0");
   EXPECT_EQ(gardar().find("<modo>"), std::string::npos);
   abrirgardado();
   EXPECT_TRUE(w<QCheckBox>(t, "chtxtcla")->isChecked());
-  comprometer();
+  commit();
   EXPECT_EQ(campo(26), "0");
 
   // The remove button empties the box background.
@@ -265,7 +179,7 @@ TEST_F(EditorRelacionar, DraggingTexts) {
     if (i != 2) edit(t, arrastrados[i])->setText(QString("a%1 <&>").arg(i + 1));
     edit(t, fixos[i])->setText(QString("f%1").arg(i + 1));
   }
-  comprometer();
+  commit();
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(campo(i), i == 3 ? "" : "a" + std::to_string(i) + " <&>") << i;
     EXPECT_EQ(campo(5 + i), "f" + std::to_string(i)) << i;
@@ -291,7 +205,7 @@ TEST_F(EditorRelacionar, RelatingThreeColumns) {
   edit(t, "relaciona3tx1")->setText("2");
   edit(t, "relaciona2tx2")->setText("Madrid");  // no first column
   edit(t, "relaciona3tx2")->setText("1");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(1), "Galicia");
   EXPECT_EQ(campo(2), "");
   EXPECT_EQ(campo(8), "Madrid");
@@ -339,7 +253,7 @@ TEST_F(EditorRelacionar, ClassifyingIntoNamedBoxes) {
   edit(t, "clasifica2detx1")->setText("2");
   edit(t, "clasifica2paltx3")->setText("Carballo & fento");
   edit(t, "clasifica2detx3")->setText("4");
-  comprometer();
+  commit();
   EXPECT_EQ(campo(1), ",Animais,Plantas");
   EXPECT_EQ(campo(3), "Lobo");
   EXPECT_EQ(campo(19), "2");
