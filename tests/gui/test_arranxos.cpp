@@ -71,14 +71,7 @@ TEST_F(EditorArranxos, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
     SCOPED_TRACE(c.tipo);
     QWidget *tab = nova(c.tipo);
     EXPECT_EQ(form->titular->text(), c.titulo);
-    const ControisTipo *filas = controistipo(familias::controisarranxos(), c.tipo);
-    ASSERT_NE(filas, nullptr);
-    for (const ControlCampo &f : filas->controis)
-      for (const char *nome : {f.control, f.nome, f.quitar, f.boton})
-        if (nome) {
-          EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
-        }
-    for (const char *nome : c.outros) EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+    esperarcontrois(tab, controistipo(familias::controisarranxos(), c.tipo), c.outros);
   }
 }
 

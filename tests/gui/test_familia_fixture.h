@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/escritor.h"
+#include "core/familias/controis.h"
 #include "core/lector.h"
 #include "editores/informacion.h"
 #include "recursos.h"
@@ -85,6 +86,20 @@ inline void arrastrar(QWidget *alvo, QPoint desde, QPoint ata) {
 }
 /// A drag of `asa` from `desde` by `d` (a handle that moves with its frame).
 inline void desprazar(QWidget *asa, QPoint desde, QPoint d) { arrastrar(asa, desde, desde + d); }
+
+/// Expects in `tab` a widget for every name of the control rows `filas` (the rows' buttons only when
+/// `conboton`) and for each of `outros`.
+inline void esperarcontrois(QWidget *tab, const tormid::ControisTipo *filas,
+                            const std::vector<const char *> &outros, bool conboton = true) {
+  ASSERT_NE(filas, nullptr);
+  for (const tormid::ControlCampo &f : filas->controis)
+    for (const char *nome : {f.control, f.nome, conboton ? f.boton : nullptr, f.quitar}) {
+      if (nome) {
+        EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+      }
+    }
+  for (const char *nome : outros) EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+}
 
 /// Whether a drop follows a drag that the target refused.
 enum class Caida {

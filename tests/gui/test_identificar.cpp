@@ -62,14 +62,7 @@ TEST_F(EditorIdentificar, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
     novapaxina(c.tipo);
     EXPECT_EQ(form->titular->text(), form->texto(c.titulo));
     QWidget *tab = form->pestana(c.tipo + 6);
-    const ControisTipo *filas = controistipo(familias::controisidentificar(), c.tipo);
-    ASSERT_NE(filas, nullptr);
-    for (const ControlCampo &f : filas->controis)
-      for (const char *nome : {f.control, f.nome, f.boton, f.quitar})
-        if (nome) {
-          EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
-        }
-    for (const char *nome : c.outros) EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+    esperarcontrois(tab, controistipo(familias::controisidentificar(), c.tipo), c.outros);
   }
   // Captions from the interface texts.
   EXPECT_EQ(w<QGroupBox>(11, "boximaxeid")->title(), form->texto(127));

@@ -68,14 +68,7 @@ TEST_F(EditorPuzles, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
     novapaxina(c.tipo);
     EXPECT_EQ(form->titular->text(), c.titulo);
     QWidget *tab = form->pestana(c.tipo + 6);
-    const ControisTipo *filas = controistipo(familias::controispuzles(), c.tipo);
-    ASSERT_NE(filas, nullptr);
-    for (const ControlCampo &f : filas->controis)
-      for (const char *nome : {f.control, f.nome, f.boton, f.quitar})
-        if (nome) {
-          EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
-        }
-    for (const char *nome : c.outros) EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+    esperarcontrois(tab, controistipo(familias::controispuzles(), c.tipo), c.outros);
   }
   // Captions from the interface texts.
   EXPECT_EQ(w<QCheckBox>(3, "reixa")->text(), form->texto(67));

@@ -59,14 +59,7 @@ TEST_F(EditorRelacionar, EveryTabHasTheControlsOfItsRowsAndItsTitle) {
     SCOPED_TRACE(c.tipo);
     QWidget *tab = nova(c.tipo);
     EXPECT_EQ(form->titular->text(), form->texto(c.titulo));
-    const ControisTipo *filas = controistipo(familias::controisrelacionar(), c.tipo);
-    ASSERT_NE(filas, nullptr);
-    for (const ControlCampo &f : filas->controis)
-      for (const char *nome : {f.control, f.nome, f.quitar})
-        if (nome) {
-          EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
-        }
-    for (const char *nome : c.outros) EXPECT_NE(tab->findChild<QWidget *>(nome), nullptr) << nome;
+    esperarcontrois(tab, controistipo(familias::controisrelacionar(), c.tipo), c.outros, false);
   }
 }
 
