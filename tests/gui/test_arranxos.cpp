@@ -4,19 +4,11 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFile>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <memory>
 #include <string>
 #include <vector>
