@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 void elemento(Escritura &out, const std::string &nome, const std::string &valor) {
   out.linha(kSangria, "<" + nome + ">" + valor + "</" + nome + ">");
 }
@@ -32,13 +28,7 @@ void etiquetas(const Paxina &e, Escritura &out, bool recurso) {
 // pictures with their boxes, the background colour, the frames flag and the mode.
 void clasifica(const Paxina &e, const Paxina &, Escritura &out) {
   const auto &c = e.campos;
-  for (int k = 1; k <= 2; ++k) {
-    const std::string fondo = "fondocaixa" + std::to_string(k);
-    const std::string &imaxe = c[z(8 + k)], &trans = c[z(26 + k)];
-    if (imaxe.empty()) continue;
-    out.linha(kSangria, "<" + fondo + (trans.empty() ? "" : " trans=\"" + trans + "\"") + ">" +
-                            out.ref(imaxe) + "</" + fondo + ">");
-  }
+  fondoscaixas(c, out);
   if (!c[1].empty()) elemento(out, "caixa1", c[1]);
   if (!c[2].empty()) elemento(out, "caixa2", c[2]);
   for (int k = 3; k <= 8; ++k)

@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // Type 36, squares: the kind of task, the colours option and, unless the pattern is random
 // (field 26 not "1"), the painted rows that are not empty.
 void cadros(const Paxina &e, const Paxina &, Escritura &out) {

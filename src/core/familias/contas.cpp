@@ -9,10 +9,7 @@ namespace tormid::familias {
 namespace {
 
 // The clock and the operations stand two spaces deeper than the fractions.
-constexpr int kSangria = 14;
 constexpr int kSangriaFraccions = 12;
-
-size_t z(int n) { return static_cast<size_t>(n); }
 
 using Campos = std::array<std::string, kCampos>;
 

@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // Type 8, sentences: three sentences, each with its visible text and its sound. A sentence
 // left empty takes its text and sound with it.
 void frasesson(const Paxina &e, const Paxina &, Escritura &out) {

@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // The items of types 22 and 44: the set pictures among the first `ultimo` slots, each with its
 // name and its sound. A sound without its picture is left out.
 void cousascomson(const std::array<std::string, kCampos> &c, int ultimo, Escritura &out) {

@@ -8,8 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
 // ` nome="valor"` when the value is not empty.
 void atributo(std::string &l, const char *nome, const std::string &valor) {
   if (!valor.empty()) l += std::string(" ") + nome + "=\"" + valor + "\"";

@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 bool comezahttp(const std::string &s) { return s.compare(0, 4, "http") == 0; }
 
 // Type 9, links: the button picture, the page text and up to three links, each with the

@@ -7,10 +7,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // Type 27, panel: the pictures of the eight slots, empty slots left out. The background
 // picture is the page's main image.
 void panel(const Paxina &e, const Paxina &, Escritura &out) {

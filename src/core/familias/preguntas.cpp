@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // Type 1, multiple choice. The question goes into a CDATA section, so that whatever the
 // author typed in it ("<", "&", "]]>") leaves the file readable.
 void multiple(const Paxina &e, const Paxina &p, Escritura &out) {

@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // The colours and the time of both pairs games, each only when set.
 void corestempo(const std::array<std::string, kCampos> &c, Escritura &out) {
   if (!c[18].empty()) out.linha(kSangria, "<cfondo>" + c[18] + "</cfondo>");

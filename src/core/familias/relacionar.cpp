@@ -8,10 +8,6 @@
 namespace tormid::familias {
 namespace {
 
-constexpr int kSangria = 14;
-
-size_t z(int n) { return static_cast<size_t>(n); }
-
 // The words to classify (fields desde..ata), each with the box it goes into (field 16 + i).
 void nomes(const std::array<std::string, kCampos> &c, int desde, int ata, Escritura &out) {
   for (int i = desde; i <= ata; ++i)
@@ -22,13 +18,7 @@ void nomes(const std::array<std::string, kCampos> &c, int desde, int ata, Escrit
 // texts, the box names and, unless "Ver destino" is checked ("0" or nothing), the mode.
 void clasifica(const Paxina &e, const Paxina &, Escritura &out) {
   const auto &c = e.campos;
-  for (int k = 1; k <= 2; ++k) {
-    const std::string fondo = "fondocaixa" + std::to_string(k);
-    const std::string &imaxe = c[z(8 + k)], &trans = c[z(26 + k)];
-    if (imaxe.empty()) continue;
-    out.linha(kSangria, "<" + fondo + (trans.empty() ? "" : " trans=\"" + trans + "\"") + ">" +
-                            out.ref(imaxe) + "</" + fondo + ">");
-  }
+  fondoscaixas(c, out);
   nomes(c, 3, 8, out);
   if (!c[1].empty()) out.linha(kSangria, "<caixa1>" + c[1] + "</caixa1>");
   if (!c[2].empty()) out.linha(kSangria, "<caixa2>" + c[2] + "</caixa2>");
@@ -74,5 +64,15 @@ constexpr std::array<RexistroTipo, 4> kTipos = {{
 }  // namespace
 
 std::span<const RexistroTipo> relacionar() { return kTipos; }
+
+void fondoscaixas(const std::array<std::string, kCampos> &c, Escritura &out) {
+  for (int k = 1; k <= 2; ++k) {
+    const std::string fondo = "fondocaixa" + std::to_string(k);
+    const std::string &imaxe = c[z(8 + k)], &trans = c[z(26 + k)];
+    if (imaxe.empty()) continue;
+    out.linha(kSangria, "<" + fondo + (trans.empty() ? "" : " trans=\"" + trans + "\"") + ">" +
+                            out.ref(imaxe) + "</" + fondo + ">");
+  }
+}
 
 }  // namespace tormid::familias

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFrame>
@@ -516,12 +515,7 @@ constexpr TipoEditor kTipos[] = {
 }  // namespace
 
 std::function<std::optional<QColor>(const QColor &)> &escollercorarranxos() {
-  static std::function<std::optional<QColor>(const QColor &)> f =
-      [](const QColor &inicial) -> std::optional<QColor> {
-    const QColor c = QColorDialog::getColor(inicial);
-    if (!c.isValid()) return std::nullopt;
-    return c;
-  };
+  static std::function<std::optional<QColor>(const QColor &)> f = dialogocor;
   return f;
 }
 

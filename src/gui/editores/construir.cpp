@@ -1,6 +1,7 @@
 #include "editores/construir.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -24,6 +25,12 @@ bool premaesquerda(QEvent *e, QEvent::Type tipo) {
 }
 
 }  // namespace
+
+std::optional<QColor> dialogocor(const QColor &inicial) {
+  const QColor c = QColorDialog::getColor(inicial);
+  if (!c.isValid()) return std::nullopt;
+  return c;
+}
 
 void aopremer(QWidget *w, std::function<void()> f, bool tragar) {
   new Filtro(w, [f = std::move(f), tragar](QEvent *e) {

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -25,6 +26,9 @@ class TVisorHtml;
 }
 
 namespace tormid::gui {
+
+/// The desktop's colour dialog: the chosen colour, or nothing when cancelled.
+std::optional<QColor> dialogocor(const QColor &inicial);
 
 /// A std::string as a QString.
 inline QString q(const std::string &s) { return QString::fromStdString(s); }

@@ -10,7 +10,6 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -205,12 +204,7 @@ constexpr TipoEditor kTipos[] = {
 }  // namespace
 
 std::function<std::optional<QColor>(const QColor &)> &escollercorsopa() {
-  static std::function<std::optional<QColor>(const QColor &)> f =
-      [](const QColor &inicial) -> std::optional<QColor> {
-    const QColor c = QColorDialog::getColor(inicial);
-    if (!c.isValid()) return std::nullopt;
-    return c;
-  };
+  static std::function<std::optional<QColor>(const QColor &)> f = dialogocor;
   return f;
 }
 
