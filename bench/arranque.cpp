@@ -5,7 +5,10 @@
 //   bench_arranque               one start; prints the milliseconds
 //   bench_arranque --comparar N  runs N starts of each program alternately (offscreen) and prints
 //                                the medians of: launch to first paint (what the author waits
-//                                for), main() to first paint, and the whole run (exit included)
+//                                for), main() to first paint, and the whole run (exit included);
+//                                beside the empty window, the same window with one caption and
+//                                with a splash window first, which show what drawing any text
+//                                costs before a first paint
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -74,7 +77,7 @@ struct Medida {
   double proceso = 0;   ///< ms from launching the process to its end
 };
 
-Medida medir(const QString &programa) {
+Medida medir(const QString &programa, const QStringList &args = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -85,7 +88,7 @@ Medida medir(const QString &programa) {
   QElapsedTimer t;
   t.start();
   const auto lanzado = std::chrono::steady_clock::now().time_since_epoch();
-  p.start(programa, {});
+  p.start(programa, args);
   p.waitForFinished(60000);
   Medida m;
   m.proceso = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -103,6 +106,14 @@ Medida medir(const QString &programa) {
   return m;
 }
 
+/// One program of the comparison and its measures.
+struct Programa {
+  const char *nome;
+  QString ruta;
+  QStringList args;
+  std::vector<double> dentro, arranque, proceso;
+};
+
 int comparar(int argc, char **argv, int n) {
   QCoreApplication app(argc, argv);
   const QString eu = QCoreApplication::applicationFilePath();
@@ -111,30 +122,38 @@ int comparar(int argc, char **argv, int n) {
     std::fprintf(stderr, "bench_baleira not found beside %s\n", qPrintable(eu));
     return 1;
   }
-  medir(eu);  // warm the caches of both programs once
-  medir(baleira);
-  std::vector<double> td, ta, tp, bd, ba, bp;
+  // The reference first; then what any start that shows text must pay (the font system's first
+  // use), and what the editor's start must show at the least before its main window: the
+  // splash window's caption.
+  std::vector<Programa> programas = {
+      {"empty QMainWindow", baleira, {}, {}, {}, {}},
+      {"  + one caption", baleira, {"--rotulo"}, {}, {}, {}},
+      {"  + splash, caption", baleira, {"--splash", "--rotulo"}, {}, {}, {}},
+      {"Tormid main window", eu, {}, {}, {}, {}},
+  };
+  for (const Programa &p : programas) medir(p.ruta, p.args);  // warm the caches once
   for (int i = 0; i < n; ++i) {
-    const Medida a = medir(eu), b = medir(baleira);
-    if (a.dentro < 0 || b.dentro < 0) {
-      std::fprintf(stderr, "a start gave no time\n");
-      return 1;
+    for (Programa &p : programas) {
+      const Medida m = medir(p.ruta, p.args);
+      if (m.dentro < 0) {
+        std::fprintf(stderr, "a start of %s gave no time\n", p.nome);
+        return 1;
+      }
+      p.dentro.push_back(m.dentro);
+      p.arranque.push_back(m.arranque);
+      p.proceso.push_back(m.proceso);
     }
-    td.push_back(a.dentro);
-    ta.push_back(a.arranque);
-    tp.push_back(a.proceso);
-    bd.push_back(b.dentro);
-    ba.push_back(b.arranque);
-    bp.push_back(b.proceso);
   }
-  std::printf("starts of each: %d (offscreen, medians)\n", n);
-  std::printf("%-20s %12s %12s %12s\n", "", "launch->paint", "main->paint", "whole run");
-  std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms\n", "empty QMainWindow", mediana(ba), mediana(bd),
-              mediana(bp));
-  std::printf("%-20s %9.1f ms %9.1f ms %9.1f ms\n", "Tormid main window", mediana(ta), mediana(td),
-              mediana(tp));
-  std::printf("%-20s %12.2f %12.2f %12.2f\n", "ratio", mediana(ta) / mediana(ba), mediana(td) / mediana(bd),
-              mediana(tp) / mediana(bp));
+  const Programa &base = programas.front();
+  const double ba = mediana(base.arranque), bd = mediana(base.dentro), bp = mediana(base.proceso);
+  std::printf("starts of each: %d (offscreen, medians; ratio to the empty window)\n", n);
+  std::printf("%-22s %13s %6s %12s %6s %12s %6s\n", "", "launch->paint", "", "main->paint", "", "whole run",
+              "");
+  for (const Programa &p : programas) {
+    const double a = mediana(p.arranque), d = mediana(p.dentro), t = mediana(p.proceso);
+    std::printf("%-22s %10.1f ms %5.2fx %9.1f ms %5.2fx %9.1f ms %5.2fx\n", p.nome, a, a / ba, d, d / bd, t,
+                t / bp);
+  }
   return 0;
 }
 

@@ -1,11 +1,17 @@
 // Reference for the start-up benchmark: an empty main window, timed from the start of main() to
 // the end of its first paint. Prints the milliseconds on standard output.
+//
+//   --rotulo   the window shows one caption (a label)
+//   --splash   a splash window with a caption is shown and painted before the main window
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <memory>
+#include <string_view>
 
 namespace {
 
@@ -41,7 +47,29 @@ int main(int argc, char **argv) {
   QElapsedTimer reloxo;
   reloxo.start();
   QApplication app(argc, argv);
+  bool rotulo = false, splash = false;
+  for (int i = 1; i < argc; ++i) {
+    rotulo = rotulo || std::string_view(argv[i]) == "--rotulo";
+    splash = splash || std::string_view(argv[i]) == "--splash";
+  }
+  std::unique_ptr<QWidget> xanela;
+  if (splash) {
+    xanela = std::make_unique<QWidget>(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint);
+    xanela->setFixedSize(188, 178);
+    auto *l = new QLabel("Tormid 4.1 GTK2 [686]", xanela.get());
+    l->setGeometry(0, 156, 188, 20);
+    QFont f("Sans");
+    f.setPixelSize(16);
+    l->setFont(f);
+    xanela->show();
+    xanela->repaint();
+    QCoreApplication::processEvents();
+  }
   QMainWindow venta;
+  if (rotulo) {
+    auto *l = new QLabel("Tormid  v4.1", &venta);
+    l->setGeometry(24, 24, 300, 24);
+  }
   PrimeiraPintura filtro(reloxo);
   venta.installEventFilter(&filtro);
   venta.resize(892, 636);
