@@ -35,6 +35,7 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "editorimaxe.h"
 #include "pintar.h"
 #include "propiedades.h"
 
@@ -123,6 +124,10 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
     return QFileDialog::getSaveFileName(this, QString(), anterior, "Tormid (*.zuke *.zuk *.xml);;* (*)");
   };
   abrirexterno = [](const QUrl &url) { QDesktopServices::openUrl(url); };
+  editorimaxe = [this](const QString &ruta) {
+    tormid::TForm2 editor(textosui, this);
+    editor.editar(ruta);
+  };
 
   // Folders.
   dirprograma = QCoreApplication::applicationDirPath() + "/";

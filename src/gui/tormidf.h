@@ -249,7 +249,7 @@ class TForm1 : public QMainWindow {
   std::function<QString()> dialogotraer;
   /// The folder chooser: the chosen folder, empty when cancelled (tests replace it).
   std::function<QString()> dialogocartafol;
-  /// The image editor on a file, modal (set by the image editor; empty until then).
+  /// The image editor on a file, modal (tests replace it).
   std::function<void(const QString &ruta)> editorimaxe;
   // Slot operations of every editor (`k` is a field of the current page; 0 writes none).
   void ponerim(QLabel *imaxe, QLineEdit *nome, int k);
