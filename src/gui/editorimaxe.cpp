@@ -17,6 +17,7 @@
 #include <new>
 
 #include "core/redimensionar.h"
+#include "gif.h"
 
 namespace tormid {
 
@@ -269,7 +270,8 @@ void TForm2::tamanoorixinal() {
 
 bool TForm2::gardarimaxe(const QString &ruta) {
   const QImage r = redimensionar(referencia_, novo_);
-  if (!r.isNull() && r.save(ruta)) return true;
+  const bool gif = QFileInfo(ruta).suffix().compare("gif", Qt::CaseInsensitive) == 0;
+  if (!r.isNull() && (gif ? gravargif(r, ruta) : r.save(ruta))) return true;
   mensaxe(QStringLiteral("Cannot create file \"%1\"").arg(ruta));
   return false;
 }

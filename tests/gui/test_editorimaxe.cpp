@@ -13,9 +13,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/tiporecurso.h"
 #include "core/textosui.h"
+#include "core/tiporecurso.h"
 #include "editorimaxe.h"
+#include "gif.h"
 #include "tormidf.h"
 
 using tormid::TForm2;
@@ -211,6 +212,32 @@ TEST_F(EditorImaxe, AFailedSaveIsReported) {
   editor->btgrd->click();
   EXPECT_EQ(mensaxes.size(), 2u);
   EXPECT_EQ(tamanoficheiro(ruta), QSize(40, 30));
+}
+
+TEST_F(EditorImaxe, AGifIsSavedAsAGifWithItsTransparency) {
+  // A GIF: red left half, transparent right half.
+  QImage im(40, 20, QImage::Format_ARGB32);
+  im.fill(Qt::transparent);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) im.setPixelColor(x, y, Qt::red);
+  const QString ruta = dir.filePath("anim.gif");
+  ASSERT_TRUE(tormid::gravargif(im, ruta));
+  ASSERT_TRUE(editor->abrir(ruta));
+  EXPECT_EQ(editor->novotamano(), QSize(40, 20));
+  editor->barra->setValue(50);
+  editor->btgrd->click();
+  EXPECT_TRUE(mensaxes.empty());
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.read(6), "GIF89a");
+  const QImage gardada(ruta);
+  ASSERT_EQ(gardada.size(), QSize(20, 10));
+  EXPECT_EQ(gardada.pixelColor(2, 5), QColor(Qt::red));
+  EXPECT_EQ(gardada.pixelColor(17, 5).alpha(), 0);
+  // Under another name without extension it stays a GIF.
+  editor->garda = [&](const QString &) { return dir.filePath("copia"); };
+  editor->btgrdc->click();
+  EXPECT_EQ(QImage(dir.filePath("copia.gif")).size(), QSize(20, 10));
 }
 
 TEST_F(EditorImaxe, ClosingEmptiesThePicture) {
