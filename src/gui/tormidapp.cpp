@@ -5,8 +5,8 @@
 #include <QPointer>
 
 #include "estilo.h"
-#include "splash.h"
 #include "tormidf.h"
+#include "ufrmsplash.h"
 
 namespace tormid {
 namespace {

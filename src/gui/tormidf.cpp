@@ -35,7 +35,7 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
-#include "editorimaxe.h"
+#include "ctrlimx.h"
 #include "pintar.h"
 #include "propiedades.h"
 

@@ -1,4 +1,4 @@
-#include "editorimaxe.h"
+#include "ctrlimx.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>

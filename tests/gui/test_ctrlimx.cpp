@@ -15,7 +15,7 @@
 
 #include "core/textosui.h"
 #include "core/tiporecurso.h"
-#include "editorimaxe.h"
+#include "ctrlimx.h"
 #include "gif.h"
 #include "tormidf.h"
 

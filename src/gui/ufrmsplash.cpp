@@ -1,4 +1,4 @@
-#include "splash.h"
+#include "ufrmsplash.h"
 
 #include <QGuiApplication>
 #include <QLabel>
