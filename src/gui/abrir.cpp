@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "core/engadir.h"
+#include "core/htmlrico.h"
 #include "core/lector.h"
 #include "tormidf.h"
 
@@ -74,10 +75,27 @@ bool TForm1::cargarlibro(const QString &ruta) {
   // The editor on show belongs to the book being replaced: it must not be stored into the new one.
   tipoactual = 0;
   nomegardado.clear();
-  const tormid::ResultadoLectura r = tormid::cargar(libro, ruta.toStdString());
-  encherlistapaxinas();
-  for (auto &paso : aoreiniciar)
-    if (paso) paso();
+  tormid::ResultadoLectura r;
+  try {
+    r = tormid::cargar(libro, ruta.toStdString());
+    // The book's colours are shown as colours (properties, page lines): each must be one.
+    const tormid::Propiedades &pr = libro.prop;
+    if (r.ok)
+      for (const std::string *cor :
+           {&pr.corfondo, &pr.corbanda, &pr.cornavega, &pr.cortexto, &pr.cormensaxes})
+        (void)tormid::hexacor(*cor);
+    encherlistapaxinas();
+    for (auto &paso : aoreiniciar)
+      if (paso) paso();
+  } catch (const tormid::EConversion &) {
+    // A colour that is not one: the file is not correct, and the book starts again empty, as
+    // for any other fault of the file.
+    libro.inicializar();
+    encherlistapaxinas();
+    for (auto &paso : aoreiniciar)
+      if (paso) paso();
+    r = tormid::ResultadoLectura{};
+  }
   if (!r.ok) {
     avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
     return false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "estilo.h"
@@ -28,7 +29,32 @@ class FinSplash : public QObject {
   QPointer<QWidget> splash_;
 };
 
+/// The editor's application: every event goes through the general error report.
+class TAplicacion : public QApplication {
+ public:
+  using QApplication::QApplication;
+  bool notify(QObject *o, QEvent *e) override {
+    return entregarseguro([&] { return QApplication::notify(o, e); },
+                          [](const QString &t) { QMessageBox::critical(nullptr, "Tormid", t); });
+  }
+};
+
 }  // namespace
+
+bool entregarseguro(const std::function<bool()> &entrega,
+                    const std::function<void(const QString &)> &informar) {
+  static bool informando = false;
+  try {
+    return entrega();
+  } catch (const std::exception &ex) {
+    if (!informando) {
+      informando = true;
+      informar(QString::fromUtf8(ex.what()));
+      informando = false;
+    }
+    return false;
+  }
+}
 
 std::unique_ptr<TForm1> arrancar(const QString &libro) {
   if (!qobject_cast<TEstilo *>(QApplication::style())) QApplication::setStyle(new TEstilo);
@@ -48,7 +74,7 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
 
 int executar(int argc, char **argv) {
   QApplication::setApplicationName("Tormid");
-  QApplication app(argc, argv);
+  TAplicacion app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   auto form = arrancar(args.size() > 1 ? args.at(1) : QString());
   form->show();

@@ -125,6 +125,32 @@ TEST_F(Abrir, DamagedFilesGiveTheMessageAndAnEmptyBook) {
   }
 }
 
+TEST_F(Abrir, ABookWhoseColourIsNoColourIsNotCorrect) {
+  // Each colour the window shows, damaged in turn: the message of a damaged file and an empty
+  // book, where showing it used to end the program with an unhandled conversion error.
+  for (std::string tormid::Propiedades::*cor :
+       {&tormid::Propiedades::corfondo, &tormid::Propiedades::corbanda, &tormid::Propiedades::cornavega,
+        &tormid::Propiedades::cortexto, &tormid::Propiedades::cormensaxes}) {
+    tormid::Libro l;
+    l.paxinanova();
+    l.actual().campos[0] = "29";
+    l.prop.chbanda = l.prop.chbarra = true;  // the band and bar colours are written only then
+    l.prop.*cor = "oFEECC";
+    const QString ruta = dir.filePath("cor.zuk");
+    ASSERT_TRUE(tormid::gardalocal(l, ruta.toStdString()));
+    avisos.clear();
+    EXPECT_FALSE(form->cargarlibro(ruta));
+    ASSERT_EQ(avisos.size(), 1);
+    EXPECT_EQ(avisos[0], "O arquivo :: cor.zuk :: non é correcto. Comprobe a sintaxi");
+    EXPECT_EQ(form->libro.numpaxinas, 0);
+    EXPECT_TRUE(form->libro.valido());
+    EXPECT_EQ(form->libro.prop.*cor, tormid::Propiedades{}.*cor);
+  }
+  // The same book with its colours whole opens.
+  EXPECT_TRUE(form->cargarlibro(libro("bo.zuk", 1)));
+  EXPECT_EQ(form->libro.numpaxinas, 1);
+}
+
 TEST_F(Abrir, ImportTabCountsAndImportsAfterTheCurrentPage) {
   escollido = libro("base.zuke", 3);
   form->abrirlibro();

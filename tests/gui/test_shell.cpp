@@ -20,9 +20,11 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "core/htmlrico.h"
 #include "core/textosui.h"
 #include "estilo.h"
 #include "propiedades.h"
@@ -543,4 +545,22 @@ TEST(ShellStart, TheStartUpBookArgumentOpensInTheWholeWindow) {
   EXPECT_EQ(form->libro.numpaxinas, 2);
   form->show();  // ends the splash window
   QCoreApplication::processEvents();
+}
+
+TEST(ShellErros, AnErrorEscapingAnEventIsReportedAndTheProgramGoesOn) {
+  QStringList informados;
+  const auto informar = [&](const QString &t) { informados << t; };
+  EXPECT_TRUE(tormid::entregarseguro([] { return true; }, informar));
+  EXPECT_TRUE(informados.isEmpty());
+  EXPECT_FALSE(tormid::entregarseguro(
+      []() -> bool { throw tormid::EConversion("'x' is not a valid colour value"); }, informar));
+  EXPECT_EQ(informados, QStringList{"'x' is not a valid colour value"});
+  // An error raised while one is being shown is dropped rather than shown on top of it.
+  informados.clear();
+  const auto informaroutra = [&](const QString &t) {
+    informados << t;
+    tormid::entregarseguro([]() -> bool { throw std::runtime_error("second"); }, informar);
+  };
+  EXPECT_FALSE(tormid::entregarseguro([]() -> bool { throw std::runtime_error("first"); }, informaroutra));
+  EXPECT_EQ(informados, QStringList{"first"});
 }
