@@ -268,7 +268,10 @@ void regrarecursos(Libro &libro, EstadoLectura &e, const std::string &s) {
     e.prefixo.clear();
   } else {
     pr.txtdirrec = s;
-    libro.nalmacen = s;
+    // The name is also the subfolder that publishing writes the resources into, inside the
+    // destination: "." and ".." would put them beside it or above it (and into an archive's
+    // parent), so a book file cannot name them.
+    libro.nalmacen = s == "." || s == ".." ? std::string() : s;
     e.prefixo = e.cartafollibro + s;
   }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +44,22 @@ std::string paxinas(int n) {
 }
 
 }  // namespace
+
+TEST(Lector, AResourceSubfolderAboveTheBookIsNotKeptForPublishing) {
+  std::ifstream f(kLector + "publicado.zuk", std::ios::binary);
+  const std::string orixinal((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  ASSERT_NE(orixinal.find("<recursos>recursos</recursos>"), std::string::npos);
+  for (const char *nome : {"..", "."}) {
+    std::string texto = orixinal;
+    texto.replace(texto.find("<recursos>recursos</recursos>"), 29,
+                  std::string("<recursos>") + nome + "</recursos>");
+    Libro l;
+    l.nalmacen = "anterior";
+    ASSERT_TRUE(cargartexto(l, texto, kLector + "publicado.zuk").ok) << nome;
+    EXPECT_EQ(l.nalmacen, "") << nome;  // publishing puts the resources in the destination
+    EXPECT_EQ(l.prop.txtdirrec, kLector + nome + "/") << nome;  // reading still looks where the book says
+  }
+}
 
 TEST(Lector, PublishedFormBook) {
   Libro l;
