@@ -75,6 +75,11 @@ bool TForm1::cargarlibro(const QString &ruta) {
   // The editor on show belongs to the book being replaced: it must not be stored into the new one.
   tipoactual = 0;
   nomegardado.clear();
+  const auto reiniciar = [this] {
+    encherlistapaxinas();
+    for (auto &paso : aoreiniciar)
+      if (paso) paso();
+  };
   tormid::ResultadoLectura r;
   try {
     r = tormid::cargar(libro, ruta.toStdString());
@@ -84,16 +89,12 @@ bool TForm1::cargarlibro(const QString &ruta) {
       for (const std::string *cor :
            {&pr.corfondo, &pr.corbanda, &pr.cornavega, &pr.cortexto, &pr.cormensaxes})
         (void)tormid::hexacor(*cor);
-    encherlistapaxinas();
-    for (auto &paso : aoreiniciar)
-      if (paso) paso();
+    reiniciar();
   } catch (const tormid::EConversion &) {
     // A colour that is not one: the file is not correct, and the book starts again empty, as
     // for any other fault of the file.
     libro.inicializar();
-    encherlistapaxinas();
-    for (auto &paso : aoreiniciar)
-      if (paso) paso();
+    reiniciar();
     r = tormid::ResultadoLectura{};
   }
   if (!r.ok) {

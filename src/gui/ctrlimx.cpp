@@ -180,8 +180,12 @@ bool TForm2::abrir(const QString &ruta) {
   if (cargada.isNull()) return false;
   traballo_ = cargada;
   referencia_ = traballo_;
-  imaxe->ponerimaxe(traballo_, extension_ == ".jpeg" || extension_ == ".jpg");
   base_ = cargado_ = traballo_.size();
+  amosarbase(traballo_);
+  return true;
+}
+
+void TForm2::amosarbase(const QImage &im) {
   {
     const QSignalBlocker b(barra);
     barra->setValue(100);
@@ -190,7 +194,7 @@ bool TForm2::abrir(const QString &ruta) {
   tamanoimaxe(base_.width(), base_.height());
   imxa->setText(QString::number(base_.width()));
   imxl->setText(QString::number(base_.height()));
-  return true;
+  imaxe->ponerimaxe(im, extension_ == ".jpeg" || extension_ == ".jpg");  // a JPEG has no transparency
 }
 
 void TForm2::editar(const QString &ruta) {
@@ -246,26 +250,12 @@ void TForm2::fixar() {
   if (nova.isNull()) return;
   traballo_ = nova;
   base_ = QSize(ancho, alto);
-  tamanoimaxe(ancho, alto);
-  {
-    const QSignalBlocker b(barra);
-    barra->setValue(100);
-  }
-  moverbarra(100);
-  imaxe->ponerimaxe(traballo_, extension_ == ".jpeg" || extension_ == ".jpg");
+  amosarbase(traballo_);
 }
 
 void TForm2::tamanoorixinal() {
   base_ = cargado_;
-  {
-    const QSignalBlocker b(barra);
-    barra->setValue(100);
-  }
-  txtporc->setText("100 %");
-  tamanoimaxe(cargado_.width(), cargado_.height());
-  imxa->setText(QString::number(cargado_.width()));
-  imxl->setText(QString::number(cargado_.height()));
-  imaxe->ponerimaxe(referencia_, extension_ == ".jpeg" || extension_ == ".jpg");
+  amosarbase(referencia_);
 }
 
 bool TForm2::gardarimaxe(const QString &ruta) {

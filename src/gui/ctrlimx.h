@@ -75,6 +75,8 @@ class TForm2 : public QDialog {
 
  private:
   void rotular();
+  /// Shows `im` at the base size with the slider at 100 %.
+  void amosarbase(const QImage &im);
   /// The picture takes a size; the new size follows it.
   void tamanoimaxe(int ancho, int alto);
   bool enteiro(const QString &t, int &v);
