@@ -1,6 +1,6 @@
 #pragma once
 #include <string_view>
 
-/// The bytes of a resource carried inside the program ("zukswf", "zukscorm", "zukxml");
-/// empty when no resource has that name.
+/// The bytes of a resource carried inside the program ("zukswf", "zukplayer" for the web player,
+/// "zukscorm", "zukxml"); empty when no resource has that name.
 std::string_view tormid_recurso(const char *nome);

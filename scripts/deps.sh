@@ -6,7 +6,7 @@ pkgs=(build-essential cmake ninja-build clang libclang-rt-14-dev pkg-config
       libgif-dev libpng-dev libjpeg-dev zlib1g-dev libstb-dev
       libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-      xvfb xauth unzip zip python3 fontconfig fonts-dejavu-core)
+      xvfb xauth unzip zip python3 fontconfig fonts-dejavu-core esbuild)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(chromium)
   # Node.js may come from another package that carries npm too: look for the commands.

@@ -20,7 +20,9 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
                       (default: after the last page) and write OUT
   publish BOOK --dest DIR [--name NAME] [--resources SUB] [--html PAGE | --no-html]
           [--template FILE] [--width W] [--height H] [--zip NAME] [--scorm] [--lom FILE]
-                      publish BOOK into DIR as the Publish button does
+          [--player web|flash]
+                      publish BOOK into DIR as the Publish button does; the page
+                      plays the book with the web player (default) or the Flash movie
 
 Exit codes: 0 done, 1 failed (the reason on standard error), 2 usage error.
 )";

@@ -37,7 +37,7 @@ const char *motivo(int texto) {
 }  // namespace
 
 int publish(const Args &args) {
-  std::string libroarq, dest, nome, recursos, html, plantilla, ancho, alto, zip, lom;
+  std::string libroarq, dest, nome, recursos, html, plantilla, ancho, alto, zip, lom, xogador = "web";
   bool tenrecursos = false, tenhtml = false, senhtml = false, scorm = false;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
@@ -69,6 +69,8 @@ int publish(const Args &args) {
       scorm = true;
     else if (a == "--lom")
       ok = valor(lom);
+    else if (a == "--player")
+      ok = valor(xogador) && (xogador == "web" || xogador == "flash");
     else if (a.rfind("--", 0) == 0 || !libroarq.empty())
       ok = false;
     else
@@ -103,6 +105,7 @@ int publish(const Args &args) {
   }
   o.chscorm = scorm;
   o.edlomes = lom;
+  o.chweb = xogador == "web";
 
   int aviso = 0;
   ChamadasPublicar c;

@@ -69,6 +69,24 @@ bool lerarquivo(const std::string &ruta, std::string &texto) {
   return true;
 }
 
+/// A file name as the relative address of a script: the characters that would end the path or
+/// start an escape in an address ("%", "#", "?", blanks and controls) percent-encoded.
+std::string enderezo(std::string_view nome) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (char ch : nome) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b <= 0x20 || b == 0x7F || b == '%' || b == '#' || b == '?') {
+      out += '%';
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string extension(const std::string &nome) {
@@ -153,6 +171,7 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
   using namespace fragmento;
   auto s = [](std::string_view v) { return std::string(v); };
   const std::string xogador = "zuk.swf?libro=" + o.nlibro;
+  const bool web = o.chweb;
   std::vector<std::string> l{s(F1), s(F2), s(F3), s(F4)};
   if (!prop.txtautor.empty()) l.push_back(s(F5) + prop.txtautor + s(F27));
   if (!prop.txtag.empty()) l.push_back(s(F6) + prop.txtag + s(F27));
@@ -165,6 +184,13 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
   } else {
     l.push_back(s(F9));
     l.push_back(s(F11));
+  }
+  if (web) {
+    l.push_back(marcaweb(o.nlibro, o.txdimx, o.txdimy));
+    if (!ancho) l.push_back(s(F23));
+    l.push_back(s(F24));
+    l.push_back(s(F25));
+    return l;
   }
   l.push_back(s(F12) + xogador + s(F13) + o.txdimx + s(F14) + o.txdimy + s(F15));
   l.push_back(s(F16));
@@ -181,8 +207,24 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
 }
 
 std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propiedades &prop,
-                                         const std::string &nlibro, const std::string &titulo) {
+                                         const std::string &nlibro, const std::string &titulo,
+                                         std::string_view marca) {
   std::string texto = unirlinhas(lerlinhas(plantilla));
+  if (!marca.empty()) {
+    // The author's placeholder, replaced first so that no value put in below can fake it.
+    if (texto.find("[[player]]") != std::string::npos) {
+      substituirtodo(texto, "[[player]]", marca);
+    } else {
+      // The scripts alone: the player takes the place of an old movie object by itself.
+      const std::string scripts = scriptsweb(nlibro);
+      const std::string baixo = minusculas(texto);
+      const size_t fin = baixo.rfind("</body>");
+      if (fin == std::string::npos)
+        texto += scripts + "\n";
+      else
+        texto.insert(fin, scripts + "\n");
+    }
+  }
   substituirtodo(texto, "[[titulo]]", titulo);
   substituirtodo(texto, "[[subtitulo]]", prop.txtsub);
   substituirtodo(texto, "[[libro]]", nlibro);
@@ -191,6 +233,82 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
   substituirtodo(texto, "[[corfondo]]", "#" + prop.corfondo);
   substituirtodo(texto, "[[cortexto]]", "#" + prop.cortexto);
   return lerlinhas(texto);
+}
+
+std::string cadeajs(std::string_view texto) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(texto.size() + texto.size() / 8 + 2);
+  out += '"';
+  auto escape = [&](unsigned u) {
+    out += "\\u";
+    for (int d = 12; d >= 0; d -= 4) out += kHex[(u >> d) & 0xF];
+  };
+  size_t i = 0;
+  while (i < texto.size()) {
+    const auto b = static_cast<unsigned char>(texto[i]);
+    if (b < 0x80) {
+      ++i;
+      if (b >= 0x20 && b < 0x7F && b != '"' && b != '\\' && b != '<')
+        out += static_cast<char>(b);
+      else
+        escape(b);
+      continue;
+    }
+    // A UTF-8 sequence: its length from the lead byte, then the continuation bytes.
+    size_t n = 0;
+    unsigned cp = 0, minimo = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+      n = 1, cp = b & 0x1F, minimo = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+      n = 2, cp = b & 0x0F, minimo = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+      n = 3, cp = b & 0x07, minimo = 0x10000;
+    }
+    bool valido = n > 0 && i + n < texto.size();
+    for (size_t k = 1; valido && k <= n; ++k) {
+      const auto c = static_cast<unsigned char>(texto[i + k]);
+      if ((c & 0xC0) != 0x80)
+        valido = false;
+      else
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (valido && (cp < minimo || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) valido = false;
+    if (!valido) {
+      escape(0xFFFD);
+      ++i;
+      continue;
+    }
+    i += n + 1;
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      escape(0xD800 + (cp >> 10));
+      escape(0xDC00 + (cp & 0x3FF));
+    } else {
+      escape(cp);
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string scriptlibro(const std::string &nlibro, std::string_view texto) {
+  return "(window.zukLibros=window.zukLibros||{})[" + cadeajs(nlibro) + "]=" + cadeajs(texto) + ";\n";
+}
+
+std::string nomescriptlibro(const std::string &nlibro) { return nlibro + ".js"; }
+
+std::string scriptsweb(const std::string &nlibro) {
+  return "<script src=\"" + escapar(enderezo(nomescriptlibro(nlibro))) + "\"></script><script src=\"" +
+         std::string(kXogadorWeb) + "\"></script>";
+}
+
+std::string marcaweb(const std::string &nlibro, const std::string &ancho, const std::string &alto,
+                     const std::string &atributos) {
+  std::string div = "<div id=\"objzuk\" data-libro=\"" + escapar(nlibro) + "\"";
+  if (!atributos.empty()) div += " " + atributos;
+  div += " style=\"width:" + escapar(ancho) + ";height:" + escapar(alto) + "\"></div>";
+  return div + scriptsweb(nlibro);
 }
 
 ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, const ChamadasPublicar &c) {
@@ -269,31 +387,65 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     if (!o.txplant.empty()) {
       std::string plantilla;
       if (lerarquivo(o.txplant, plantilla))
-        linhas = paxinaplantilla(plantilla, libro.prop, o.nlibro, r.titulo);
+        linhas = paxinaplantilla(plantilla, libro.prop, o.nlibro, r.titulo,
+                                 o.chweb ? marcaweb(o.nlibro, o.txdimx, o.txdimy) : std::string());
     } else {
       linhas = paxinaintegrada(libro.prop, o, r.titulo);
     }
     std::string erro;
-    const bool swf = escribirarquivo(destino + "zuk.swf", tormid_recurso("zukswf"), &erro);
+    const bool swf =
+        o.chweb ? escribirarquivo(destino + std::string(kXogadorWeb), tormid_recurso("zukplayer"), &erro)
+                : escribirarquivo(destino + "zuk.swf", tormid_recurso("zukswf"), &erro);
     if (!swf) fallo(erro);
     const bool html = escribirarquivo(destino + o.txthtml, unirlinhas(linhas), &erro);
     if (!html) fallo(erro);
     r.htmlpublicado = swf && html;
   }
 
-  // 14. The book file, then the rest of the archive.
+  // 14. The book file (and in the web form the book as a script, written with the book file so
+  // that the two always agree), then the rest of the archive.
   std::string erro;
-  if (!gardaxml(libro, destino + o.nlibro, &erro)) {
+  const std::string nomescript = nomescriptlibro(o.nlibro);
+  bool libroescrito = gardaxml(libro, destino + o.nlibro, &erro);
+  if (!libroescrito) {
     fallo(erro);
-  } else if (o.empa) {
+  } else if (o.chweb) {
+    std::string texto;
+    if (!lerarquivo(destino + o.nlibro, texto)) {
+      fallo("cannot read back " + destino + o.nlibro);
+      libroescrito = false;
+    } else if (!escribirarquivo(destino + nomescript, scriptlibro(o.nlibro, texto), &erro)) {
+      fallo(erro);
+      libroescrito = false;
+    }
+  }
+  if (libroescrito && o.empa) {
     if (scorm && !o.txthtml.empty()) {
+      // The web form's manifest lists every file the package carries: the page, the book, the
+      // player, the book's script, the SCORM script and the resources (the entries so far).
+      std::vector<std::string> ficheiros;
+      auto listar = [&](const std::string &nome) {
+        if (std::find(ficheiros.begin(), ficheiros.end(), nome) == ficheiros.end()) ficheiros.push_back(nome);
+      };
+      for (const std::string &nome : {o.txthtml, o.nlibro, std::string(kXogadorWeb), nomescript})
+        if (existearquivo(destino + nome)) listar(nome);
+      listar("scormzuk.js");
+      for (const auto &e : zip.entradas()) listar(e.nome);
       if (!o.edlomes.empty()) zip.engadirarquivo(o.edlomes, nomearquivo(o.edlomes));
-      zip.engadirdatos("imsmanifest.xml", manifestoscorm(o.nlibro, o.txthtml, r.titulo, o.edlomes));
+      zip.engadirdatos(
+          "imsmanifest.xml",
+          o.chweb ? manifestoscormweb(o.txthtml, titulopublicar(libro.prop, o.nlibro), o.edlomes, ficheiros)
+                  : manifestoscorm(o.nlibro, o.txthtml, r.titulo, o.edlomes));
       zip.engadirdatos("scormzuk.js", scriptscorm());
     }
     if (!o.txthtml.empty()) zip.engadirarquivo(destino + o.txthtml, o.txthtml);
     zip.engadirarquivo(destino + o.nlibro, o.nlibro);
-    zip.engadirarquivo(destino + "zuk.swf", "zuk.swf");
+    if (o.chweb) {
+      zip.engadirarquivo(destino + nomescript, nomescript);
+      zip.engadirarquivo(destino + std::string(kXogadorWeb), std::string(kXogadorWeb));
+    } else {
+      zip.engadirarquivo(destino + "zuk.swf", "zuk.swf");
+    }
   }
 
   // 15.

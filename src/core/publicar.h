@@ -41,6 +41,9 @@ struct OpcionsPublicar {
   std::string txtempa;          ///< file name of the zip archive
   bool chscorm = false;         ///< make the archive a SCORM package, the page loads the script
   std::string edlomes;          ///< metadata file for the SCORM manifest (may be empty)
+  /// "Web player": the page loads the web player and the book as a script (`NAME.zuk.js`) in
+  /// place of the movie; unchecked, the publication writes the Flash form.
+  bool chweb = true;
 };
 
 // Field rules of the publish tab.
@@ -104,9 +107,34 @@ std::string titulopublicar(const Propiedades &prop, const std::string &nlibro);
 /// The lines of the built-in page.
 std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsPublicar &o,
                                          const std::string &titulo);
-/// The lines of a page made from the template text `plantilla`, placeholders replaced.
+/// The lines of a page made from the template text `plantilla`, placeholders replaced. With a
+/// non-empty `marca` (the web player's markup, `marcaweb`) "[[player]]" is replaced by it; a
+/// template without that placeholder gets the two scripts of `marca` before its last "</body>"
+/// (at its end when it has none).
 std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propiedades &prop,
-                                         const std::string &nlibro, const std::string &titulo);
+                                         const std::string &nlibro, const std::string &titulo,
+                                         std::string_view marca = {});
+
+// The web player.
+
+/// The file name of the player script in a published folder.
+inline constexpr std::string_view kXogadorWeb = "tormid-player.js";
+/// A JavaScript string literal (in double quotes) holding the UTF-8 text `texto`, ASCII only:
+/// every character outside printable ASCII, the quotes, the backslash and "<" (so that the
+/// literal can never close a script element) as `\uXXXX` escapes (surrogate pairs above
+/// U+FFFF); a byte that is not valid UTF-8 becomes U+FFFD.
+std::string cadeajs(std::string_view texto);
+/// `NAME.zuk.js`: the book file text `texto` as a script that registers it under `nlibro` in
+/// `window.zukLibros`, so that the player reads it from a page opened from disk.
+std::string scriptlibro(const std::string &nlibro, std::string_view texto);
+/// The name of the book's script: `nlibro` + ".js".
+std::string nomescriptlibro(const std::string &nlibro);
+/// The two script elements that load the book `nlibro` and the player.
+std::string scriptsweb(const std::string &nlibro);
+/// The player's element and its scripts: a div "objzuk" naming the book, sized `ancho` x `alto`,
+/// with the further attributes `atributos` (each preceded by a blank), then `scriptsweb`.
+std::string marcaweb(const std::string &nlibro, const std::string &ancho, const std::string &alto,
+                     const std::string &atributos = {});
 
 // Text helpers shared by the page writers.
 

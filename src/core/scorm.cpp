@@ -27,6 +27,34 @@ std::string manifestoscorm(const std::string &nlibro, const std::string &txthtml
   return manifestoscorm(tormid_recurso("zukxml"), nlibro, txthtml, titulo, lom);
 }
 
+std::string manifestoscormweb(std::string_view modelo, const std::string &txthtml, const std::string &titulo,
+                              const std::string &lom, const std::vector<std::string> &ficheiros) {
+  const std::string metadata =
+      lom.empty() ? std::string() : "<adlcp:location>" + escapar(nomearquivo(lom)) + "</adlcp:location>";
+  std::vector<std::string> linhas;
+  for (std::string linha : lerlinhas(modelo)) {
+    const size_t arquivo = linha.find("<file href=");
+    if (arquivo != std::string::npos) {
+      // The template's file list: its first line gives the indentation of the new list.
+      if (linha.find("[[nomeweb]]") == std::string::npos) continue;
+      for (const std::string &f : ficheiros)
+        linhas.push_back(linha.substr(0, arquivo) + "<file href=\"" + escapar(f) + "\"/>");
+      continue;
+    }
+    substituirtodo(linha, "<title>ZUK</title>", "<title>[[titulo]]</title>");
+    substituirtodo(linha, "[[nomeweb]]", escapar(txthtml));
+    substituirtodo(linha, "[[titulo]]", escapar(titulo));
+    substituirtodo(linha, "[[metadata]]", metadata);
+    linhas.push_back(std::move(linha));
+  }
+  return unirlinhas(linhas);
+}
+
+std::string manifestoscormweb(const std::string &txthtml, const std::string &titulo, const std::string &lom,
+                              const std::vector<std::string> &ficheiros) {
+  return manifestoscormweb(tormid_recurso("zukxml"), txthtml, titulo, lom, ficheiros);
+}
+
 std::string_view scriptscorm() { return tormid_recurso("zukscorm"); }
 
 }  // namespace tormid

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tormid {
 
@@ -18,6 +19,16 @@ std::string manifestoscorm(std::string_view modelo, const std::string &nlibro, c
 /// The same from the built-in template.
 std::string manifestoscorm(const std::string &nlibro, const std::string &txthtml, const std::string &titulo,
                            const std::string &lom);
+
+/// The manifest of the web form, from the template `modelo`: the organisation and its item both
+/// titled `titulo`, the resource's files the names of `ficheiros` in that order (in place of the
+/// template's three), "[[nomeweb]]" and "[[metadata]]" replaced as above; values XML-escaped.
+std::string manifestoscormweb(std::string_view modelo, const std::string &txthtml, const std::string &titulo,
+                              const std::string &lom, const std::vector<std::string> &ficheiros);
+
+/// The same from the built-in template.
+std::string manifestoscormweb(const std::string &txthtml, const std::string &titulo, const std::string &lom,
+                              const std::vector<std::string> &ficheiros);
 
 /// The SCORM script "scormzuk.js" carried by the program, byte for byte.
 std::string_view scriptscorm();
