@@ -1,0 +1,132 @@
+// Resource references and link targets of a book.
+//
+// A published book names its resources by cleaned file names, relative to the resource
+// subfolder that `<recursos>` names. A book saved by the editor (local form, used by preview)
+// holds full paths instead, and its `<recursos>` starts with "$". Web addresses are used as
+// written. Nothing else is ever turned into a URL: no javascript:, data: or other schemes.
+
+// Tried in this order at each position; the first that matches wins. Same table as the
+// program's own cleaning of published file names, so the names here and on disk agree.
+const PATTERNS = [
+  [' ', '_'], ['à', '_a'], ['á', '_a'], ['â', '_a'], ['ã', '_a'], ['ä', '_a'], ['è', '_e'],
+  ['é', '_e'], ['ê', '_e'], ['ë', '_e'], ['ì', '_i'], ['í', '_i'], ['î', '_i'], ['ï', '_i'],
+  ['ò', '_o'], ['ó', '_o'], ['ô', '_o'], ['õ', '_o'], ['ö', '_o'], ['ù', '_u'], ['ú', '_u'],
+  ['û', '_u'], ['ü', 'uu'], ['À', 'A'], ['Á', 'A'], ['Â', 'A'], ['Ã', 'A'], ['Ä', 'A'],
+  ['È', 'E'], ['É', 'E'], ['Ê', 'E'], ['Ë', 'E'], ['Ì', 'I'], ['Í', 'I'], ['Î', 'I'],
+  ['Ò', 'O'], ['Ó', 'O'], ['Ô', 'O'], ['Õ', '_O'], ['Ö', '_O'], ['Ù', '_U'], ['Ú', '_U'],
+  ['Û', '_U'], ['Ü', 'UU'], ['ç', 'cc'], ['Ç', 'CC'], ['ñ', 'nn'], ['Ñ', 'NN'], ['º', '_o'],
+  ['ª', '_a'], ['_', '_'],
+];
+
+const enc = new TextEncoder();
+const BYTE_PATTERNS = PATTERNS.map(([from, to]) => [enc.encode(from), enc.encode(to)]);
+
+/**
+ * Cleans a file name the way publishing names the copied files: one left-to-right pass over the
+ * UTF-8 bytes; at each position the first matching pattern is replaced and scanning continues
+ * after it; other bytes are copied unchanged.
+ */
+export function depuranome(name) {
+  const bytes = enc.encode(String(name));
+  const out = [];
+  let i = 0;
+  while (i < bytes.length) {
+    const b = bytes[i];
+    let done = false;
+    if (b === 0x20 || b === 0x5f || b === 0xc2 || b === 0xc3) {
+      for (const [from, to] of BYTE_PATTERNS) {
+        if (from.every((x, k) => bytes[i + k] === x)) {
+          for (const x of to) out.push(x);
+          i += from.length;
+          done = true;
+          break;
+        }
+      }
+    }
+    if (!done) out.push(bytes[i++]);
+  }
+  return new TextDecoder().decode(new Uint8Array(out));
+}
+
+/** The file name part of a path: the text after its last "/" or "\". */
+export function fileName(path) {
+  const s = String(path);
+  const p = Math.max(s.lastIndexOf('/'), s.lastIndexOf('\\'));
+  return p < 0 ? s : s.slice(p + 1);
+}
+
+/** Text of a book property that may be stored as a string or as {text, attrs}. */
+function propText(v) {
+  if (v == null) return '';
+  return typeof v === 'object' ? String(v.text ?? '') : String(v);
+}
+
+const encodePath = (p) => p.split('/').map((seg) => encodeURIComponent(seg)).join('/');
+
+/** A full path of the author's disk (local form) as a file:// URL, or '' when it is none. */
+export function fileUrl(path) {
+  let p = String(path).replace(/\\/g, '/');
+  if (p.startsWith('$')) p = p.slice(1);
+  if (/^[A-Za-z]:\//.test(p)) return 'file:///' + p.slice(0, 2) + encodePath(p.slice(2));
+  if (p.startsWith('/')) return 'file://' + encodePath(p);
+  return '';
+}
+
+const isWeb = (s) => /^https?:\/\//i.test(s);
+const hasScheme = (s) => /^[A-Za-z][A-Za-z0-9+.-]+:/.test(s);
+const isLocalPath = (s) => s.startsWith('/') || s.startsWith('$') || /^[A-Za-z]:[\\/]/.test(s);
+
+/**
+ * The folder prefix that resource names are relative to, from the book's `recursos`:
+ * "recursos/" for a published book (a subfolder beside the page), a file:// folder for the
+ * local form ("$/home/…/") or any other full path, '' when empty (names relative to the page).
+ */
+export function resourceFolder(recursos) {
+  const r = propText(recursos).trim();
+  if (r === '' || r === '$') return '';
+  if (isLocalPath(r)) {
+    const u = fileUrl(r);
+    if (!u) return '';
+    return u.endsWith('/') ? u : u + '/';
+  }
+  return encodePath(r.replace(/\\/g, '/').replace(/\/+$/, '')) + '/';
+}
+
+/**
+ * The URL of a resource reference: '' when empty or refused; web addresses as written; full
+ * local paths as file:// URLs; anything else is the cleaned file name in the resource folder.
+ */
+export function resourceUrl(ref, recursos) {
+  const s = String(ref ?? '').trim();
+  if (!s) return '';
+  if (isWeb(s)) return s;
+  if (isLocalPath(s)) return fileUrl(s);
+  if (hasScheme(s)) return '';
+  const name = depuranome(fileName(s));
+  if (!name || name === '.' || name === '..') return '';
+  return resourceFolder(recursos) + encodeURIComponent(name);
+}
+
+/**
+ * Classifies a link target of the book (a page's `ir`, a button's target, an `<a href>`):
+ * - {kind: 'page', n}: 1–99, a page position;
+ * - {kind: 'web', url}: http(s):, mailto: or www. (opened in a new tab, noopener);
+ * - {kind: 'book', url}: another published book, x.zuk → x.html beside this page;
+ * - {kind: 'file', url}: a file of the resource folder (new tab);
+ * - null: empty or refused (javascript:, data: and every other scheme).
+ */
+export function linkTarget(target, recursos) {
+  const s = String(target ?? '').trim();
+  if (!s) return null;
+  if (/^\d+$/.test(s)) {
+    const n = Number(s);
+    return n >= 1 && n <= 99 ? { kind: 'page', n } : null;
+  }
+  if (isWeb(s) || /^mailto:/i.test(s)) return { kind: 'web', url: s };
+  if (/^www\./i.test(s)) return { kind: 'web', url: 'https://' + s };
+  if (/\.zuk$/i.test(s) && !hasScheme(s) && !isLocalPath(s)) {
+    return { kind: 'book', url: encodePath(s.replace(/\\/g, '/').replace(/\.zuk$/i, '.html')) };
+  }
+  const url = resourceUrl(s, recursos);
+  return url ? { kind: 'file', url } : null;
+}
