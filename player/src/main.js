@@ -1,2 +1,99 @@
-// Placeholder entry point of the player; the shell replaces it.
-document.getElementById('objzuk');
+// Boot: find the player element, read the book named on it, start the shell.
+import { readBook } from './book/model.js';
+import { startShell } from './shell/shell.js';
+import { text } from './i18n.js';
+import css from './player.css';
+
+function param(name) {
+  try {
+    return new URLSearchParams(window.location.search).get(name);
+  } catch (e) {
+    return null;
+  }
+}
+
+/** The player element: #objzuk, or a legacy Flash object swapped for a div, or a new one. */
+function findRoot() {
+  let el = document.getElementById('objzuk');
+  if (el && el.tagName !== 'OBJECT' && el.tagName !== 'EMBED') return el;
+  const legacy = el || document.querySelector('object[data*="zuk.swf"], embed[src*="zuk.swf"]');
+  const div = document.createElement('div');
+  div.id = 'objzuk';
+  if (legacy) {
+    const data = legacy.getAttribute('data') || legacy.getAttribute('src') || '';
+    const m = /[?&]libro=([^&"]+)/.exec(data);
+    if (m) div.dataset.libro = decodeURIComponent(m[1]);
+    const w = legacy.getAttribute('width');
+    const hgt = legacy.getAttribute('height');
+    if (w) div.style.width = /^\d+$/.test(w) ? w + 'px' : w;
+    if (hgt) div.style.height = /^\d+$/.test(hgt) ? hgt + 'px' : hgt;
+    legacy.replaceWith(div);
+  } else {
+    div.style.width = '100%';
+    div.style.height = '100%';
+    document.body.appendChild(div);
+  }
+  return div;
+}
+
+function loadScript(src) {
+  return new Promise((resolve) => {
+    const s = document.createElement('script');
+    s.src = src;
+    s.onload = () => resolve(true);
+    s.onerror = () => {
+      s.remove();
+      resolve(false);
+    };
+    document.head.appendChild(s);
+  });
+}
+
+/** The book file's text: from its script wrapper, else by loading the wrapper, else over http. */
+async function bookText(name) {
+  const books = () => window.zukLibros || {};
+  if (typeof books()[name] === 'string') return books()[name];
+  if (await loadScript(encodeURI(name) + '.js') && typeof books()[name] === 'string') return books()[name];
+  if (/^https?:$/.test(window.location.protocol)) {
+    const r = await fetch(encodeURI(name));
+    if (r.ok) return await r.text();
+  }
+  return null;
+}
+
+function showError(root, message) {
+  root.classList.add('zk');
+  root.replaceChildren();
+  const p = document.createElement('p');
+  p.className = 'zk-error';
+  p.setAttribute('role', 'alert');
+  p.textContent = message;
+  root.appendChild(p);
+}
+
+async function boot() {
+  const style = document.createElement('style');
+  style.textContent = css;
+  document.head.appendChild(style);
+  const root = findRoot();
+  if (/%$/.test(root.style.height || '') || !root.style.height) document.documentElement.classList.add('zk-page');
+  const name = param('libro') || root.dataset.libro || 'libro.zuk';
+  const startPos = parseInt(param('npax') || root.dataset.npax || '1', 10) || 1;
+  const seedText = param('seed') || root.dataset.seed;
+  const seed = seedText && /^\d+$/.test(seedText) ? Number(seedText) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
+  let src = null;
+  try {
+    src = await bookText(name);
+  } catch (e) {
+    src = null;
+  }
+  if (src == null) {
+    showError(root, text(0, 'loadError') + ': ' + name);
+    return;
+  }
+  const book = readBook(src);
+  startShell(root, book, { name, seed, startPos });
+}
+
+if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', boot);
+else boot();

@@ -1,0 +1,100 @@
+// The page host: builds a page's view through its family the first time the page is shown, keeps
+// it (detached) when the pupil leaves so answers survive, and runs Check, Try again and the
+// right/wrong feedback. A type no family claims, or a view that fails to build, gets a card.
+import { familyOf } from '../families/index.js';
+import { makeCtx } from '../ctx.js';
+import { h } from '../ui/dom.js';
+
+export function makeHost({ book, seed, t, announce, link, maximise, onResult }) {
+  const entries = new Map(); // pos → {view, ctx, state}
+
+  function placeholder(page, message) {
+    const el = h('div', { class: 'zk-card', role: 'note' }, h('p', null, message));
+    return { activity: false, el, start() {}, check: () => ({ result: 'incomplete' }), reset() {}, destroy() {} };
+  }
+
+  function entry(pos) {
+    let e = entries.get(pos);
+    if (e) return e;
+    const page = book.pages[pos - 1];
+    const state = { solved: false, tries: 0, last: '' };
+    let ctx = null;
+    let view;
+    try {
+      ctx = makeCtx({
+        book, page, seed, t, announce, maximise,
+        finish: (result) => onResult(pos, result === 'right' ? 'right' : 'wrong'),
+        link: (target) => link(target, { own: true }),
+      });
+      const fam = familyOf(page.type);
+      view = fam ? fam.build(page, ctx) : placeholder(page, t('notYet', { n: page.type }));
+      if (!view || !view.el) throw new Error(`type ${page.type}: build gave no view`);
+    } catch (err) {
+      console.error('Page', pos, err);
+      view = placeholder(page, t('notYet', { n: page.type }));
+    }
+    e = { view, ctx, state, page };
+    entries.set(pos, e);
+    return e;
+  }
+
+  /** Whether the page at `pos` counts as an activity (a family may say so without building). */
+  function isActivity(pos) {
+    const page = book.pages[pos - 1];
+    const fam = familyOf(page.type);
+    if (!fam) return false;
+    if (typeof fam.isActivity === 'function' && !entries.has(pos)) {
+      try {
+        return !!fam.isActivity(page);
+      } catch (err) {
+        console.error('Page', pos, err);
+      }
+    }
+    return !!entry(pos).view.activity;
+  }
+
+  function leave(pos) {
+    const e = entries.get(pos);
+    if (!e) return;
+    try {
+      if (e.view.stop) e.view.stop();
+    } catch (err) {
+      console.error('Page', pos, err);
+    }
+    if (e.ctx && e.ctx.leave) e.ctx.leave();
+    e.view.el.remove();
+  }
+
+  function start(pos) {
+    const e = entry(pos);
+    try {
+      e.view.start();
+    } catch (err) {
+      console.error('Page', pos, err);
+    }
+  }
+
+  function check(pos) {
+    const e = entry(pos);
+    let r;
+    try {
+      r = e.view.check() || { result: 'incomplete' };
+    } catch (err) {
+      console.error('Page', pos, err);
+      r = { result: 'incomplete' };
+    }
+    return r;
+  }
+
+  function reset(pos) {
+    const e = entry(pos);
+    try {
+      if (e.ctx && e.ctx.rand && e.ctx.rand.reset) e.ctx.rand.reset();
+      e.view.reset();
+    } catch (err) {
+      console.error('Page', pos, err);
+    }
+  }
+
+  return { entry, isActivity, leave, start, check, reset, built: (pos) => entries.has(pos) };
+}

@@ -1,0 +1,418 @@
+// The book shell: band, book menu, page frame (header, content, feedback, footer) and bar, all
+// made from the book file. Book texts only ever reach the page as text.
+import { h, cssColor } from '../ui/dom.js';
+import { makeAudio, setMuted, isMuted } from '../ui/audio.js';
+import { resourceUrl, linkTarget } from '../book/refs.js';
+import { makeRand, hash } from '../ui/rand.js';
+import { translator } from '../i18n.js';
+import { makeHost } from './host.js';
+import { makeBridge } from '../scorm.js';
+import { helpDialog, reportDialog, aboutDialog } from './panels.js';
+
+const PICTURE = /\.(png|jpe?g|gif|webp|svg|bmp)$/i;
+
+/** Text colour that reads on a background colour (#RRGGBB). */
+function onColour(bg) {
+  const n = parseInt(bg.slice(1), 16);
+  const lum = 0.299 * (n >> 16) + 0.587 * ((n >> 8) & 255) + 0.114 * (n & 255);
+  return lum > 150 ? '#000000' : '#FFFFFF';
+}
+
+/** The visiting order of the pages (positions); with `desordenar` 2…N−1 are shuffled once per session. */
+function pageOrder(book, seed, name) {
+  const n = book.pages.length;
+  const order = book.pages.map((p) => p.pos);
+  if (!book.flag('desordenar') || n < 4) return order;
+  const key = 'zk-order:' + name;
+  try {
+    const saved = JSON.parse(sessionStorage.getItem(key) || 'null');
+    if (Array.isArray(saved) && saved.length === n && saved.slice().sort((a, b) => a - b).every((v, i) => v === i + 1)) {
+      return saved;
+    }
+  } catch (e) { /* no session storage (file:// in some browsers): shuffle anyway */ }
+  const mid = makeRand(hash(name) ^ seed).shuffle(order.slice(1, n - 1));
+  const out = [order[0], ...mid, order[n - 1]];
+  try { sessionStorage.setItem(key, JSON.stringify(out)); } catch (e) { /* ignore */ }
+  return out;
+}
+
+export function startShell(root, book, { name, seed, startPos = 1 }) {
+  const t = translator(book.lang);
+  const rec = book.props.recursos;
+  const url = (ref) => resourceUrl(ref, rec);
+  const audio = makeAudio(url);
+  const pages = book.pages;
+  const order = pageOrder(book, seed, name);
+  let index = -1; // in `order`
+  let pupil = '';
+  const maximise = book.flag('maximizar');
+
+  root.classList.add('zk');
+  root.setAttribute('lang', book.langCode === 'ca-valencia' ? 'ca-valencia' : book.langCode);
+  root.replaceChildren();
+
+  // Colours (an invalid value keeps the default).
+  const colours = {
+    '--zk-bg': cssColor(book.text('corfondo')) || '#FFFFFF',
+    '--zk-text': cssColor(book.text('cortexto')) || '#000000',
+    '--zk-band': cssColor(book.text('corbanda')) || '#E9EEF4',
+    '--zk-bar': cssColor(book.text('cornavega')) || '#DCE3EB',
+    '--zk-msg': cssColor(book.text('cormensaxes')) || '#000000',
+  };
+  colours['--zk-band-text'] = onColour(colours['--zk-band']);
+  colours['--zk-bar-text'] = onColour(colours['--zk-bar']);
+  for (const [k, v] of Object.entries(colours)) root.style.setProperty(k, v);
+
+  // Live region for feedback and announcements.
+  const live = h('p', { class: 'zk-live', role: 'status', 'aria-live': 'polite' });
+  const announce = (text) => {
+    live.textContent = '';
+    setTimeout(() => { live.textContent = String(text ?? ''); }, 30);
+  };
+
+  // ---- Links (the link rule). Menu and bar jumps respect the locks; a page's own links do not.
+  function follow(target, { own = false } = {}) {
+    const l = linkTarget(target, rec);
+    if (!l) return false;
+    if (l.kind === 'page') {
+      const i = order.indexOf(l.n);
+      if (i < 0) return false;
+      return go(i, { own });
+    }
+    if (l.kind === 'book') {
+      window.location.href = l.url;
+      return true;
+    }
+    window.open(l.url, '_blank', 'noopener');
+    return true;
+  }
+
+  /** An element that follows `target`: a link for addresses and files, a button for pages. */
+  function linkControl(target, label, cls, own = false) {
+    const l = linkTarget(target, rec);
+    if (l && l.kind !== 'page') {
+      const a = h('a', { class: cls, href: l.url }, label);
+      if (l.kind !== 'book') {
+        a.target = '_blank';
+        a.rel = 'noopener noreferrer';
+      }
+      return a;
+    }
+    const b = h('button', { type: 'button', class: cls }, label);
+    if (!l) b.disabled = true;
+    else b.addEventListener('click', () => follow(target, { own }));
+    return b;
+  }
+
+  // ---- Band
+  const band = h('header', { class: 'zk-band' });
+  const logoRef = book.text('logo').trim();
+  if (logoRef) {
+    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: book.text('titulo').trim() ? '' : 'Logo' });
+    img.addEventListener('error', () => img.remove());
+    const ir = book.attr('logo', 'ir').trim();
+    if (ir && linkTarget(ir, rec)) {
+      img.alt = book.text('titulo').trim() || 'Logo';
+      const c = linkControl(ir, img, 'zk-logo-link');
+      band.append(c);
+    } else band.append(img);
+  }
+  const titles = h('div', { class: 'zk-titles' });
+  if (book.text('titulo').trim()) titles.append(h('h1', { class: 'zk-title' }, book.text('titulo')));
+  if (book.text('subtitulo').trim()) titles.append(h('p', { class: 'zk-subtitle' }, book.text('subtitulo')));
+  const pupilEl = h('p', { class: 'zk-pupil' });
+  band.append(titles, pupilEl);
+  const skinTop = book.text('aspectosup').trim();
+  if (PICTURE.test(skinTop)) band.style.backgroundImage = `url("${url(skinTop)}")`, band.classList.add('zk-skin');
+
+  // ---- Menu
+  let menu = null;
+  if (book.links.length) {
+    const list = h('ul', { id: 'zk-menu-list' });
+    for (const l of book.links) list.append(h('li', null, linkControl(l.ir, l.text, 'zk-menu-item')));
+    const toggle = h('button', { type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list' },
+      h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
+    toggle.addEventListener('click', () => {
+      const open = toggle.getAttribute('aria-expanded') !== 'true';
+      toggle.setAttribute('aria-expanded', String(open));
+      menu.classList.toggle('zk-open', open);
+    });
+    menu = h('nav', { class: 'zk-menu', 'aria-label': t('menu') }, toggle, list);
+    const mode = book.text('modomenu').trim();
+    root.classList.add(mode === '1' ? 'zk-menu-row' : mode === '2' ? 'zk-menu-right' : 'zk-menu-left');
+  }
+
+  // ---- Page frame
+  const heading = h('h2', { class: 'zk-heading', tabindex: '-1' });
+  const headTools = h('div', { class: 'zk-head-tools' });
+  const area = h('div', { class: 'zk-area' });
+  const message = h('p', { class: 'zk-message', role: 'status', 'aria-live': 'polite' });
+  const checkBtn = h('button', { type: 'button', class: 'zk-check' }, t('check'));
+  const againBtn = h('button', { type: 'button', class: 'zk-again' }, t('tryAgain'));
+  const feedback = h('div', { class: 'zk-feedback' }, message, checkBtn, againBtn);
+  const foot = h('p', { class: 'zk-foot' });
+  const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
+  const fondo = book.text('imaxefondo').trim();
+  if (fondo) {
+    const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
+    const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
+    let op = parseInt(book.attr('imaxefondo', 'trans', '100'), 10);
+    if (!(op >= 0 && op <= 100)) op = 100;
+    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true' });
+    img.style.left = `${(px / 800) * 100}%`;
+    img.style.top = `${(py / 600) * 100}%`;
+    img.style.opacity = String(op / 100);
+    img.addEventListener('error', () => img.remove());
+    main.prepend(img);
+  }
+
+  // ---- Bar
+  const navBtn = (cls, sym, key) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key) },
+    h('span', { 'aria-hidden': 'true' }, sym));
+  const firstBtn = navBtn('zk-first', '\u23EE', 'first');
+  const prevBtn = navBtn('zk-prev', '\u25C0', 'previous');
+  const nextBtn = navBtn('zk-next', '\u25B6', 'next');
+  const lastBtn = navBtn('zk-last', '\u23ED', 'last');
+  const count = h('span', { class: 'zk-count' });
+  const tools = h('div', { class: 'zk-tools' });
+  const bar = h('footer', { class: 'zk-bar' },
+    h('nav', { class: 'zk-nav', 'aria-label': t('navigation') }, firstBtn, prevBtn, count, nextBtn, lastBtn), tools);
+  const imbarra = book.text('imbarra').trim();
+  const skinBottom = book.text('aspectoinf').trim();
+  if (PICTURE.test(skinBottom)) bar.style.backgroundImage = `url("${url(skinBottom)}")`, bar.classList.add('zk-skin');
+  else if (imbarra) bar.style.backgroundImage = `url("${url(imbarra)}")`, bar.classList.add('zk-barpic');
+
+  const tool = (cls, sym, key, fn) => {
+    const b = h('button', { type: 'button', class: 'zk-tool ' + cls, 'aria-label': t(key), title: t(key) },
+      h('span', { 'aria-hidden': 'true' }, sym));
+    b.addEventListener('click', fn);
+    tools.append(b);
+    return b;
+  };
+
+  // Help: the book's help file by the link rule, else the built-in card.
+  const axuda = book.text('axuda').trim();
+  tool('zk-help', '?', 'help', () => {
+    if (!(axuda && follow(axuda, { own: true }))) helpDialog(root, t);
+  });
+
+  // Report.
+  const host = makeHost({ book, seed, t, announce, link: follow, maximise, onResult: (pos, r) => result(pos, { result: r }) });
+  const activities = () => pages.filter((p) => host.isActivity(p.pos));
+  const solvedCount = () => activities().filter((p) => host.entry(p.pos).state.solved).length;
+  if (book.flag('informe')) {
+    tool('zk-report', '\u2637', 'report', () => reportDialog(root, t, {
+      pupil,
+      rows: activities().map((p) => ({ pos: p.pos, title: p.env.cabeceira, state: host.entry(p.pos).state })),
+    }));
+  }
+
+  // Background music and the sound button.
+  const sonido = book.text('sonido').trim();
+  let music = null;
+  function startMusic() {
+    if (!sonido || music) return Promise.resolve();
+    let vol = parseInt(book.attr('sonido', 'nivel', '100'), 10);
+    if (!(vol >= 0 && vol <= 100)) vol = 100;
+    music = audio.play(sonido, 'music', { loop: book.attr('sonido', 'modo') === '1', volume: vol / 100 });
+    return music ? music.play().catch((e) => { if (e && e.name === 'NotAllowedError') { music = null; throw e; } }) : Promise.resolve();
+  }
+  if (book.flag('botonson') || sonido) {
+    const b = tool('zk-mute', '\u266B', 'sound', () => {
+      setMuted(!isMuted());
+      for (const e of hostAudios()) e.muted = isMuted();
+      b.setAttribute('aria-pressed', String(!isMuted()));
+    });
+    b.setAttribute('aria-pressed', 'true');
+  }
+  const hostAudios = () => Array.from(root.querySelectorAll('audio'));
+
+  // Maximise: the stage may grow above 1:1, and a full-screen button.
+  if (maximise) {
+    root.classList.add('zk-max');
+    const fs = tool('zk-fullscreen', '\u26F6', 'fullscreen', () => {
+      if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
+      else if (root.requestFullscreen) root.requestFullscreen().catch(() => {});
+    });
+    fs.setAttribute('aria-pressed', 'false');
+    document.addEventListener('fullscreenchange', () => fs.setAttribute('aria-pressed', String(!!document.fullscreenElement)));
+  }
+
+  // About: author, identification, licence, attachments.
+  tool('zk-about', 'i', 'about', () => aboutDialog(root, t, book, url));
+
+  root.append(band);
+  if (menu) root.append(menu);
+  root.append(main, bar, live);
+
+  // ---- Evaluation feedback.
+  const sounds = { right: book.attr('correcto', 'son').trim(), wrong: book.attr('incorrecto', 'son').trim() };
+  function messageFor(page, r) {
+    const ev = page.env.evalua;
+    const own = ev ? (r === 'right' ? ev.crt : ev.icrt) : '';
+    if (own) return own;
+    const el = r === 'right' ? 'correcto' : 'incorrecto';
+    if (book.attr(el, 'modo') === '1' && book.text(el).trim()) return book.text(el);
+    return t(r);
+  }
+  function showMessage(text, kind) {
+    message.textContent = text;
+    message.className = 'zk-message' + (kind ? ' zk-' + kind : '');
+  }
+  function result(pos, r) {
+    const e = host.entry(pos);
+    if (r.result === 'right' || r.result === 'wrong') {
+      e.state.tries++;
+      e.state.last = r.result;
+      if (!e.state.solved) bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
+      if (r.result === 'right') e.state.solved = true;
+      if (sounds[r.result]) audio.play(sounds[r.result], 'effects');
+      if (order[index] === pos) {
+        showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
+        againBtn.hidden = !!e.view.selfFinishing || !e.view.activity;
+        updateNav();
+      }
+    } else if (order[index] === pos) {
+      showMessage(r.hint || t('answerAll'), 'hint');
+    }
+  }
+  checkBtn.addEventListener('click', () => {
+    const pos = order[index];
+    result(pos, host.check(pos));
+  });
+  againBtn.addEventListener('click', () => {
+    const pos = order[index];
+    host.reset(pos);
+    host.entry(pos).state.last = '';
+    showMessage('', '');
+    againBtn.hidden = true;
+  });
+
+  // ---- Navigation and locks.
+  function locks() {
+    const pos = order[index];
+    const e = host.entry(pos);
+    const fwd = e.page.env.nonpasar && !e.state.solved;
+    return { forward: fwd, back: e.page.env.atras };
+  }
+  function canGo(i, own) {
+    if (i < 0 || i >= order.length || i === index) return false;
+    if (own || index < 0) return true;
+    const l = locks();
+    return i > index ? !l.forward : !l.back;
+  }
+  const finalLink = book.text('final').trim();
+  function updateNav() {
+    const l = locks();
+    const last = index === order.length - 1;
+    firstBtn.disabled = index === 0 || l.back;
+    prevBtn.disabled = index === 0 || l.back;
+    lastBtn.disabled = last || l.forward;
+    const finish = last && !!linkTarget(finalLink, rec);
+    nextBtn.disabled = l.forward || (last && !finish);
+    nextBtn.setAttribute('aria-label', t(finish ? 'finish' : 'next'));
+    nextBtn.title = t(finish ? 'finish' : 'next');
+    count.textContent = t('pageOf', { n: index + 1, m: order.length });
+  }
+
+  // Sound that starts by itself needs a click first in most browsers: a start cover collects it.
+  let cover = null;
+  function needCover(err) {
+    if (cover || (err && err.name !== 'NotAllowedError')) return;
+    const btn = h('button', { type: 'button', class: 'zk-start' }, t('start'));
+    cover = h('div', { class: 'zk-cover' }, btn);
+    btn.addEventListener('click', () => {
+      cover.remove();
+      startMusic().catch(() => {});
+      const e = host.entry(order[index]);
+      if (e.page.env.son && e.page.env.son.auto) playPageSound(e);
+      heading.focus();
+    });
+    root.append(cover);
+    btn.focus();
+  }
+  function playPageSound(e) {
+    const b = headTools.querySelector('button.zk-sound');
+    if (!b) return;
+    if (b.getAttribute('aria-pressed') !== 'true') b.click();
+    const a = e.ctx && e.ctx.audio && e.ctx.audio.playing ? e.ctx.audio.playing('voice') : null;
+    if (a) a.play().catch(needCover);
+  }
+
+  function go(i, { own = false, focus = true } = {}) {
+    if (!canGo(i, own)) return false;
+    if (index >= 0) host.leave(order[index]);
+    index = i;
+    const pos = order[i];
+    const e = host.entry(pos);
+    const page = e.page;
+    heading.textContent = page.env.cabeceira.trim() ? page.env.cabeceira : t('pageOf', { n: i + 1, m: order.length });
+    heading.classList.toggle('zk-quiet', !page.env.cabeceira.trim());
+    foot.textContent = page.env.pe;
+    foot.hidden = !page.env.pe.trim();
+    headTools.replaceChildren();
+    if (page.env.son && e.ctx && e.ctx.audio) headTools.append(e.ctx.audio.button(page.env.son.src, t('playSound')));
+    if (page.env.mais) headTools.append(linkControl(page.env.mais.ir, '+ ' + page.env.mais.text, 'zk-more', true));
+    area.replaceChildren(e.view.el);
+    const activity = !!e.view.activity && !e.view.selfFinishing;
+    checkBtn.hidden = !activity;
+    againBtn.hidden = !(e.view.activity && !e.view.selfFinishing && e.state.last);
+    feedback.hidden = !e.view.activity;
+    showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
+    updateNav();
+    host.start(pos);
+    if (page.env.son && page.env.son.auto) playPageSound(e);
+    bridge.call('paxina', pos);
+    if (focus) heading.focus({ preventScroll: false });
+    area.scrollTop = 0;
+    return true;
+  }
+
+  firstBtn.addEventListener('click', () => go(0));
+  prevBtn.addEventListener('click', () => go(index - 1));
+  lastBtn.addEventListener('click', () => go(order.length - 1));
+  nextBtn.addEventListener('click', () => {
+    if (index === order.length - 1) follow(finalLink, { own: true });
+    else go(index + 1);
+  });
+
+  root.addEventListener('keydown', (ev) => {
+    if (ev.key === 'Enter' && (ev.ctrlKey || ev.metaKey)) {
+      if (!checkBtn.hidden) {
+        ev.preventDefault();
+        checkBtn.click();
+      }
+      return;
+    }
+    if (ev.key !== 'PageDown' && ev.key !== 'PageUp') return;
+    const tgt = ev.target;
+    if (tgt.closest && tgt.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"], [role=slider], [role=spinbutton], [role=listbox], [role=grid]')) return;
+    ev.preventDefault();
+    const b = ev.key === 'PageDown' ? nextBtn : prevBtn;
+    if (!b.disabled && !(ev.key === 'PageDown' && index === order.length - 1)) b.click();
+  });
+
+  const bridge = makeBridge(root, {
+    totalActiv: () => activities().length,
+    totalBen: () => solvedCount(),
+    setPupil: (name) => {
+      pupil = name;
+      pupilEl.textContent = name;
+    },
+  });
+
+  if (!pages.length) {
+    area.append(h('div', { class: 'zk-card', role: 'note' }, h('p', null, t('noPages'))));
+    [firstBtn, prevBtn, nextBtn, lastBtn].forEach((b) => { b.disabled = true; });
+    feedback.hidden = true;
+    return { go: () => false };
+  }
+
+  bridge.call('totalp', pages.length);
+  const startIndex = Math.max(0, order.indexOf(startPos));
+  go(startIndex, { own: true, focus: false });
+
+  if (sonido) startMusic().catch(needCover);
+
+  return { go: (i) => go(i), follow };
+}
