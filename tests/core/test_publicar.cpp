@@ -76,8 +76,10 @@ class Publicar : public ::testing::Test {
     return l;
   }
 
+  /// The Flash form (the web form has its own tests).
   OpcionsPublicar opcions(const std::string &nome = "Mi Libro") {
     OpcionsPublicar o;
+    o.chweb = false;
     o.donde = destino;
     o.nalmacen = "recursos";
     o.nlibro = nome;
@@ -100,6 +102,7 @@ class Publicar : public ::testing::Test {
 TEST(PublicarPaxina, BuiltInPageWithDefaults) {
   Propiedades p;
   OpcionsPublicar o;
+  o.chweb = false;
   o.nlibro = "libro.zuk";
   const std::vector<std::string> esperado = {
       "",
@@ -129,6 +132,7 @@ TEST(PublicarPaxina, AuthorTagsScormAndFixedWidth) {
   p.txtautor = "Ana";
   p.txtag = "sol, lúa";
   OpcionsPublicar o;
+  o.chweb = false;
   o.nlibro = "x.zuk";
   o.chscorm = true;
   o.txdimx = "640";

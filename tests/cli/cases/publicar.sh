@@ -60,9 +60,10 @@ with zipfile.ZipFile(path) as z:
 EOP
 }
 
+# Cases 1 to 4 publish the Flash form; the web form has its cases in publicar_web.sh.
 # 1. A plain publication: folder, cleaned names, the book named after its file.
 d=$pub_tmp/p1
-expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --resources recursos
+expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --resources recursos --player flash
 for f in mi_libro.zuk mi_libro.html zuk.swf recursos/a.jpg recursos/b.png recursos/Canci_on_1.mp3; do
   [ -f "$d/$f" ] || pub_fail "missing $f"
 done
@@ -73,7 +74,7 @@ grep -q '<son>Canci_on_1.mp3</son>' "$d/mi_libro.zuk" || pub_fail "cleaned sound
 
 # 2. Zip without SCORM, fixed width.
 d=$pub_tmp/p2
-expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --resources recursos --zip libro --width 640 --height 480
+expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --resources recursos --zip libro --width 640 --height 480 --player flash
 pub_zip "$d" libro.zip "recursos/Canci_on_1.mp3=$pub_tmp/orixe/Canción 1.mp3" "recursos/a.jpg=$pub_tmp/orixe/a.jpg" \
   "recursos/b.png=$pub_tmp/orixe/b.png" "libro.html=$d/libro.html" "libro.zuk=$d/libro.zuk" "zuk.swf=$d/zuk.swf"
 grep -qx '<body >' "$d/libro.html" || pub_fail "640 wide page body"
@@ -81,7 +82,8 @@ grep -q 'width="640" height="480"' "$d/libro.html" || pub_fail "640 wide object"
 
 # 3. SCORM with a metadata file.
 d=$pub_tmp/p3
-expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --resources recursos --zip paquete.zip --scorm --lom "$pub_tmp/lom.xml"
+expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --resources recursos --zip paquete.zip --scorm --lom "$pub_tmp/lom.xml" \
+  --player flash
 pub_zip "$d" paquete.zip "recursos/Canci_on_1.mp3=$pub_tmp/orixe/Canción 1.mp3" "recursos/a.jpg=$pub_tmp/orixe/a.jpg" \
   "recursos/b.png=$pub_tmp/orixe/b.png" "lom.xml=$pub_tmp/lom.xml" "imsmanifest.xml=@manifest" \
   "scormzuk.js=$(dirname "$0")/../../resources/data/scormzuk.js" "libro.html=$d/libro.html" "libro.zuk=$d/libro.zuk" \
@@ -90,7 +92,7 @@ grep -q 'src="scormzuk.js"' "$d/libro.html" || pub_fail "page without the SCORM 
 
 # 4. SCORM without HTML and without a subfolder: no page, no player.
 d=$pub_tmp/p4
-expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --no-html --zip libro --scorm
+expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --name libro --no-html --zip libro --scorm --player flash
 [ -e "$d/libro.html" ] && pub_fail "page written with --no-html"
 [ -e "$d/zuk.swf" ] && pub_fail "player written with --no-html"
 python3 - "$d/libro.zip" <<'EOP' || pub_fail "SCORM archive without a page"
