@@ -34,6 +34,7 @@ int main(int argc, char **argv) {
   o.empa = true;
   o.txtempa = "libro.zip";
   o.chscorm = true;
+  o.chweb = false;  // this run drives the SCORM script with a stand-in for the movie
   tormid::ChamadasPublicar c;
   c.preguntar = [](int) { return true; };
   tormid::Zip zip;
