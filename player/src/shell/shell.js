@@ -169,10 +169,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // ---- Bar
   const navBtn = (cls, sym, key) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key) },
     h('span', { 'aria-hidden': 'true' }, sym));
-  const firstBtn = navBtn('zk-first', '\u23EE', 'first');
-  const prevBtn = navBtn('zk-prev', '\u25C0', 'previous');
-  const nextBtn = navBtn('zk-next', '\u25B6', 'next');
-  const lastBtn = navBtn('zk-last', '\u23ED', 'last');
+  const firstBtn = navBtn('zk-first', '\u00AB', 'first');
+  const prevBtn = navBtn('zk-prev', '\u2039', 'previous');
+  const nextBtn = navBtn('zk-next', '\u203A', 'next');
+  const lastBtn = navBtn('zk-last', '\u00BB', 'last');
   const count = h('span', { class: 'zk-count' });
   const tools = h('div', { class: 'zk-tools' });
   const bar = h('footer', { class: 'zk-bar' },
@@ -230,7 +230,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // Maximise: the stage may grow above 1:1, and a full-screen button.
   if (maximise) {
     root.classList.add('zk-max');
-    const fs = tool('zk-fullscreen', '\u26F6', 'fullscreen', () => {
+    const fs = tool('zk-fullscreen', '\u2922', 'fullscreen', () => {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       else if (root.requestFullscreen) root.requestFullscreen().catch(() => {});
     });
