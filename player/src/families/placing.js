@@ -1,0 +1,192 @@
+// Geometry of the pages whose items sit at stage positions: puzzle pieces and their jigsaw
+// outlines, the cell under a point, snapping to a target, the series pattern and the tray of the
+// move-images page. Pure functions (no DOM), shared by puzzles.js and arrange.js.
+
+/** A stored number as an integer, or `def` when it is not one. */
+export function int(v, def = 0) {
+  const n = parseInt(String(v ?? '').trim(), 10);
+  return Number.isFinite(n) ? n : def;
+}
+
+/** An integer kept within lo…hi (`def` when not a number). */
+export function clampInt(v, lo, hi, def) {
+  return Math.max(lo, Math.min(hi, int(v, def)));
+}
+
+/**
+ * The size (w, h) scaled down, keeping its proportions, to fit within maxW × maxH; a size that
+ * already fits is kept. Sizes without area give the bounding box.
+ */
+export function fitSize(w, h, maxW, maxH) {
+  if (!(w > 0) || !(h > 0)) return { w: maxW, h: maxH };
+  const k = Math.min(1, maxW / w, maxH / h);
+  return { w: Math.round(w * k), h: Math.round(h * k) };
+}
+
+/**
+ * The board of a puzzle picture of natural size w × h: the picture at most `maxW` × `maxH`
+ * stage pixels, with the pieces' tray beside it (to the right when the board is not much wider
+ * than tall, else below). → {w, h, tray: {x, y, w, h}, width, height} in stage pixels.
+ */
+export function puzzleLayout(w, h, maxW = 420, maxH = 360, gap = 16) {
+  const b = fitSize(w, h, maxW, maxH);
+  const side = b.w <= b.h * 1.4;
+  const tray = side ? { x: b.w + gap, y: 0, w: b.w, h: b.h } : { x: 0, y: b.h + gap, w: b.w, h: b.h };
+  return { w: b.w, h: b.h, tray, width: tray.x + tray.w, height: tray.y + tray.h };
+}
+
+/**
+ * The tab signs of a jigsaw of rows × cols: `h[r][c]` is the edge between cell (r, c) and
+ * (r, c + 1), `v[r][c]` the edge between (r, c) and (r + 1, c); +1 means the tab sticks out of
+ * the first cell (right or down), −1 into it. `next()` gives numbers in [0, 1).
+ */
+export function jigsawEdges(rows, cols, next) {
+  const sign = () => (next() < 0.5 ? -1 : 1);
+  const h = [];
+  const v = [];
+  for (let r = 0; r < rows; r++) {
+    h.push([]);
+    v.push([]);
+    for (let c = 0; c < cols; c++) {
+      h[r].push(c < cols - 1 ? sign() : 0);
+      v[r].push(r < rows - 1 ? sign() : 0);
+    }
+  }
+  return { h, v };
+}
+
+/**
+ * The four sides of cell (r, c) as tab signs seen from the cell: +1 a tab out, −1 a blank in,
+ * 0 straight (the puzzle's border, or rectangular pieces when `edges` is null).
+ */
+export function pieceSides(edges, r, c) {
+  if (!edges) return { top: 0, right: 0, bottom: 0, left: 0 };
+  return {
+    top: r > 0 ? -edges.v[r - 1][c] : 0,
+    right: edges.h[r][c],
+    bottom: edges.v[r][c],
+    left: c > 0 ? -edges.h[r][c - 1] : 0,
+  };
+}
+
+// One side's points in its own frame: u along the side (0…1), v outwards (in cell units).
+function sidePoints(sign, depth) {
+  if (!sign) return [[0, 0]];
+  const R = depth * 0.45;
+  const cy = depth * 0.55;
+  const pts = [[0, 0], [0.5 - R * 0.8, 0]];
+  for (let i = 0; i <= 10; i++) {
+    const a = ((210 - 24 * i) * Math.PI) / 180; // from 210° over the top to −30°
+    pts.push([0.5 + R * Math.cos(a), (cy + R * Math.sin(a))]);
+  }
+  pts.push([0.5 + R * 0.8, 0]);
+  return pts.map(([u, v]) => [u, v * sign]);
+}
+
+/**
+ * The outline of a piece as a CSS `polygon()` in percentages of the piece's box, which is the
+ * cell grown by `margin` (a fraction of the cell) on every side so that tabs fit. The cell
+ * itself spans margin…1 + margin in cell units; straight sides lie on the cell's edges.
+ */
+export function piecePolygon(sides, margin) {
+  const box = 1 + 2 * margin;
+  const pts = [];
+  const add = (x, y) => pts.push([x, y]);
+  // Clockwise: top left→right (outwards = up), right top→bottom (outwards = right),
+  // bottom right→left (outwards = down), left bottom→top (outwards = left).
+  for (const [u, v] of sidePoints(sides.top, margin)) add(margin + u, margin - v);
+  for (const [u, v] of sidePoints(sides.right, margin)) add(1 + margin + v, margin + u);
+  for (const [u, v] of sidePoints(sides.bottom, margin)) add(1 + margin - u, 1 + margin + v);
+  for (const [u, v] of sidePoints(sides.left, margin)) add(margin - v, 1 + margin - u);
+  const pc = (n) => `${+((n / box) * 100).toFixed(2)}%`;
+  return `polygon(${pts.map(([x, y]) => `${pc(x)} ${pc(y)}`).join(',')})`;
+}
+
+/**
+ * Where piece (r, c) of a rows × cols board of w × h stage pixels sits when placed, with its
+ * picture offset: {left, top, width, height, bgX, bgY} (the box grown by `margin`).
+ */
+export function pieceBox(r, c, rows, cols, w, h, margin = 0) {
+  const cw = w / cols;
+  const ch = h / rows;
+  return {
+    left: (c - margin) * cw,
+    top: (r - margin) * ch,
+    width: cw * (1 + 2 * margin),
+    height: ch * (1 + 2 * margin),
+    bgX: -(c - margin) * cw,
+    bgY: -(r - margin) * ch,
+  };
+}
+
+/** The cell index (row × cols + col) under stage point (x, y) of a board at (0, 0), or −1. */
+export function cellAt(x, y, rows, cols, w, h) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return -1;
+  return Math.floor((y / h) * rows) * cols + Math.floor((x / w) * cols);
+}
+
+/** A client point → stage coordinates, given the stage's client rectangle and its width. */
+export function toStage(clientX, clientY, rect, stageWidth) {
+  const k = rect.width / stageWidth || 1;
+  return { x: (clientX - rect.left) / k, y: (clientY - rect.top) / k };
+}
+
+/**
+ * The target that an item at (x, y) snaps to: the nearest of `targets` ({x, y} top-left
+ * corners) whose corner lies within `tolerance` pixels on both axes and that `accepts(i)`, or −1.
+ */
+export function snapIndex(x, y, targets, tolerance, accepts = () => true) {
+  let best = -1;
+  let bestD = Infinity;
+  targets.forEach((t, i) => {
+    const dx = Math.abs(t.x - x);
+    const dy = Math.abs(t.y - y);
+    if (dx > tolerance || dy > tolerance || !accepts(i)) return;
+    const d = dx * dx + dy * dy;
+    if (d < bestD) {
+      bestD = d;
+      best = i;
+    }
+  });
+  return best;
+}
+
+/**
+ * The series of `cells` cells over `n` pictures: `order` the pattern (picture indices, one
+ * cycle), `cells` picture index per cell, `blanks` the `blanks` cells left to fill, chosen among
+ * the cells after the first full cycle so that the pattern can be seen. `rand.shuffle` gives
+ * the random pattern when `random`; `rand.int` chooses the blanks.
+ */
+export function seriesPlan(n, { cells = 12, blanks = 4, random = false, rand }) {
+  if (n < 1) return { order: [], cells: [], blanks: [] };
+  const base = [...Array(n).keys()];
+  const order = random && n > 1 ? rand.shuffle(base) : base;
+  const seq = [...Array(cells).keys()].map((i) => order[i % n]);
+  const free = [...Array(cells).keys()].filter((i) => i >= n);
+  const chosen = [];
+  while (chosen.length < Math.min(blanks, free.length)) {
+    const k = free.splice(rand.int(free.length), 1)[0];
+    chosen.push(k);
+  }
+  chosen.sort((a, b) => a - b);
+  return { order, cells: seq, blanks: chosen };
+}
+
+/** Slot i (0…5) of the move-images tray: a box of 2 columns × 3 rows beside the picture area. */
+export function traySlot(i, x0 = 570, w = 200, h = 400) {
+  const sw = w / 2;
+  const sh = h / 3;
+  return { x: x0 + (i % 2) * sw, y: 5 + Math.floor(i / 2) * sh, w: sw - 6, h: sh - 6 };
+}
+
+/** The scale that fits w × h into a box bw × bh (never above 1). */
+export function fitScale(w, h, bw, bh) {
+  if (!(w > 0) || !(h > 0)) return 1;
+  return Math.min(1, bw / w, bh / h);
+}
+
+/** Seconds as m:ss. */
+export function clock(seconds) {
+  const s = Math.max(0, Math.ceil(seconds));
+  return `${Math.floor(s / 60)}:${String(s % 60).padStart(2, '0')}`;
+}
