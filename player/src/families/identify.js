@@ -14,24 +14,25 @@ function rows(ctx, type, asks, fill) {
     const row = { it, i, el: h('div', { class: 'zk-m-place' }) };
     row.label = h('span', { class: 'zk-m-label' });
     if (type === 22) {
-      row.sound = own(ctx.audio.button(it.son, ''));
-      row.label.append(row.sound);
+      row.caption = h('span', { class: 'zk-m-num' });
+      row.label.append(row.caption);
     } else {
-      row.img = ctx.img(it.pic, '');
-      row.label.append(row.img);
-      if (it.son) row.label.append(own(ctx.audio.button(it.son, tx(ctx, 'playSound'))));
+      row.picBox = h('span', { class: 'zk-m-pic' });
+      row.label.append(row.picBox);
+    }
+    if (it.son) {
+      row.sound = own(ctx.audio.button(it.son, ''));
+      if (type === 22) row.label.prepend(row.sound);
+      else row.label.append(row.sound);
     }
     row.el.append(row.label);
     fill(row);
     row.number = (n) => {
       const name = tx(ctx, key, { n });
       row.name = name;
-      if (row.img) row.img.setAttribute('alt', name);
-      if (row.sound) {
-        row.sound.setAttribute('aria-label', name);
-        const l = row.sound.querySelector('.zk-sound-label');
-        if (l) l.textContent = name;
-      }
+      if (row.picBox) picture(ctx, row.picBox, it.pic, name);
+      if (row.caption) row.caption.textContent = name;
+      if (row.sound) row.sound.setAttribute('aria-label', `${ctx.t('playSound')} ${n}`);
       if (row.input) row.input.setAttribute('aria-label', name);
       if (row.hole) row.el.setAttribute('aria-label', name);
     };
@@ -46,6 +47,14 @@ function rows(ctx, type, asks, fill) {
   };
   order();
   return { list, grid, order };
+}
+
+/** Puts picture `ref` named `name` into `box`, or renames the one there (a picture, or the
+ *  placeholder of a missing file). Made on first use so that a placeholder gets the same name. */
+function picture(ctx, box, ref, name) {
+  const pic = box.firstElementChild;
+  if (!pic) box.append(ctx.img(ref, name));
+  else pic.setAttribute(pic.tagName === 'IMG' ? 'alt' : 'aria-label', name);
 }
 
 // Sound pages show their pictures once solved; before, a picture would give the sound away.
@@ -114,12 +123,11 @@ function dragView(ctx, type, model) {
     board.place(row.el, row.hole);
   });
   const pictures = model.mode === 'pictures';
-  const tiles = model.tiles.map((v) => (pictures ? { v, img: ctx.img(v, '') } : { v }))
-    .map((t) => ({ ...t, el: board.tile(t.v, t.img || t.v) }));
+  const tiles = model.tiles.map((v) => (pictures ? { v, el: board.tile(v) } : { v, el: board.tile(v, v) }));
   const deal = () => {
     const order2 = ctx.rand.shuffle(tiles);
     // Picture tiles are numbered by their place in the bank, so the name says nothing.
-    if (pictures) order2.forEach((t, k) => t.img.setAttribute('alt', tx(ctx, 'picture', { n: k + 1 })));
+    if (pictures) order2.forEach((t, k) => picture(ctx, t.el, t.v, tx(ctx, 'picture', { n: k + 1 })));
     board.deal(order2.map((t) => t.el));
   };
   deal();
@@ -158,15 +166,16 @@ function chooseView(ctx, page) {
   const list = cards.map((c, i) => {
     const b = h('button', { type: 'button', class: 'zk-m-card', 'aria-pressed': 'false' });
     if (colour) Object.assign(b.style, { background: colour, color: ink });
-    const img = c.pic ? ctx.img(c.pic, '') : null;
-    if (img) b.append(img);
+    // With a text the card is named by it; its picture (or missing-file placeholder) is decoration.
+    const picBox = c.pic ? h('span', { class: 'zk-m-pic', 'aria-hidden': c.text ? 'true' : null }) : null;
+    if (picBox) b.append(picBox);
     if (c.text) b.append(h('span', {}, c.text));
     b.append(h('span', { class: 'zk-m-tick', 'aria-hidden': 'true' }, '\u2713'));
     b.addEventListener('click', () => {
       b.setAttribute('aria-pressed', b.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
       clear();
     });
-    return { c, i, b, img };
+    return { c, i, b, picBox };
   });
   function clear() {
     for (const [b, m] of marks) {
@@ -179,7 +188,7 @@ function chooseView(ctx, page) {
   const order = () => {
     ctx.rand.shuffle(list).forEach((card, k) => {
       // A card with a text is named by it; a picture alone by its place.
-      if (card.img) card.img.setAttribute('alt', card.c.text ? '' : tx(ctx, 'picture', { n: k + 1 }));
+      if (card.picBox) picture(ctx, card.picBox, card.c.pic, card.c.text ? '' : tx(ctx, 'picture', { n: k + 1 }));
       grid.append(card.b);
     });
   };

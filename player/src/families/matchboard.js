@@ -47,6 +47,7 @@ const CSS = `
 .zk-m-boxname{position:relative;z-index:1;font-weight:bold;text-align:center;background:rgba(255,255,255,.75);
   border-radius:.25rem;padding:.1rem .3rem}
 .zk-m-box .zk-m-hole{position:relative;z-index:1;flex:1 1 auto;align-content:flex-start;border:none}
+.zk-m-pic{display:flex;justify-content:center;max-width:100%}
 .zk-m-num{font-weight:bold;min-width:1.4rem}
 .zk-m-input{font:inherit;flex:1 1 8rem;min-width:0;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}
 .zk-m-no{animation:zk-m-shake .35s}
