@@ -31,7 +31,7 @@ export function cliPath() {
 // with the same esbuild command as the build), so a change to player/src is tested without
 // rebuilding the program. TORMID_PLAYER_SRC=0 keeps the player the program embeds (ctest does).
 let bundled = null;
-function playerFromSources() {
+export function playerFromSources() {
   if (bundled) return bundled;
   const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-player-')), 'tormid-player.js');
   execFileSync(process.env.ESBUILD || 'esbuild', [path.join(repo, 'player/src/main.js'), '--bundle', '--format=iife',
@@ -62,14 +62,19 @@ export function publishFixture(name, { seed, args = [], text } = {}) {
   fs.writeFileSync(bookFile, local);
   const dir = path.join(root, 'pub');
   execFileSync(cliPath(), ['publish', bookFile, '--dest', dir, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
-  if (process.env.TORMID_PLAYER_SRC !== '0' && fs.existsSync(path.join(dir, 'tormid-player.js'))) {
-    fs.copyFileSync(playerFromSources(), path.join(dir, 'tormid-player.js'));
-  }
+  usePlayerFromSources(dir);
   const pages = fs.readdirSync(dir).filter((f) => f.endsWith('.html'));
   const html = pages.length ? path.join(dir, pages.find((p) => p === `${name.toLowerCase()}.html`) || pages[0]) : null;
   const zuk = fs.readdirSync(dir).find((f) => f.endsWith('.zuk'));
   const book = zuk ? readBook(fs.readFileSync(path.join(dir, zuk), 'utf8')) : readBook(local);
   return { dir, html, book, fixture: readBook(local), name, seed, t: translator(book.lang) };
+}
+
+/** Puts the player bundled from the sources into `dir` unless TORMID_PLAYER_SRC=0 (see above). */
+export function usePlayerFromSources(dir) {
+  if (process.env.TORMID_PLAYER_SRC !== '0' && fs.existsSync(path.join(dir, 'tormid-player.js'))) {
+    fs.copyFileSync(playerFromSources(), path.join(dir, 'tormid-player.js'));
+  }
 }
 
 /** A headless Chromium (close it when done). */
