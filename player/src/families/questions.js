@@ -2,7 +2,7 @@
 // (19), spelling (43) and dictation (45).
 import {
   h, ensureStyle, say, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
-  fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words,
+  fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
 
 const CSS = `
@@ -172,7 +172,9 @@ function secret(page, ctx) {
   const back = keypad.querySelector('.zk-key-back');
   if (back) back.remove(); // nothing to take back: a guess is final
   const keys = () => Array.from(keypad.querySelectorAll('button'));
-  const el = h('div', {class: 'tq-secret'}, clue, picture, wordBox, status, h('div', {class: 'tq-keys'}, keypad));
+  const again = h('button', {type: 'button', class: 'tq-again', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
+    say(ctx, 'tryAgain', 'Try again'));
+  const el = h('div', {class: 'tq-secret'}, clue, picture, wordBox, status, h('div', {class: 'tq-keys'}, keypad), again);
 
   function shown(i) { return !isGuessable(chars[i]) || guessed.has(letterKey(chars[i], exact)) || over; }
   function draw() {
@@ -192,6 +194,7 @@ function secret(page, ctx) {
       b.disabled = !!over || guessed.has(k) || wrong.includes(k);
     }
     if (picture) picture.hidden = hidePicture && over !== 'right';
+    again.hidden = over !== 'wrong';
   }
   function guess(raw) {
     if (over || !raw || raw === '\b') return;
@@ -377,18 +380,23 @@ function wordsearch(page, ctx) {
     if (!drag || e.pointerId !== drag.id) return;
     const d = drag;
     drag = null;
-    if (!d.moved) return;
+    // The click that follows goes to the grid (the pointer was captured): handled here instead.
     swallowClick = true;
     setTimeout(() => { swallowClick = false; }, 0);
-    if (cancel) preview(null, null);
-    else choose(d.from, d.to);
+    if (cancel || finished) preview(null, null);
+    else if (d.moved) choose(d.from, d.to);
+    else {
+      moveCursor(d.from[0], d.from[1]);
+      pick(d.from);
+    }
   };
   grid.addEventListener('pointerup', (e) => endDrag(e, false));
   grid.addEventListener('pointercancel', (e) => endDrag(e, true));
   grid.addEventListener('click', (e) => {
+    // A click without a pointer before it (assistive technology); Enter and Space are handled on
+    // keydown and do not click.
     const rc = cellOf(e.target);
     if (!rc || swallowClick || finished) return;
-    if (e.detail === 0) return; // Enter and Space are handled on keydown
     moveCursor(rc[0], rc[1]);
     pick(rc);
   });
@@ -536,6 +544,8 @@ export default {
   types: [1, 4, 10, 19, 43, 45],
   build(page, ctx) {
     style();
-    return builders[page.type](page, ctx);
+    const view = builders[page.type](page, ctx);
+    if (page.type !== 19) view.el = withPicture(page, ctx, view.el);
+    return view;
   },
 };

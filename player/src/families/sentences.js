@@ -1,6 +1,6 @@
 // Page family "sentences": sentences (8), gap filling (18), ordering (34), sentences with images
 // (48) and letters (50).
-import { h, ensureStyle, say, firstAlternative, orderParts, isGuessable, tileBoard } from './textkit.js';
+import { h, ensureStyle, say, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
 
 const CSS = `
 .tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0;padding:0;list-style:none}
@@ -276,6 +276,8 @@ export default {
   types: [8, 18, 34, 48, 50],
   build(page, ctx) {
     style();
-    return builders[page.type](page, ctx);
+    const view = builders[page.type](page, ctx);
+    view.el = withPicture(page, ctx, view.el);
+    return view;
   },
 };

@@ -14,7 +14,7 @@ export function h(tag, attrs = {}, ...children) {
     else if (k in el && typeof v !== 'string') el[k] = v;
     else el.setAttribute(k, v === true ? '' : String(v));
   }
-  for (const c of children.flat()) {
+  for (const c of children.flat(Infinity)) {
     if (c === null || c === undefined || c === false) continue;
     el.append(typeof c === 'string' || typeof c === 'number' ? String(c) : c);
   }
@@ -392,4 +392,22 @@ export function tileBoard(ctx, parts, {layout = 'slots', label = '', typing = fa
   }
   reset();
   return {el, bank, line, slots, tiles, answer, complete, mark, clearMarks, reset, destroy: () => dnd.destroy()};
+}
+
+// ---- Page picture --------------------------------------------------------------------------
+
+const PIC_CSS = `
+.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}
+.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}
+.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}
+.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}
+`;
+
+/** The page's own picture (`imaxe` of every page) beside the activity, above it when narrow. */
+export function withPicture(page, ctx, content) {
+  const im = page.env && page.env.imaxe;
+  if (!im || !im.src) return content;
+  ensureStyle('tq-pic-style', PIC_CSS);
+  return h('div', {class: 'tq-withpic'}, h('div', {class: 'tq-main'}, content),
+    h('div', {class: 'tq-pagepic'}, ctx.img(im.src, im.alt || '')));
 }
