@@ -220,12 +220,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (book.flag('botonson') || sonido) {
     const b = tool('zk-mute', '\u266B', 'sound', () => {
       setMuted(!isMuted());
-      for (const e of hostAudios()) e.muted = isMuted();
       b.setAttribute('aria-pressed', String(!isMuted()));
     });
     b.setAttribute('aria-pressed', 'true');
   }
-  const hostAudios = () => Array.from(root.querySelectorAll('audio'));
 
   // Maximise: the stage may grow above 1:1, and a full-screen button.
   if (maximise) {

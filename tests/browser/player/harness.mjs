@@ -77,13 +77,13 @@ export function usePlayerFromSources(dir) {
   }
 }
 
-/** A headless Chromium (close it when done). */
-export function launch() {
+/** A headless Chromium (close it when done); `autoplay: false` keeps the browser's own sound policy. */
+export function launch({ autoplay = true } = {}) {
   return chromium.launch({
     executablePath: CHROMIUM,
     headless: true,
     args: ['--headless=new', '--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--autoplay-policy=no-user-gesture-required', '--mute-audio'],
+      ...(autoplay ? ['--autoplay-policy=no-user-gesture-required'] : []), '--mute-audio'],
   });
 }
 

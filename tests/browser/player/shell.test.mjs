@@ -226,3 +226,72 @@ test('the guard reports a request outside the published folder', async () => {
   assert.throws(() => expectClean(o, { ignore: [/Failed to load resource/] }), /outside the published folder/);
   await o.close();
 });
+
+// Records every sound the page starts: [file, volume, loop, muted].
+function spyOnSound(page) {
+  return page.addInitScript(() => {
+    window.__played = [];
+    const play = HTMLMediaElement.prototype.play;
+    HTMLMediaElement.prototype.play = function () {
+      window.__played.push([this.src.split('/').pop(), this.volume, this.loop, this.muted]);
+      return play.call(this);
+    };
+  });
+}
+
+test('music, page sound and the start cover when the browser wants a click first', async () => {
+  const pub = publishFixture('shell_sound');
+  // A browser without the autoplay switch refuses sound before a click.
+  const strict = await launch({ autoplay: false });
+  try {
+    const context = await strict.newContext();
+    const page = await context.newPage();
+    await spyOnSound(page);
+    await page.goto(`file://${pub.html}?seed=1`);
+    const start = page.getByRole('button', { name: pub.t('start') });
+    await start.waitFor();
+    assert.equal(await start.evaluate((b) => b === document.activeElement), true);
+    await start.click();
+    assert.equal(await start.count(), 0);
+    await page.waitForFunction(() => window.__played.filter(([f]) => f === 'beep.ogg').length >= 3);
+    const played = await page.evaluate(() => window.__played);
+    assert.deepEqual(played.find(([, v]) => v < 1), ['beep.ogg', 0.4, true, false], 'music at 40 %, repeating');
+    // The sound button (shown because there is music) mutes everything.
+    const sound = page.getByRole('button', { name: pub.t('sound') });
+    assert.equal(await sound.getAttribute('aria-pressed'), 'true');
+    await sound.click();
+    assert.equal(await sound.getAttribute('aria-pressed'), 'false');
+    await page.getByRole('button', { name: pub.t('playSound') }).click();
+    assert.equal((await page.evaluate(() => window.__played)).pop()[3], true, 'muted');
+    assert.equal(await page.getByRole('button', { name: pub.t('fullscreen') }).count(), 1);
+    await context.close();
+  } finally {
+    await strict.close();
+  }
+});
+
+test('pages without order: the first and last stay, the rest are shuffled once per session', async () => {
+  const pub = publishFixture('shell_sound');
+  const o = await openBook(browser, pub);
+  const seen = async () => {
+    const out = [];
+    for (let n = 1; n <= 6; n++) {
+      await goTo(o.page, n);
+      out.push(await heading(o.page).textContent());
+    }
+    return out;
+  };
+  const first = await seen();
+  assert.equal(first[0], 'P1');
+  assert.equal(first[5], 'P6');
+  assert.deepEqual(first.slice().sort(), ['P1', 'P2', 'P3', 'P4', 'P5', 'P6']);
+  assert.notDeepEqual(first, ['P1', 'P2', 'P3', 'P4', 'P5', 'P6']);
+  // Reports keep the file positions.
+  const pos = o.calls.filter(([n]) => n === 'paxina').map(([, v]) => Number(v));
+  assert.deepEqual(first.map((hd) => Number(hd.slice(1))), [...new Set(pos)]);
+  await o.page.reload();
+  await o.page.waitForSelector('#objzuk.zk');
+  assert.deepEqual(await seen(), first);
+  expectClean(o);
+  await o.close();
+});
