@@ -7,7 +7,7 @@ addStyle('zk-grids', `
 .zg{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
 .zg-pair{display:flex;flex-wrap:wrap;gap:1.2rem;align-items:flex-start}
 .zg-grid{display:grid;grid-template-columns:repeat(8,1.9rem);gap:2px;background:#888;border:2px solid #888}
-.zg-sq{box-sizing:border-box;width:1.9rem;height:1.9rem;border:0;padding:0;margin:0;font:inherit;
+.zg-grid .zg-sq{box-sizing:border-box;width:1.9rem;height:1.9rem;min-width:0;min-height:0;border:0;padding:0;margin:0;font:inherit;
   font-size:.75rem;background:#fff;color:#000;display:flex;align-items:center;justify-content:center}
 .zg-sq.zg-dark{color:#fff}
 button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
