@@ -295,3 +295,24 @@ test('pages without order: the first and last stay, the rest are shuffled once p
   expectClean(o);
   await o.close();
 });
+
+test('a page that still holds the old embedding object gets the player in its place', async () => {
+  const page = path.join(shell.dir, 'legacy.html');
+  fs.writeFileSync(page, `<html><head><meta charset="utf-8"><title>x</title></head><body>
+<object type="application/x-shockwave-flash" id="objzuk" data="zuk.swf?libro=shell.zuk" width="700" height="500" align="top">
+<param name="FlashVars" value="libro=shell.zuk"/></object>
+<script src="shell.zuk.js"></script><script src="tormid-player.js"></script></body></html>`);
+  const o = await openBook(browser, { dir: shell.dir, html: page });
+  assert.equal(await heading(o.page).textContent(), 'Welcome');
+  assert.deepEqual(await o.page.evaluate(() => {
+    const r = document.getElementById('objzuk').getBoundingClientRect();
+    return [document.querySelectorAll('object').length, r.width, r.height];
+  }), [0, 700, 500]);
+  // About: author, licence and the attachments, linked by their cleaned names.
+  await o.page.getByRole('button', { name: shell.t('about') }).click();
+  const about = o.page.getByRole('dialog');
+  assert.match(await about.textContent(), /Ana.*CC BY 4\.0/s);
+  assert.equal(await about.getByRole('link', { name: 'red.png' }).getAttribute('href'), 'red.png');
+  expectClean(o);
+  await o.close();
+});
