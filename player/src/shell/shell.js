@@ -409,6 +409,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   bridge.call('totalp', pages.length);
   const startIndex = Math.max(0, order.indexOf(startPos));
   go(startIndex, { own: true, focus: false });
+  if (typeof performance !== 'undefined' && performance.mark) performance.mark('zk-first-page');
 
   if (sonido) startMusic().catch(needCover);
 
