@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "core/escritor.h"
@@ -12,6 +14,11 @@
 namespace tormid {
 
 namespace fs = std::filesystem;
+
+namespace {
+/// The preview's book file.
+const std::string kLibroVista = "temp_zuk.zuk";
+}  // namespace
 
 std::string cartafolvista() {
   std::string base;
@@ -30,8 +37,7 @@ std::string cartafolvista() {
 std::vector<std::string> paxinavista(int npax) {
   using namespace fragmento;
   auto s = [](std::string_view v) { return std::string(v); };
-  const std::string n = std::to_string(npax);
-  const std::string xogador = "zuk.swf?libro=temp_zuk.zuk&npax=" + n;
+  const std::string atributos = "data-npax=\"" + std::to_string(npax) + "\" data-preview=\"1\"";
   return {s(F1),
           s(F2),
           s(F3),
@@ -39,14 +45,7 @@ std::vector<std::string> paxinavista(int npax) {
           "<title>zuk" + s(F7),
           s(F8),
           s(F10),
-          s(F12) + "zuk.swf?npax=" + n + s(F13) + "100%" + s(F14) + "100%" + s(F15),
-          s(F16),
-          s(F17) + xogador + s(F27),
-          s(F18),
-          s(F19) + "temp_zuk.zuk" + "\" />",
-          s(F20),
-          s(F21) + xogador + s(F27),
-          s(F22),
+          marcaweb(kLibroVista, "100%", "100%", atributos),
           s(F24),
           s(F25)};
 }
@@ -57,10 +56,17 @@ std::string escribirvista(Libro &libro, const std::string &cartafol, int npax) {
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) fs::create_directory(dir, ec);
   if (!fs::is_directory(dir, ec)) return {};
-  gardalocal(libro, dir + "temp_zuk.zuk");
+  // The book in its local form, then the same text as the script the player reads from disk.
+  const std::string libroarq = dir + kLibroVista;
+  std::string texto;
+  if (gardalocal(libro, libroarq)) {
+    std::ifstream f(libroarq, std::ios::binary);
+    texto.assign(std::istreambuf_iterator<char>(f), {});
+  }
+  escribirarquivo(dir + nomescriptlibro(kLibroVista), scriptlibro(kLibroVista, texto));
   const std::string paxina = dir + "temp_zuk.htm";
   if (!escribirarquivo(paxina, unirlinhas(paxinavista(npax)))) return {};
-  escribirarquivo(dir + "zuk.swf", tormid_recurso("zukswf"));
+  escribirarquivo(dir + std::string(kXogadorWeb), tormid_recurso("zukplayer"));
   return paxina;
 }
 
@@ -70,7 +76,10 @@ void limparvista(const std::string &cartafol) {
   if (dir.back() != '/') dir += '/';
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) return;
-  for (const char *f : {"zuk.swf", "temp_zuk.zuk", "temp_zuk.htm"}) fs::remove(dir + f, ec);
+  // "zuk.swf" too: the movie that earlier versions previewed with.
+  for (const std::string &f : {std::string("zuk.swf"), std::string(kLibroVista), nomescriptlibro(kLibroVista),
+                               std::string("temp_zuk.htm"), std::string(kXogadorWeb)})
+    fs::remove(dir + f, ec);
   fs::remove(dir, ec);  // only removes an empty folder
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Preview: the book in its local form, a fixed HTML page and the player movie written into a
-// private temporary folder, which the editor then has the desktop open.
+// Preview: the book in its local form (and as the script the web player reads), a fixed HTML
+// page and the web player written into a private temporary folder, which the editor then has the
+// desktop open.
 
 #include <string>
 #include <vector>
@@ -13,16 +14,18 @@ namespace tormid {
 /// "/tmp/"), with a trailing "/", followed by "temp_zuk/".
 std::string cartafolvista();
 
-/// The lines of the preview page that starts the player at page `npax`.
+/// The lines of the preview page that starts the web player at page `npax`.
 std::vector<std::string> paxinavista(int npax);
 
 /// Writes the preview into `cartafol` (created, one level, when missing): "temp_zuk.zuk" in the
-/// local form, "temp_zuk.htm" starting at page `npax` and "zuk.swf". Returns the path of the page
-/// to open, or an empty text when the page could not be written (then nothing is to be opened).
+/// local form, the same as the script "temp_zuk.zuk.js", "temp_zuk.htm" starting at page `npax`
+/// and the player "tormid-player.js". Returns the path of the page to open, or an empty text when
+/// the page could not be written (then nothing is to be opened).
 std::string escribirvista(Libro &libro, const std::string &cartafol, int npax);
 
-/// Clean-up at exit: deletes the three preview files in `cartafol` where they exist, then removes
-/// the folder if it is empty. Failures are ignored; an empty `cartafol` does nothing.
+/// Clean-up at exit: deletes the preview files in `cartafol` where they exist (and the "zuk.swf"
+/// of earlier previews), then removes the folder if it is empty. Failures are ignored; an empty `cartafol`
+/// does nothing.
 void limparvista(const std::string &cartafol);
 
 /// What the publish tab's preview button does: the page to open, or the interface text to show

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <recursos.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
+#include "core/publicar.h"
 #include "core/vista.h"
 
 using namespace tormid;
@@ -19,19 +22,21 @@ std::string ler(const fs::path &p) {
 }  // namespace
 
 TEST(Vista, PageStartsAtPage) {
-  const auto l = paxinavista(7);
-  ASSERT_EQ(l.size(), 17u);
-  EXPECT_EQ(l[0], "");
-  EXPECT_EQ(l[4], "<title>zuk</title>");
-  EXPECT_EQ(l[6], "<body  style=\"height:100%;width:100%;margin:0;\" >");
-  EXPECT_EQ(l[7],
-            "<object type=\"application/x-shockwave-flash\" id=\"objzuk\" data=\"zuk.swf?npax=7\" "
-            "width=\"100%\" height=\"100%\" align=\"top\" >");
-  EXPECT_EQ(l[9], "<param name=\"movie\" value=\"zuk.swf?libro=temp_zuk.zuk&npax=7\"/>");
-  EXPECT_EQ(l[11], "<param name=\"FlashVars\" value=\"libro=temp_zuk.zuk\" />");
-  EXPECT_EQ(l[12], "<param name=\"allowFullScreen\" value=\"true\" />");
-  EXPECT_EQ(l[13], "<param name=\"src\" value=\"zuk.swf?libro=temp_zuk.zuk&npax=7\"/>");
-  EXPECT_EQ(l[16], "</html>");
+  const std::vector<std::string> esperado = {
+      "",
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"es\" lang=\"es\"> ",
+      "<head>",
+      "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /> ",
+      "<title>zuk</title>",
+      "</head> ",
+      "<body  style=\"height:100%;width:100%;margin:0;\" >",
+      "<div id=\"objzuk\" data-libro=\"temp_zuk.zuk\" data-npax=\"7\" data-preview=\"1\" "
+      "style=\"width:100%;height:100%\"></div><script src=\"temp_zuk.zuk.js\"></script>"
+      "<script src=\"tormid-player.js\"></script>",
+      "</body>",
+      "</html>",
+  };
+  EXPECT_EQ(paxinavista(7), esperado);
 }
 
 TEST(Vista, TemporaryFolderFromEnvironment) {
@@ -58,7 +63,7 @@ TEST(Vista, TemporaryFolderFromEnvironment) {
   }
 }
 
-TEST(Vista, WritesThreeFilesAndCleansUp) {
+TEST(Vista, WritesTheWebPlayerAndCleansUp) {
   const fs::path base = fs::temp_directory_path() / ("tormid-vista-" + std::to_string(::getpid()));
   fs::remove_all(base);
   fs::create_directories(base);
@@ -69,10 +74,17 @@ TEST(Vista, WritesThreeFilesAndCleansUp) {
   l.actual().campos[14] = "/home/ana/Imaxes/Festa de Nadal.jpg";
   EXPECT_EQ(escribirvista(l, dir, 1), dir + "temp_zuk.htm");
   EXPECT_EQ(escribirvista(l, dir, 3), dir + "temp_zuk.htm");  // a second preview overwrites
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3);
-  EXPECT_NE(ler(dir + "temp_zuk.zuk").find("/home/ana/Imaxes/Festa de Nadal.jpg"), std::string::npos);
-  EXPECT_NE(ler(dir + "temp_zuk.htm").find("zuk.swf?npax=3\""), std::string::npos);
-  EXPECT_EQ(ler(dir + "zuk.swf").substr(0, 3), "FWS");
+  std::set<std::string> nomes;
+  for (const auto &e : fs::directory_iterator(dir)) nomes.insert(e.path().filename().string());
+  EXPECT_EQ(nomes,
+            (std::set<std::string>{"temp_zuk.zuk", "temp_zuk.zuk.js", "temp_zuk.htm", "tormid-player.js"}));
+  const std::string libro = ler(dir + "temp_zuk.zuk");
+  EXPECT_NE(libro.find("/home/ana/Imaxes/Festa de Nadal.jpg"), std::string::npos);
+  EXPECT_EQ(ler(dir + "temp_zuk.zuk.js"), scriptlibro("temp_zuk.zuk", libro));
+  EXPECT_NE(ler(dir + "temp_zuk.htm").find("data-npax=\"3\" data-preview=\"1\""), std::string::npos);
+  EXPECT_EQ(ler(dir + "tormid-player.js"), tormid_recurso("zukplayer"));
+  EXPECT_FALSE(tormid_recurso("zukplayer").empty());
+  std::ofstream(dir + "zuk.swf") << "FWS";  // left by an earlier version's preview
   limparvista(dir);
   EXPECT_FALSE(fs::exists(dir));
 
@@ -81,8 +93,8 @@ TEST(Vista, WritesThreeFilesAndCleansUp) {
   std::ofstream(dir + "alleo.txt") << "x";
   limparvista(dir);
   EXPECT_TRUE(fs::exists(dir + "alleo.txt"));
-  EXPECT_FALSE(fs::exists(dir + "temp_zuk.zuk"));
-  EXPECT_FALSE(fs::exists(dir + "zuk.swf"));
+  for (const char *f : {"temp_zuk.zuk", "temp_zuk.zuk.js", "temp_zuk.htm", "tormid-player.js"})
+    EXPECT_FALSE(fs::exists(dir + f)) << f;
 
   // The published-page preview.
   EXPECT_EQ(vistapublicada(false, dir, "alleo.txt").texto, 160);
