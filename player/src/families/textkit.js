@@ -373,7 +373,9 @@ export function tileBoard(ctx, parts, {layout = 'slots', label = '', typing = fa
         const full = slots.filter((s) => s.querySelector('.tq-tile'));
         if (!full.length) return;
         e.preventDefault();
-        bank.append(full[full.length - 1].querySelector('.tq-tile'));
+        const last = full[full.length - 1];
+        bank.append(last.querySelector('.tq-tile'));
+        last.focus(); // the focus stays in the word (a moved element loses it)
       } else if (e.key.length === 1 && e.key.trim()) {
         const empty = slots.find((s) => !s.querySelector('.tq-tile'));
         const want = e.key.toLocaleLowerCase();
@@ -381,6 +383,7 @@ export function tileBoard(ctx, parts, {layout = 'slots', label = '', typing = fa
         if (!empty || !tile) return;
         e.preventDefault();
         empty.append(tile);
+        empty.focus();
       } else return;
       dnd.select(null);
       clearMarks();
