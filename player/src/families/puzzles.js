@@ -8,7 +8,7 @@ import {
 
 addStyle('zk-puzzles', `
 .zk-puzzle{position:relative}
-.zk-puzzle .zk-board{position:absolute;left:0;top:0;outline:1px solid #888;background:#fff}
+.zk-puzzle .zk-board{position:absolute;left:0;top:0;outline:2px solid #888;background:#f4f4f4}
 .zk-puzzle .zk-guide{position:absolute;left:0;top:0;width:100%;height:100%;pointer-events:none}
 .zk-puzzle .zk-cells{position:absolute;left:0;top:0;width:100%;height:100%;display:grid}
 .zk-puzzle .zk-cell{box-sizing:border-box;outline:none}
@@ -17,7 +17,8 @@ addStyle('zk-puzzles', `
 .zk-puzzle .zk-tray{position:absolute;background:rgba(0,0,0,.05);border-radius:6px}
 .zk-puzzle .zk-piece{position:absolute;left:0;top:0;touch-action:none;cursor:grab;outline:none;
   user-select:none;-webkit-user-select:none;z-index:2}
-.zk-puzzle .zk-piece>div{width:100%;height:100%;background-repeat:no-repeat}
+.zk-puzzle .zk-piece{pointer-events:none}
+.zk-puzzle .zk-piece>div{width:100%;height:100%;background-repeat:no-repeat;pointer-events:auto}
 .zk-puzzle .zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
 .zk-puzzle .zk-piece.zk-loose{z-index:4}
 .zk-puzzle .zk-piece:focus-visible>div,.zk-puzzle .zk-piece[aria-pressed=true]>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
@@ -123,11 +124,20 @@ function puzzle(page, ctx) {
     p.el.classList.toggle('zk-loose', p.cell < 0);
   };
 
-  function scatter(p) {
-    const b = pieceBox(0, 0, rows, cols, L.w, L.h, margin);
-    const pad = margin * (L.w / cols);
-    p.x = L.tray.x - pad + ctx.rand.next() * Math.max(0, L.tray.w - b.width + 2 * pad);
-    p.y = L.tray.y - margin * (L.h / rows) + ctx.rand.next() * Math.max(0, L.tray.h - b.height + 2 * margin * (L.h / rows));
+  // A place in the tray: the tray is a grid like the board, and each loose piece gets one of
+  // its cells (by `slot`), so that pieces lie side by side.
+  function scatter(p, slot = p.slot) {
+    const cw = L.tray.w / cols;
+    const ch = L.tray.h / rows;
+    p.x = L.tray.x + (slot % cols) * cw - margin * cw;
+    p.y = L.tray.y + Math.floor(slot / cols) * ch - margin * ch;
+  }
+
+  // A free tray cell for a piece sent back, else any.
+  function freeSlot() {
+    const used = new Set(pieces.filter((q) => q.cell < 0).map((q) => q.slot));
+    for (let i = 0; i < n; i++) if (!used.has(i)) return i;
+    return 0;
   }
 
   function cellName(i) {
@@ -159,6 +169,7 @@ function puzzle(page, ctx) {
         else {
           q.x = p.x;
           q.y = p.y;
+          q.slot = p.slot;
         }
         q.el.classList.remove('zk-wrong');
         place(q);
@@ -195,6 +206,8 @@ function puzzle(page, ctx) {
       at[p.cell] = -1;
       cells[p.cell].setAttribute('aria-label', cellName(p.cell));
       p.cell = -1;
+      p.slot = -1;
+      p.slot = freeSlot();
       scatter(p);
       place(p);
       p.el.classList.add('zk-wrong');
@@ -272,6 +285,7 @@ function puzzle(page, ctx) {
         } else if ((e.key === 'Delete' || e.key === 'Backspace') && at[i] >= 0) {
           e.preventDefault();
           const p = pieces[at[i]];
+          p.slot = freeSlot();
           scatter(p);
           put(p, -1, p.x, p.y);
         } else if (e.key === 'Escape' && selected) {
@@ -290,6 +304,7 @@ function puzzle(page, ctx) {
     // The pieces, in a shuffled tray order; their names number them in that order, so the
     // names tell nothing of their places.
     const order = ctx.rand.shuffle([...Array(n).keys()]);
+    const slots = ctx.rand.shuffle([...Array(n).keys()]);
     order.forEach((home, k) => {
       const r = Math.floor(home / cols);
       const c = home % cols;
@@ -308,7 +323,7 @@ function puzzle(page, ctx) {
         'aria-label': say(ctx, 'piece', 'Piece {n}', { n: k + 1 }),
         style: { width: b.width + 'px', height: b.height + 'px' },
       }, face);
-      const p = { el: pel, home, cell: -1, x: 0, y: 0, order: k };
+      const p = { el: pel, home, cell: -1, x: 0, y: 0, order: k, slot: slots[k] };
       pieces[home] = p;
       scatter(p);
       place(p);
@@ -427,9 +442,11 @@ function puzzle(page, ctx) {
       select(null);
       at.fill(-1);
       const order = ctx.rand.shuffle(pieces);
+      const slots = ctx.rand.shuffle([...Array(n).keys()]);
       order.forEach((p, k) => {
         p.cell = -1;
         p.order = k;
+        p.slot = slots[k];
         p.el.removeAttribute('aria-disabled');
         p.el.classList.remove('zk-wrong');
         p.el.parentNode.appendChild(p.el);
@@ -518,8 +535,9 @@ function pairs(page, ctx) {
   }
 
   function flip(c) {
-    if (over || c.done || c.open) return;
+    if (over || c.done) return;
     if (open.length >= 2) hideOpen();
+    if (c.open) return;
     c.open = true;
     open.push(c);
     paint(c);
