@@ -75,13 +75,15 @@ test('carries and borrows of written columns', () => {
   assert.deepEqual(A.borrows(58, 23), [0, 0]);
 });
 
-test('a row of digit boxes gives a number, nothing, or a gap', () => {
+test('a row of digit boxes gives a number, nothing, or a gap, written from either end', () => {
   const cases = [
     [['', '6', '5'], { value: 65, state: 'ok' }],
     [['0', '6', '5'], { value: 65, state: 'ok' }],
     [['', '', ''], { value: null, state: 'empty' }],
     [['1', '', '5'], { value: null, state: 'gap' }],
-    [['', '6', ''], { value: null, state: 'gap' }],
+    [['', '6', ''], { value: 6, state: 'ok' }],
+    [['1', '4', ''], { value: 14, state: 'ok' }],
+    [['1', '', '', '5'], { value: null, state: 'gap' }],
     [['', 'a', '5'], { value: null, state: 'gap' }],
   ];
   for (const [cells, want] of cases) assert.deepEqual(A.readDigits(cells), want, cells.join('|'));

@@ -135,15 +135,18 @@ export function borrows(a, b) {
 
 /**
  * The pupil's number from a row of digit boxes, left to right: blank boxes before the first
- * digit are ignored; null when the row is empty ('empty') or has a gap or a non-digit ('gap').
+ * digit and after the last are ignored (a row may be written from either end); the state is
+ * 'empty' for a row with no digit and 'gap' for a blank or a non-digit between digits.
  */
 export function readDigits(cells) {
   const s = cells.map((c) => String(c ?? '').trim());
   const first = s.findIndex((c) => c !== '');
   if (first < 0) return { value: null, state: 'empty' };
-  const rest = s.slice(first);
-  if (!rest.every((c) => /^\d$/.test(c))) return { value: null, state: 'gap' };
-  return { value: Number(rest.join('')), state: 'ok' };
+  let last = s.length - 1;
+  while (s[last] === '') last--;
+  const used = s.slice(first, last + 1);
+  if (!used.every((c) => /^\d$/.test(c))) return { value: null, state: 'gap' };
+  return { value: Number(used.join('')), state: 'ok' };
 }
 
 /**

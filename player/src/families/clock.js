@@ -128,15 +128,24 @@ export function makeClock({ face, time, movable, names, onChange = () => {} }) {
       const y = e.clientY - (r.top + r.height / 2);
       return (Math.atan2(x, -y) * 180) / Math.PI;
     };
-    const down = (which) => (e) => {
+    // A press near a hand takes it: within 55 of the 100 units of the radius the hour hand
+    // wins when both are near, further out the minute hand.
+    const near = (deg, a) => Math.abs(((a - deg + 540) % 360) - 180) <= 25;
+    root.addEventListener('pointerdown', (e) => {
       if (e.button !== 0) return;
+      const r = root.getBoundingClientRect();
+      const dist = (Math.hypot(e.clientX - (r.left + r.width / 2), e.clientY - (r.top + r.height / 2)) * 200) / r.width;
+      const a = angle(e);
+      const at = handAngles({ h, m });
+      const hourNear = near(at.hour, a) && dist <= 60;
+      const minuteNear = near(at.minute, a) && dist <= 90;
+      const which = hourNear && (dist <= 55 || !minuteNear) ? 'h' : minuteNear ? 'm' : null;
+      if (!which) return;
       e.preventDefault();
       drag = { which, id: e.pointerId };
       (which === 'h' ? hourHand : minuteHand).focus();
       try { root.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
-    };
-    hourHand.addEventListener('pointerdown', down('h'));
-    minuteHand.addEventListener('pointerdown', down('m'));
+    });
     root.addEventListener('pointermove', (e) => {
       if (!drag || e.pointerId !== drag.id) return;
       const a = angle(e);

@@ -172,7 +172,8 @@ function measuresView(page, ctx) {
   }
   const caption = (it) => it.text || it.raw;
   const content = (it) => [it.pic ? ctx.img(it.pic, '') : null, h('span', null, caption(it))];
-  const zone = h('div', { class: 'zp-zone', role: 'group', 'aria-label': tx(ctx, 'dropHere', {}, 'Put them here') });
+  const here = tx(ctx, 'dropHere', {}, 'Put them here');
+  const zone = h('div', { class: 'zp-zone', 'aria-label': here }, h('span', { 'aria-hidden': 'true' }, here));
   const bg = page.env && page.env.imaxe && page.env.imaxe.src;
   if (bg) {
     const img = ctx.img(bg, page.env.imaxe.alt || '');
