@@ -84,3 +84,22 @@ test('dictation corrections: wrong and missing words in reading order', () => {
     ['ok', 'missing', 'wrong', 'ok']);
   assert.deepEqual(diffWords([], [], eq), []);
 });
+
+test('a text activity left empty in the editor is shown but not scored', async () => {
+  const { readBook } = await import('../src/book/model.js');
+  const questions = (await import('../src/families/questions.js')).default;
+  const sentences = (await import('../src/families/sentences.js')).default;
+  const page = (tipo, body) => `<paxina id="1"><tipo>${tipo}</tipo>${body}</paxina>`;
+  const book = readBook(`<?xml version="1.0" encoding="utf-8"?><zuk version="4.1"><config></config><libro>${[
+    page(1, '<texto><![CDATA[Q?]]></texto><resp texto="" valor="1">a</resp>'),
+    page(1, '<texto><![CDATA[Q?]]></texto>'),
+    page(4, '<modo>1</modo><sopa enun="">--</sopa>'),
+    page(19, '<texto><![CDATA[]]></texto><resp texto="">sol</resp>'),
+    page(45, '<forma>1</forma><texto son=""><![CDATA[<p> </p>]]></texto>'),
+    page(18, '<modo>1</modo>'),
+    page(34, '<completa>a b</completa>'),
+    page(50, '<peza imaxe=""  son="">sol</peza>'),
+  ].join('')}</libro></zuk>`);
+  const family = (p) => (questions.types.includes(p.type) ? questions : sentences);
+  assert.deepEqual(book.pages.map((p) => family(p).isActivity(p)), [true, false, false, true, false, false, true, true]);
+});

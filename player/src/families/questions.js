@@ -197,7 +197,7 @@ function secret(page, ctx) {
     again.hidden = over !== 'wrong';
   }
   function guess(raw) {
-    if (over || !raw || raw === '\b') return;
+    if (over || !word || !raw || raw === '\b') return;
     const k = letterKey(raw, exact);
     if (!isGuessable(k) || guessed.has(k) || wrong.includes(k)) return;
     if (chars.some((c) => letterKey(c, exact) === k)) {
@@ -540,11 +540,28 @@ function dictation(page, ctx) {
 
 const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spelling, 45: dictation};
 
+/** Whether a page has something to answer (a page left empty in the editor is shown, not scored). */
+export function isActivity(page) {
+  switch (page.type) {
+    case 1: return page.all('resp').length > 0;
+    case 4: return page.all('sopa').some((s) => gridWord(s.text));
+    case 10: return page.all('pregunta').length > 0;
+    case 19: return page.text('resp').trim() !== '';
+    case 43: return page.text('completa').trim() !== '';
+    case 45: return plainWords(page.html('texto'));
+    default: return false;
+  }
+}
+
+const plainWords = (stored) => /[\p{L}\p{N}]/u.test(String(stored || '').replace(/<[^>]*>/g, ''));
+
 export default {
   types: [1, 4, 10, 19, 43, 45],
+  isActivity,
   build(page, ctx) {
     style();
     const view = builders[page.type](page, ctx);
+    if (!isActivity(page)) view.activity = false;
     if (page.type !== 19) view.el = withPicture(page, ctx, view.el);
     return view;
   },

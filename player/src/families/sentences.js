@@ -272,11 +272,24 @@ function letters(page, ctx) {
 
 const builders = {8: sentences, 18: gaps, 34: ordering, 48: sentencesImages, 50: letters};
 
+/** Whether a page has something to answer (a page left empty in the editor is shown, not scored). */
+export function isActivity(page) {
+  const some = (name) => page.all(name).some((e) => e.text.trim() !== '');
+  switch (page.type) {
+    case 8: case 48: return some('frase');
+    case 18: case 34: return some('completa');
+    case 50: return some('peza');
+    default: return false;
+  }
+}
+
 export default {
   types: [8, 18, 34, 48, 50],
+  isActivity,
   build(page, ctx) {
     style();
     const view = builders[page.type](page, ctx);
+    if (!isActivity(page)) view.activity = false;
     view.el = withPicture(page, ctx, view.el);
     return view;
   },

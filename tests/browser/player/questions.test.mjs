@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { publishFixture, launch, openBook, expectClean, goTo, waitCall } from './harness.mjs';
-import { runCase, tabTo, checkButton, mouseDrag, touchDrag, message, T } from './textkit.mjs';
+import { runCase, tabTo, checkButton, mouseDrag, touchDrag, message, layoutCheck, T } from './textkit.mjs';
 
 let browser;
 let pub;
@@ -241,24 +241,5 @@ test('answers are kept when the pupil leaves a page and comes back; try again cl
   }
 });
 
-test('every page fits a 640×400 window without scrolling sideways, every control named', async () => {
-  const o = await openBook(browser, pub, { npax: 1, width: 640, height: 400 });
-  const { page } = o;
-  try {
-    for (let n = 1; n <= 8; n++) {
-      await goTo(page, n);
-      const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-      assert.ok(wide <= 0, `page ${n} scrolls sideways by ${wide}px`);
-      const unnamed = await page.locator('.zk-area').evaluate((area) => Array.from(
-        area.querySelectorAll('button,input,select,textarea,[role=button]'))
-        .filter((el) => !el.closest('[hidden]'))
-        .filter((el) => !(el.getAttribute('aria-label') || el.textContent.trim() || (el.labels && el.labels.length)
-          || el.getAttribute('aria-labelledby')))
-        .map((el) => el.outerHTML.slice(0, 80)));
-      assert.deepEqual(unnamed, [], `page ${n}: controls without a name`);
-    }
-    expectClean(o, { ignore: MISSING });
-  } finally {
-    await o.close();
-  }
-});
+test('every page fits a 640×400 window without scrolling sideways, every control named',
+  () => layoutCheck(browser, pub, 8, { ignore: MISSING }));

@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { publishFixture, launch, openBook, expectClean } from './harness.mjs';
-import { runCase, tabTo, mouseDrag, touchDrag, T } from './textkit.mjs';
+import { runCase, tabTo, mouseDrag, touchDrag, layoutCheck, T } from './textkit.mjs';
 
 let browser;
 let pub;
@@ -231,3 +231,6 @@ test('placed tiles are kept when the pupil leaves and comes back; a tile can be 
     await o.close();
   }
 });
+
+test('every page fits a 640×400 window without scrolling sideways, every control named',
+  () => layoutCheck(browser, pub, 12, { ignore: MISSING }));

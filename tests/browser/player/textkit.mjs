@@ -1,7 +1,7 @@
 // Helpers of the questions and sentences browser tests: pressing Check, keyboard-only focus,
 // mouse and touch drags, and the run of one page solved incomplete, wrong and right.
 import assert from 'node:assert/strict';
-import { openBook, expectClean, waitCall } from './harness.mjs';
+import { openBook, expectClean, waitCall, goTo } from './harness.mjs';
 import { text } from '../../../player/src/i18n.js';
 
 /** The player's texts in the language of the published books: publishing writes the program's
@@ -93,6 +93,32 @@ export async function runCase(browser, pub, row, { how = 'mouse', ignore = [] } 
     if (!row.selfFinishing) await doCheck();
     await waitCall(o, 'avben', row.pos);
     if (row.afterRight) await row.afterRight(page);
+    expectClean(o, { ignore });
+  } finally {
+    await o.close();
+  }
+}
+
+/**
+ * Visits pages 1…count in a 640×400 window (a 1280×800 screen at 200 % zoom): none may scroll
+ * sideways, and every control of the page area must have an accessible name.
+ */
+export async function layoutCheck(browser, pub, count, { ignore = [] } = {}) {
+  const o = await openBook(browser, pub, { npax: 1, width: 640, height: 400 });
+  const { page } = o;
+  try {
+    for (let n = 1; n <= count; n++) {
+      await goTo(page, n);
+      const wide = await page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
+      assert.ok(wide <= 0, `page ${n} scrolls sideways by ${wide}px`);
+      const unnamed = await page.locator('.zk-area').evaluate((area) => Array.from(
+        area.querySelectorAll('button,input,select,textarea,[role=button],[tabindex]'))
+        .filter((el) => el.getClientRects().length > 0)
+        .filter((el) => !(el.getAttribute('aria-label') || el.textContent.trim() || (el.labels && el.labels.length)
+          || el.getAttribute('aria-labelledby')))
+        .map((el) => el.outerHTML.slice(0, 80)));
+      assert.deepEqual(unnamed, [], `page ${n}: controls without a name`);
+    }
     expectClean(o, { ignore });
   } finally {
     await o.close();
