@@ -33,7 +33,7 @@ for (const http of [false, true]) {
       return { bg: s('#objzuk', 'backgroundColor'), text: s('#objzuk', 'color'), band: s('.zk-band', 'backgroundColor'),
         bar: s('.zk-bar', 'backgroundColor'), msg: s('.zk-message', 'color') };
     });
-    // The bar colour of the fixture is not a colour: the default stays.
+    // The fixture has no bar colour: the default.
     assert.deepEqual(css, { bg: 'rgb(255, 238, 204)', text: 'rgb(0, 0, 255)', band: 'rgb(17, 34, 51)',
       bar: 'rgb(220, 227, 235)', msg: 'rgb(0, 128, 0)' });
     assert.equal(await heading(page).textContent(), 'Welcome');
@@ -56,6 +56,19 @@ for (const http of [false, true]) {
     await o.close();
   });
 }
+
+test('colours that are not colours keep the defaults', async () => {
+  // The program refuses such a book, so the published book file is changed afterwards.
+  const pub = publishFixture('shell');
+  const zuk = path.join(pub.dir, 'shell.zuk');
+  const text = fs.readFileSync(zuk, 'utf8').replace('<corbanda>112233', '<corbanda>zz12').replace('<cortexto>0000FF', '<cortexto>#00F');
+  fs.writeFileSync(`${zuk}.js`, `(window.zukLibros=window.zukLibros||{})["shell.zuk"]=${JSON.stringify(text)};`);
+  const o = await openBook(browser, pub);
+  assert.deepEqual(await o.page.evaluate(() => [getComputedStyle(document.querySelector('.zk-band')).backgroundColor,
+    getComputedStyle(document.getElementById('objzuk')).color]), ['rgb(233, 238, 244)', 'rgb(0, 0, 0)']);
+  expectClean(o);
+  await o.close();
+});
 
 test('navigation, the forward and back locks, the page link button and the final link', async () => {
   const o = await openBook(browser, shell);
