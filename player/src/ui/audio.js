@@ -37,7 +37,7 @@ export function makeAudio(url) {
   }
 
   function play(ref, channel = 'voice', opts = {}) {
-    const src = url(ref);
+    const src = String(ref ?? '').trim() ? url(ref) : '';
     if (!src) return null;
     stop(channel);
     const a = new Audio();

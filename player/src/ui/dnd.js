@@ -22,7 +22,8 @@ const NATIVE = /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/;
 /**
  * makeDnd({items, targets, onDrop, onPick, container}, {announce, t}) →
  * {add(item), addTarget(el), remove(el), select(item|null), selected(), destroy()}.
- * onDrop(item, target) does the move; returning false refuses it (nothing changes).
+ * onDrop(item, target, point) does the move; returning false refuses it (nothing changes).
+ * `point` is the pointer's {x, y} (client coordinates) at the end of a drag, null otherwise.
  */
 export function makeDnd(options, env = {}) {
   const { onDrop = () => {}, onPick = () => {} } = options;
@@ -58,10 +59,10 @@ export function makeDnd(options, env = {}) {
     say('cancelled', 'Cancelled');
   }
 
-  function drop(item, target) {
+  function drop(item, target, point = null) {
     item.setAttribute('aria-pressed', 'false');
     if (selected === item) selected = null;
-    const ok = onDrop(item, target) !== false;
+    const ok = onDrop(item, target, point) !== false;
     const x = [labelOf(item), labelOf(target)].filter(Boolean).join(', ');
     if (ok) say('placed', 'Placed: {x}', { x });
     else say('notPlaced', 'Cannot go there: {x}', { x });
@@ -114,6 +115,7 @@ export function makeDnd(options, env = {}) {
       return;
     }
     if (NATIVE.test(el.tagName)) return; // native buttons click on Enter and Space themselves
+    if (e.target !== el) return; // a key meant for a control inside a place (a tile in a bank)
     if (e.key === 'Enter' || e.key === ' ') {
       e.preventDefault();
       e.stopPropagation();
@@ -172,7 +174,7 @@ export function makeDnd(options, env = {}) {
     setTimeout(() => { if (suppressClick === d.item) suppressClick = null; }, 0);
     if (!e) return;
     const target = targetAt(document.elementFromPoint(e.clientX, e.clientY), d.item);
-    if (target) drop(d.item, target);
+    if (target) drop(d.item, target, { x: e.clientX, y: e.clientY });
   }
 
   function onUp(e) {
