@@ -329,3 +329,42 @@ test('a page that still holds the old embedding object gets the player in its pl
   expectClean(o);
   await o.close();
 });
+
+test('keyboard only: reach and press every control, with a visible focus', async () => {
+  const o = await openBook(browser, shell);
+  const { page } = o;
+  // Presses Tab until the focused element has the accessible name `name`; returns its outline.
+  const tabTo = async (name) => {
+    for (let i = 0; i < 60; i++) {
+      await page.keyboard.press('Tab');
+      const f = await page.evaluate(() => {
+        const e = document.activeElement;
+        const s = getComputedStyle(e);
+        return { name: e.getAttribute('aria-label') || e.textContent.trim() || (e.labels && e.labels[0] && e.labels[0].textContent.trim()),
+          outline: s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2 };
+      });
+      if (f.name === name) return f;
+    }
+    assert.fail(`${name} cannot be reached with Tab`);
+  };
+  assert.equal((await tabTo(shell.t('next'))).outline, true);
+  await page.keyboard.press('Enter');
+  assert.equal(await heading(page).textContent(), 'Question');
+  await tabTo('Mars');
+  await page.keyboard.press('Space');
+  await tabTo(shell.t('check'));
+  await page.keyboard.press('Enter');
+  assert.equal(await page.locator('.zk-message').textContent(), 'Page right');
+  await tabTo(shell.t('report'));
+  await page.keyboard.press('Enter');
+  assert.equal(await page.getByRole('dialog').count(), 1);
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), shell.t('close'));
+  await page.keyboard.press('Enter');
+  assert.equal(await page.getByRole('dialog').count(), 0);
+  await tabTo('Fourth page');
+  await page.keyboard.press('Space');
+  assert.equal(await heading(page).textContent(), 'Fourth');
+  await waitCall(o, 'avben', 2);
+  expectClean(o);
+  await o.close();
+});
