@@ -50,6 +50,7 @@ async function main() {
   const pub = publishFixture('bench99', { text: bigBook() });
   const browser = await launch();
   const first = [];
+  const work = [];
   const change = [];
   try {
     for (let r = 0; r < RUNS; r++) {
@@ -57,10 +58,13 @@ async function main() {
       const page = await context.newPage();
       await page.goto(`file://${pub.html}?seed=1`);
       await page.waitForFunction(() => performance.getEntriesByName('zk-first-page').length > 0);
-      first.push(await page.evaluate(() => {
+      const [f, w] = await page.evaluate(() => {
         const nav = performance.getEntriesByType('navigation')[0];
-        return performance.getEntriesByName('zk-first-page')[0].startTime - nav.domContentLoadedEventStart;
-      }));
+        const shown = performance.getEntriesByName('zk-first-page')[0].startTime;
+        return [shown - nav.domContentLoadedEventStart, shown - performance.getEntriesByName('zk-boot')[0].startTime];
+      });
+      first.push(f);
+      work.push(w);
       change.push(...await page.evaluate(async () => {
         const next = document.querySelector('.zk-nav .zk-next');
         const times = [];
@@ -80,6 +84,7 @@ async function main() {
   const rows = [
     ['player script (minified, KB)', kb, 150],
     ['first page after load (ms, median)', median(first), 300],
+    ['  of which the player work (boot to page)', median(work), 300],
     ['page change (ms, median)', median(change), 50],
     ['page change (ms, slowest)', Math.max(...change), 50],
   ];

@@ -72,6 +72,7 @@ function showError(root, message) {
 }
 
 async function boot() {
+  if (typeof performance !== 'undefined' && performance.mark) performance.mark('zk-boot');
   const style = document.createElement('style');
   style.textContent = css;
   document.head.appendChild(style);
