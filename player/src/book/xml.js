@@ -26,18 +26,27 @@ const NAME_START = /[A-Za-z_:\u00c0-\uffff]/;
 const NAME_RE = /[A-Za-z_:\u00c0-\uffff][-\w.:\u00b7\u00c0-\uffff]*/y;
 const ATTR_RE = /\s*([A-Za-z_:][-\w.:]*)(?:\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s>"']+)))?/y;
 
-function makeNode(name, attrs) {
-  return { name, attrs, children: [], parts: [], text: '', xml: '', start: 0 };
+function makeNode(name, attrs, tstart) {
+  return { name, attrs, children: [], text: '', xml: '', start: 0, tstart };
 }
 
 /** Parses `src` and returns the root element (the first top-level element), or null. */
 export function parseXml(src) {
   src = String(src ?? '');
   if (src.charCodeAt(0) === 0xfeff) src = src.slice(1);
-  const top = makeNode('#document', {});
+  // Text pieces in document order; an element's text is the run of pieces added while it was open.
+  const pieces = [];
+  const top = makeNode('#document', {}, 0);
   const stack = [top];
   const cur = () => stack[stack.length - 1];
-  const addText = (t) => { if (t) for (const n of stack) n.parts.push(t); };
+  const addText = (t) => { if (t) pieces.push(t); };
+  const finish = (n) => {
+    n.text = n.tstart === pieces.length ? '' : pieces.slice(n.tstart).join('');
+    delete n.start;
+    delete n.tstart;
+    const parent = stack[stack.length - 1];
+    if (n.cdata && parent) parent.cdata = true;
+  };
   let i = 0;
   const len = src.length;
   while (i < len) {
@@ -52,7 +61,7 @@ export function parseXml(src) {
       const e = src.indexOf(']]>', i + 9);
       const t = src.slice(i + 9, e < 0 ? len : e);
       addText(t);
-      for (const n of stack) n.cdata = true;
+      cur().cdata = true;
       i = e < 0 ? len : e + 3;
     } else if (src.startsWith('<?', i)) {
       const e = src.indexOf('?>', i + 2);
@@ -89,7 +98,7 @@ export function parseXml(src) {
         j = ATTR_RE.lastIndex;
       }
       while (j < len && /\s/.test(src[j])) j++;
-      const node = makeNode(name, attrs);
+      const node = makeNode(name, attrs, pieces.length);
       cur().children.push(node);
       if (src.startsWith('/>', j)) {
         finish(node);
@@ -111,12 +120,6 @@ export function parseXml(src) {
     finish(n);
   }
   return top.children[0] || null;
-}
-
-function finish(n) {
-  n.text = n.parts.join('');
-  delete n.parts;
-  delete n.start;
 }
 
 /** The first child element named `name`, or null. */
