@@ -30,10 +30,11 @@ before(async () => {
   });
   page.on('pageerror', (e) => errors.push(String(e)));
   await page.goto(server.base + '/index.html');
-  // Resolves once every picture under `el` has loaded or failed (and failed ones were replaced).
+  // Resolves once every picture under `el` has loaded or been replaced after failing.
   await page.evaluate(() => {
     window.__settled = async (el) => {
-      for (let i = 0; i < 200 && [...el.querySelectorAll('img')].some((im) => !im.complete); i++) {
+      // A picture that failed stays in place (complete, no width) until its error handler swaps it.
+      for (let i = 0; i < 250 && [...el.querySelectorAll('img')].some((im) => !im.complete || !im.naturalWidth); i++) {
         await new Promise((ok) => setTimeout(ok, 20));
       }
       await new Promise((ok) => setTimeout(ok, 50));
@@ -115,20 +116,22 @@ test('media: a missing picture becomes a box naming the file; Flash gives a card
     const box = document.getElementById('box');
     const ok = makeImg('i_icon.png', 'Icon', env);
     const gone = makeImg('Lost Picture.png', '', env);
-    box.replaceChildren(ok, gone, makeMedia('film.swf', {}, env), makeMedia('clip.webm', { alt: 'A clip' }, env));
+    const clip = makeMedia('clip.webm', { alt: 'A clip' }, env);
+    const video = [clip.tagName, clip.getAttribute('src'), clip.controls, clip.getAttribute('aria-label')];
+    box.replaceChildren(ok, gone, makeMedia('film.swf', {}, env), clip);
     await window.__settled(box);
     const ph = box.querySelector('.zk-missing');
     return {
       ok: ok.naturalWidth,
       placeholder: ph && [ph.getAttribute('role'), ph.getAttribute('aria-label'), ph.textContent],
       flash: box.querySelector('.zk-flash').textContent,
-      video: box.querySelector('video') && box.querySelector('video').getAttribute('src'),
+      video,
     };
   });
   assert.equal(r.ok, 32);
   assert.deepEqual(r.placeholder, ['img', 'File not found: Lost Picture.png', 'Lost Picture.png']);
   assert.equal(r.flash, 'Flash content cannot be shownfilm.swf');
-  assert.equal(r.video, 'recursos/clip.webm');
+  assert.deepEqual(r.video, ['VIDEO', 'recursos/clip.webm', true, 'A clip']);
   assert.deepEqual(ownErrors(), []);
   assert.ok(warnings.some((w) => /Picture not found/.test(w)), 'a warning names the missing picture');
 });
@@ -141,14 +144,15 @@ test('sound: a new voice stops the previous one; a missing file only warns', asy
     const second = a.play('no-two.ogg');
     const music = a.play('tune.ogg', 'music', { loop: true });
     setMuted(true);
-    await new Promise((done) => setTimeout(done, 400));
-    const state = [first.paused, a.playing('voice') === second || a.playing('voice') === null, music.loop, music.muted];
+    const state = [first.paused, a.playing('voice') === second, music.loop, music.muted];
     setMuted(false);
     a.stop();
+    await new Promise((done) => setTimeout(done, 400));
     return [...state, a.playing('music'), a.play('') === null];
   });
   assert.deepEqual(r, [true, true, true, true, null, true], JSON.stringify(r));
   assert.deepEqual(ownErrors(), []);
+  for (let i = 0; i < 100 && !warnings.some((w) => /Sound not played/.test(w)); i++) await new Promise((ok) => setTimeout(ok, 20));
   assert.ok(warnings.some((w) => /Sound not played/.test(w)));
 });
 
