@@ -141,6 +141,7 @@ export const TEXTS = {
   pictures: ['Imágenes', 'Imaxes', 'Imatges', 'Irudiak', 'Imagens', 'Pictures', 'Imáxenes', 'Imatges'],
   dropHere: ['Ponlas aquí', 'Ponas aquí', 'Posa-les aquí', 'Jarri hemen', 'Coloca-as aqui', 'Put them here', 'Ponles equí', 'Posa-les ací'],
   line: ['Línea {n}', 'Liña {n}', 'Línia {n}', '{n}. lerroa', 'Linha {n}', 'Line {n}', 'Llinia {n}', 'Línia {n}'],
+  showAgain: ['Mostrar otra vez', 'Amosar outra vez', 'Torna-ho a mostrar', 'Erakutsi berriro', 'Mostrar outra vez', 'Show again', 'Amosar otra vegada', 'Torna-ho a mostrar'],
   letter: ['Línea {r}, letra {n}', 'Liña {r}, letra {n}', 'Línia {r}, lletra {n}', '{r}. lerroa, {n}. letra', 'Linha {r}, letra {n}', 'Line {r}, letter {n}', 'Llinia {r}, lletra {n}', 'Línia {r}, lletra {n}'],
 };
 

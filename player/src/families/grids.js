@@ -299,6 +299,14 @@ function memoryView(page, ctx) {
   el.appendChild(prompt);
   const board = h('div', { class: 'zg-mem' });
   el.appendChild(board);
+  // Another look: the squares show again for the same time, and the choices start afresh.
+  const again = h('button', { type: 'button', class: 'zn-button', hidden: true,
+    onclick: () => {
+      picked = [];
+      reveal();
+      ctx.timer.after(SHOW_MS, cover);
+    } }, tx(ctx, 'showAgain', {}, 'Show again'));
+  el.appendChild(again);
 
   let round;
   let cards = [];
@@ -335,6 +343,7 @@ function memoryView(page, ctx) {
   }
   function reveal() {
     phase = 'show';
+    again.hidden = true;
     round.squares.forEach((sq, i) => {
       const b = cards[i];
       b.setAttribute('aria-disabled', 'true');
@@ -351,6 +360,7 @@ function memoryView(page, ctx) {
   }
   function cover() {
     phase = 'play';
+    again.hidden = false;
     cards.forEach((b, i) => {
       b.removeAttribute('aria-disabled');
       label(i);
