@@ -128,11 +128,14 @@ export function makeBoard(ctx, { accept, onChange } = {}) {
     const from = placeOf(tile);
     if (from === target) return true;
     if (accept && accept(tile, target === bank ? null : target) === false) return false;
+    const had = document.activeElement;
     if (!to.many) {
       const old = [...to.hole.children].find((c) => values.has(c) && c !== tile);
       if (old) holes.get(from || bank).hole.append(old);
     }
     to.hole.append(tile);
+    // Moving a focused tile drops its focus: give it back, for keyboard users.
+    if (had && had !== document.activeElement && had.isConnected) had.focus({ preventScroll: true });
     clearMarks();
     if (onChange) onChange();
     return true;
