@@ -280,7 +280,6 @@ test('pairs against the clock: running out reports avmal and ends the game', asy
   const { page } = o;
   // The countdown starts at 0:02 when the page is shown.
   assert.match(await page.getByRole('timer').textContent(), /^\S.*: 0:0[0-2]$/);
-  await cards(page).nth(0).click();
   await waitCall(o, 'avmal', 4, 4000);
   assert.ok(!o.calls.some(([k]) => k === 'avben'));
   assert.match(await page.getByRole('timer').textContent(), /0:00/);
