@@ -216,16 +216,25 @@ for (const c of CASES) {
   if (c.drag) test(`${c.name}: right by touch`, () => runCase(browser, pub, c, { how: 'touch', ignore: c.ignore || [] }));
 }
 
-test('placed tiles are kept when the pupil leaves and comes back; a tile can be taken back', async () => {
+test('placed tiles are kept when the pupil leaves and comes back; a tile can be taken back; try again reshuffles', async () => {
   const o = await openBook(browser, pub, { npax: 5 });
   const { page } = o;
   try {
+    const dealt = await page.locator('.tq-bank .tq-tile').allTextContents();
     await place(page, page, ['the', 'dog'], 'mouse');
     await page.locator('.zk-nav .zk-next').click();
     await page.locator('.zk-nav .zk-prev').click();
     assert.deepEqual(await page.locator('.tq-slot').allTextContents(), ['the', 'dog', '', '']);
     await move(page, page.locator('.tq-slot').nth(1).getByRole('button', { name: 'dog' }), page.locator('.tq-bank'), 'mouse');
     assert.deepEqual(await page.locator('.tq-slot').allTextContents(), ['the', '', '', '']);
+    // Try again empties the places and deals the tiles in a new order.
+    await place(page, page, await page.locator('.tq-bank .tq-tile').allTextContents(), 'clicks', 1);
+    await page.locator('.zk-check').click();
+    await page.locator('.zk-again').click();
+    assert.deepEqual(await page.locator('.tq-slot').allTextContents(), ['', '', '', '']);
+    const after = await page.locator('.tq-bank .tq-tile').allTextContents();
+    assert.deepEqual([...after].sort(), ['dog', 'fast', 'runs', 'the']);
+    assert.notDeepEqual(after, dealt, 'reshuffled');
     expectClean(o);
   } finally {
     await o.close();
