@@ -21,7 +21,7 @@ addStyle('zk-arrange', `
 .zk-ar-hole{display:flex;flex-wrap:wrap;gap:.3rem;justify-content:center;align-items:center;min-width:6rem;
   min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
-.zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none}
+.zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
 .zk-ar-box>*:not(.zk-ar-boxbg){position:relative}
 .zk-ar-name{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}

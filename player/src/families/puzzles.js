@@ -482,6 +482,10 @@ function pairs(page, ctx) {
   if (seconds > 0) el.appendChild(bar);
   const grid = h('div', { class: 'zk-pairs', role: 'grid', 'aria-label': say(ctx, 'cards', 'Cards') });
   el.appendChild(grid);
+  // After the time runs out the game can be dealt again (the page finishes by itself, so the
+  // page's own "try again" is not offered).
+  const again = h('button', { type: 'button', class: 'zk-pairs-again', hidden: true }, say(ctx, 'tryAgain', 'Try again'));
+  el.appendChild(again);
 
   let cards = [];
   let open = [];
@@ -597,6 +601,7 @@ function pairs(page, ctx) {
     halt();
     open = [];
     cards.forEach(paint);
+    again.hidden = false;
     ctx.finish('wrong');
   }
 
@@ -612,6 +617,24 @@ function pairs(page, ctx) {
     const mine = gen;
     if (seconds > 0 && !over) every = ctx.timer.every(1000, () => tick(mine));
   }
+
+  function redeal() {
+    halt();
+    over = null;
+    open = [];
+    matched = 0;
+    hideTimer = null;
+    left = seconds;
+    again.hidden = true;
+    deal();
+    showTime();
+    if (started) run();
+  }
+  again.addEventListener('click', () => {
+    if (ctx.rand.reset) ctx.rand.reset();
+    redeal();
+    cards[0]?.el.focus();
+  });
 
   deal();
   showTime();
@@ -632,17 +655,7 @@ function pairs(page, ctx) {
       if (over) return { result: over };
       return { result: 'incomplete' };
     },
-    reset() {
-      halt();
-      over = null;
-      open = [];
-      matched = 0;
-      hideTimer = null;
-      left = seconds;
-      deal();
-      showTime();
-      if (started) run();
-    },
+    reset: redeal,
     destroy() {
       halt();
       el.remove();

@@ -285,6 +285,10 @@ test('pairs against the clock: running out reports avmal and ends the game', asy
   assert.match(await page.getByRole('timer').textContent(), /0:00/);
   const states = await cards(page).evaluateAll((els) => els.map((e) => e.getAttribute('aria-disabled')));
   assert.deepEqual(states, ['true', 'true', 'true', 'true']);
+  // The game offers to deal again, with the full time.
+  await page.getByRole('button', { name: book.t('tryAgain'), exact: true }).click();
+  assert.match(await page.getByRole('timer').textContent(), /: 0:0[12]$/);
+  assert.equal(await cards(page).first().getAttribute('aria-disabled'), 'false');
   expectClean(o);
   await o.close();
 });
