@@ -51,13 +51,18 @@ async function main() {
   const browser = await launch();
   const first = [];
   const work = [];
+  const busy = [];
   const change = [];
   try {
     for (let r = 0; r < RUNS; r++) {
       const context = await browser.newContext({ viewport: { width: 1024, height: 700 } });
       const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Performance.enable');
       await page.goto(`file://${pub.html}?seed=1`);
       await page.waitForFunction(() => performance.getEntriesByName('zk-first-page').length > 0);
+      const m = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((x) => [x.name, x.value]));
+      busy.push(1000 * (m.ScriptDuration + m.LayoutDuration + m.RecalcStyleDuration));
       const [f, w] = await page.evaluate(() => {
         const nav = performance.getEntriesByType('navigation')[0];
         const shown = performance.getEntriesByName('zk-first-page')[0].startTime;
@@ -85,6 +90,7 @@ async function main() {
     ['player script (minified, KB)', kb, 150],
     ['first page after load (ms, median)', median(first), 300],
     ['  of which the player work (boot to page)', median(work), 300],
+    ['  main-thread script+style+layout (ms)', median(busy), 300],
     ['page change (ms, median)', median(change), 50],
     ['page change (ms, slowest)', Math.max(...change), 50],
   ];

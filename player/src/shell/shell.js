@@ -11,6 +11,9 @@ import { helpDialog, reportDialog, aboutDialog } from './panels.js';
 
 const PICTURE = /\.(png|jpe?g|gif|webp|svg|bmp)$/i;
 
+/** A URL as a CSS url() value; quotes, backslashes and line breaks are percent-encoded. */
+const cssUrl = (u) => `url("${u.replace(/["\\\n\r]/g, (c) => encodeURIComponent(c))}")`;
+
 /** Text colour that reads on a background colour (#RRGGBB). */
 function onColour(bg) {
   const n = parseInt(bg.slice(1), 16);
@@ -123,7 +126,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const pupilEl = h('p', { class: 'zk-pupil' });
   band.append(titles, pupilEl);
   const skinTop = book.text('aspectosup').trim();
-  if (PICTURE.test(skinTop)) band.style.backgroundImage = `url("${url(skinTop)}")`, band.classList.add('zk-skin');
+  if (PICTURE.test(skinTop) && url(skinTop)) {
+    band.style.backgroundImage = cssUrl(url(skinTop));
+    band.classList.add('zk-skin');
+  }
 
   // ---- Menu
   let menu = null;
@@ -179,8 +185,12 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     h('nav', { class: 'zk-nav', 'aria-label': t('navigation') }, firstBtn, prevBtn, count, nextBtn, lastBtn), tools);
   const imbarra = book.text('imbarra').trim();
   const skinBottom = book.text('aspectoinf').trim();
-  if (PICTURE.test(skinBottom)) bar.style.backgroundImage = `url("${url(skinBottom)}")`, bar.classList.add('zk-skin');
-  else if (imbarra) bar.style.backgroundImage = `url("${url(imbarra)}")`, bar.classList.add('zk-barpic');
+  if (PICTURE.test(skinBottom) && url(skinBottom)) {
+    bar.style.backgroundImage = cssUrl(url(skinBottom));
+    bar.classList.add('zk-skin');
+  } else if (imbarra && url(imbarra)) {
+    bar.style.backgroundImage = cssUrl(url(imbarra));
+  }
 
   const tool = (cls, sym, key, fn) => {
     const b = h('button', { type: 'button', class: 'zk-tool ' + cls, 'aria-label': t(key), title: t(key) },
