@@ -277,7 +277,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       if (sounds[r.result]) audio.play(sounds[r.result], 'effects');
       if (order[index] === pos) {
         showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
-        againBtn.hidden = !e.view.activity;
+        againBtn.hidden = !!e.view.selfFinishing || !e.view.activity;
         updateNav();
       }
     } else if (order[index] === pos) {
@@ -364,7 +364,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     area.replaceChildren(e.view.el);
     const activity = !!e.view.activity && !e.view.selfFinishing;
     checkBtn.hidden = !activity;
-    againBtn.hidden = !(e.view.activity && e.state.last);
+    againBtn.hidden = !(e.view.activity && !e.view.selfFinishing && e.state.last);
     feedback.hidden = !e.view.activity;
     showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
     updateNav();
