@@ -3,7 +3,7 @@
 // mouse, keyboard alone or touch. Generated exercises are read from the page, never assumed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo } from './harness.mjs';
 import { T, button, tabTo, check, expectResult, move } from './matchsteps.mjs';
 
 let browser;
@@ -301,4 +301,14 @@ test('fractions 2: generated with a common denominator', async () => {
       await fraction(page, a + c + (outcome === 'right' ? 0 : 1), b);
     }, { how: 'keys' });
   }
+});
+
+test('answers stay when the pupil leaves the page and comes back', async () => {
+  await run(4, 'right', async ({ page }) => {
+    const sum = (await operation(page)).nums.reduce((s, v) => s + v, 0);
+    await typeFromRight(page, 'result', 3, sum);
+    await goTo(page, 5);
+    await goTo(page, 4);
+    assert.equal(await field(page, col('result', 3)).inputValue(), String(sum % 10));
+  });
 });
