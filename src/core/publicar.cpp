@@ -307,7 +307,12 @@ std::string marcaweb(const std::string &nlibro, const std::string &ancho, const 
                      const std::string &atributos) {
   std::string div = "<div id=\"objzuk\" data-libro=\"" + escapar(nlibro) + "\"";
   if (!atributos.empty()) div += " " + atributos;
-  div += " style=\"width:" + escapar(ancho) + ";height:" + escapar(alto) + "\"></div>";
+  // The movie's sizes were HTML lengths, where a bare number means pixels; CSS needs the unit.
+  auto medida = [](const std::string &v) {
+    const bool numero = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
+    return escapar(numero ? v + "px" : v);
+  };
+  div += " style=\"width:" + medida(ancho) + ";height:" + medida(alto) + "\"></div>";
   return div + scriptsweb(nlibro);
 }
 

@@ -131,8 +131,9 @@ std::string scriptlibro(const std::string &nlibro, std::string_view texto);
 std::string nomescriptlibro(const std::string &nlibro);
 /// The two script elements that load the book `nlibro` and the player.
 std::string scriptsweb(const std::string &nlibro);
-/// The player's element and its scripts: a div "objzuk" naming the book, sized `ancho` x `alto`,
-/// with the further attributes `atributos` (each preceded by a blank), then `scriptsweb`.
+/// The player's element and its scripts: a div "objzuk" naming the book, sized `ancho` x `alto`
+/// (a bare number as pixels), with the further attributes `atributos` (each preceded by a blank),
+/// then `scriptsweb`.
 std::string marcaweb(const std::string &nlibro, const std::string &ancho, const std::string &alto,
                      const std::string &atributos = {});
 

@@ -211,6 +211,33 @@ const CASES = [
       } else await p.getByRole('textbox', { name: T('writeDictation') }).fill('The cat eats fish.');
     },
   },
+  {
+    name: 'secret word with exact letters', pos: 9, selfFinishing: true,
+    right: async (p, how) => {
+      if (how === 'keyboard') {
+        await tabTo(p, p.locator('.tq-word'));
+        await p.keyboard.type('pinguo');
+      } else for (const ch of ['P', 'I', 'N', 'G', 'U', 'O']) await letterKey(p, ch).click();
+      assert.match(await p.locator('.tq-word').getAttribute('aria-label'), /P i n g _ i n o$/, 'u is not ü');
+      assert.equal(await letterKey(p, 'U').isDisabled(), true, 'a used key is disabled');
+      // The on-screen keyboard has the word's letters its set lacks. By keyboard: its button (the
+      // test's keyboard layout has no ü key).
+      if (how === 'keyboard') {
+        await tabTo(p, letterKey(p, 'Ü'));
+        await p.keyboard.press('Enter');
+      } else await letterKey(p, 'Ü').click();
+    },
+  },
+  {
+    name: 'questions in any order', pos: 10,
+    incomplete: async (p) => {
+      const shown = await p.locator('.tq-qtext').allTextContents();
+      assert.deepEqual([...shown].sort(), ['2 + 2?', '3 + 3?', '4 + 4?']);
+      assert.notDeepEqual(shown, ['2 + 2?', '3 + 3?', '4 + 4?'], 'shuffled without modo 1');
+    },
+    wrong: (p, how) => type(p, [['2 + 2?', '4'], ['3 + 3?', '6'], ['4 + 4?', '9']], how),
+    right: (p, how) => type(p, [['2 + 2?', '4'], ['3 + 3?', '6'], ['4 + 4?', '8']], how),
+  },
 ];
 
 for (const row of CASES) {
@@ -242,4 +269,4 @@ test('answers are kept when the pupil leaves a page and comes back; try again cl
 });
 
 test('every page fits a 640×400 window without scrolling sideways, every control named',
-  () => layoutCheck(browser, pub, 8, { ignore: MISSING }));
+  () => layoutCheck(browser, pub, 10, { ignore: MISSING }));
