@@ -79,6 +79,12 @@ function say(ctx, key, en, vars = {}) {
 
 const SOUND = /\.(mp3|ogg|oga|wav|m4a)$/i;
 
+/** The page's `modo` when it is one of `modes`, else `def`. */
+function modeIn(page, modes, def) {
+  const m = int(page.text('modo'), def);
+  return modes.includes(m) ? m : def;
+}
+
 function markWrong(el, on = true) {
   el.classList.toggle('zk-wrong-mark', on);
 }
@@ -476,7 +482,7 @@ function stageLabels(page, defX, defY) {
 const MARK_TOP = [10, 40, 90, 130, 170, 210];
 
 function labels(page, ctx) {
-  const mode = clampInt(page.text('modo'), 1, 9, 1);
+  const mode = modeIn(page, LABEL_MODES, 1);
   const defs = stageLabels(page, () => 400, (k) => MARK_TOP[k]);
   const [aw, ah] = AREA[20];
   const scene = ctx.scene(aw + LABEL_ROOM, ah);
@@ -698,7 +704,7 @@ function labels(page, ctx) {
 }
 
 function labels2(page, ctx) {
-  const mode = clampInt(page.text('modo'), 0, 2, 0);
+  const mode = modeIn(page, [0, 1, 2], 0);
   const size = clampInt(page.text('valor'), 6, 60, 13);
   const defs = stageLabels(page, () => 470, (k) => 50 + 40 * k);
   const [aw, ah] = AREA[30];
@@ -768,7 +774,7 @@ const SNAP = 20; // a picture within this many stage pixels of its place counts 
 const STEP = 10; // an arrow key moves a picture this far
 
 function moveImages(page, ctx) {
-  const mode = clampInt(page.text('modo'), 0, 3, 0);
+  const mode = modeIn(page, [0, 1, 2, 3], 0);
   const [aw, ah] = AREA[23];
   const trayX = aw + 10;
   const width = trayX + 200;
@@ -978,18 +984,15 @@ function moveImages(page, ctx) {
   };
 }
 
-function modeOf(page) {
-  return page.text('modo').trim();
-}
+const LABEL_MODES = [1, 2, 3, 4, 5, 6, 7, 8, 9];
 
 export default {
   types: [7, 14, 20, 23, 30, 32, 35],
   /** Labels are an activity only in their answering modes; free play of 23 is not one. */
   isActivity(page) {
-    const m = modeOf(page);
-    if (page.type === 20) return ['2', '3', '7', '9'].includes(m);
-    if (page.type === 23) return m !== '3';
-    if (page.type === 30) return m === '1' || m === '2';
+    if (page.type === 20) return [2, 3, 7, 9].includes(modeIn(page, LABEL_MODES, 1));
+    if (page.type === 23) return modeIn(page, [0, 1, 2, 3], 0) !== 3;
+    if (page.type === 30) return modeIn(page, [0, 1, 2], 0) > 0;
     return true;
   },
   build(page, ctx) {
