@@ -1,12 +1,12 @@
-// The pure rules of the text activities: secret-word letters, word-search placement and
-// selection, spelling gaps, ordering parts and the word-by-word dictation comparison.
+// The pure rules of the questions and word games: secret-word letters, word-search placement
+// and selection, spelling gaps and the word-by-word dictation comparison.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { makeRand } from '../src/ui/rand.js';
 import { compare } from '../src/text/compare.js';
 import {
   letterKey, keypadLetters, gridWord, placeWords, fillGrid, lineCells, findPlaced,
-  spellingChoices, spellingPieces, orderParts, diffWords, words,
+  spellingChoices, spellingPieces, diffWords, words,
 } from '../src/families/textkit.js';
 
 test('secret word: accents on vowels are forgiven unless the page asks for exact letters', () => {
@@ -68,12 +68,6 @@ test('spelling: the offered letters become gaps, longest first, as written in th
   assert.deepEqual(spellingPieces('calle', ['ll', 'y', 'l']),
     [{text: 'ca'}, {gap: true, answer: 'll'}, {text: 'e'}]);
   assert.deepEqual(spellingPieces('sol', ['b']), [{text: 'sol'}]);
-});
-
-test('ordering: parts at "|", else at blanks, and a single word letter by letter', () => {
-  assert.deepEqual(orderParts('Érase | una vez|un rey'), ['Érase', 'una vez', 'un rey']);
-  assert.deepEqual(orderParts(' el  perro ladra '), ['el', 'perro', 'ladra']);
-  assert.deepEqual(orderParts('casa'), ['c', 'a', 's', 'a']);
 });
 
 test('dictation corrections: wrong and missing words in reading order', () => {
