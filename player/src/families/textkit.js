@@ -220,11 +220,6 @@ export function orderParts(text) {
   return Array.from(t);
 }
 
-/** The sentence the parts make, joined as the pupil reads them (letters without blanks). */
-export function joinParts(parts, letters) {
-  return parts.join(letters ? '' : ' ');
-}
-
 // ---- Word comparison for dictations -----------------------------------------------------
 
 /**
