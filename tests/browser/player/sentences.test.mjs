@@ -75,13 +75,14 @@ const marked = async (page) => assert.ok(await page.locator('.tq-bad').count() >
 // One row per page of fixtures/sentences.zuke; `drag` rows are also solved by touch.
 const CASES = [
   {
-    name: 'sentences', pos: 1,
+    name: 'sentences', pos: 1, ignore: MISSING, // the browser reports the missing sound's failed load
     incomplete: (p, how) => type(p, p, [['Write: the sun shines', 'The sun shines.']], how),
     hint: new RegExp(T('hintWriteAll')),
     wrong: (p, how) => type(p, p, [[T('sentenceN', { n: 2 }), 'Good night']], how),
     afterWrong: async (p) => {
       assert.equal(await p.getByRole('textbox', { name: T('sentenceN', { n: 2 }) }).getAttribute('aria-invalid'), 'true');
       assert.ok(await p.getByRole('button', { name: `${T('playSound')} 1` }).count(), 'the sentence’s sound');
+      await p.getByRole('button', { name: `${T('playSound')} 2` }).click(); // a missing sound stops nothing
     },
     right: (p, how) => type(p, p, [['Write: the sun shines', 'the sun  shines.'], [T('sentenceN', { n: 2 }), 'Good day']], how),
   },
