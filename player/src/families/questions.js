@@ -211,24 +211,28 @@ function secret(page, ctx) {
     if (over) ctx.finish(over);
   }
   function clear() { guessed = new Set(); wrong = []; over = null; draw(); }
-  el.addEventListener('keydown', (e) => {
-    if (e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !isGuessable(e.key)) return;
-    if (e.target.closest('input,textarea,select')) return;
+  // Letters typed anywhere on the page guess, unless the focus is in a text field, a list or a
+  // dialog of the shell.
+  const onKey = (e) => {
+    if (e.defaultPrevented || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !isGuessable(e.key)) return;
+    if (e.target && e.target.closest && e.target.closest('input,textarea,select,[contenteditable],dialog')) return;
     e.preventDefault();
     guess(e.key);
-  });
+  };
+  const listen = (on) => document[on ? 'addEventListener' : 'removeEventListener']('keydown', onKey);
   clear();
   return {
     activity: true,
     selfFinishing: true,
     el,
-    start() {},
+    start() { listen(true); },
+    stop() { listen(false); },
     check() {
       if (over) return {result: over};
       return {result: 'incomplete', hint: say(ctx, 'hintSecret', 'Find the letters of the word.')};
     },
     reset() { clear(); },
-    destroy() {},
+    destroy() { listen(false); },
   };
 }
 

@@ -144,8 +144,10 @@ const CASES = [
     },
     right: async (p, how) => {
       if (how === 'keyboard') {
+        await p.keyboard.type('a'); // with the focus still on the page header
+        assert.match(await p.locator('.tq-word').getAttribute('aria-label'), /Á _ _ _ _$/, 'á = a without "exact"');
         await tabTo(p, p.locator('.tq-word'));
-        await p.keyboard.type('arbol'); // á = a without "exact"
+        await p.keyboard.type('rbol');
       } else for (const ch of ['L', 'A', 'B', 'O', 'R']) await letterKey(p, ch).click();
     },
     afterRight: async (p) => {
