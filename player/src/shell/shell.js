@@ -384,7 +384,11 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     else go(index + 1);
   });
 
-  root.addEventListener('keydown', (ev) => {
+  // Keys reach the player when the focus is inside it or nowhere in particular (the page's body).
+  document.addEventListener('keydown', (ev) => {
+    const tgt = ev.target;
+    const mine = tgt === document.body || tgt === document.documentElement || root.contains(tgt);
+    if (!mine || ev.defaultPrevented || root.querySelector('dialog[open]')) return;
     if (ev.key === 'Enter' && (ev.ctrlKey || ev.metaKey)) {
       if (!checkBtn.hidden) {
         ev.preventDefault();
@@ -393,7 +397,6 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       return;
     }
     if (ev.key !== 'PageDown' && ev.key !== 'PageUp') return;
-    const tgt = ev.target;
     if (tgt.closest && tgt.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"], [role=slider], [role=spinbutton], [role=listbox], [role=grid]')) return;
     ev.preventDefault();
     const b = ev.key === 'PageDown' ? nextBtn : prevBtn;

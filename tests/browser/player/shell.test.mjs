@@ -74,7 +74,8 @@ test('navigation, the forward and back locks, the page link button and the final
   const o = await openBook(browser, shell);
   const { page } = o;
   assert.equal(await nav(page, 'previous').isDisabled(), true);
-  await nav(page, 'next').click();
+  // Right after loading the focus is on no control: PageDown works all the same.
+  await page.keyboard.press('PageDown');
   assert.equal(await heading(page).textContent(), 'Question');
   assert.equal(await page.evaluate(() => document.activeElement.className), 'zk-heading');
   // Page 2 is locked forward until solved.
