@@ -66,7 +66,7 @@ after(async () => {
 // answers: the options chosen on the question page, checked one after the other; last: whether
 // the pupil reaches the last page.
 const cases = [
-  { name: 'right at the first try, book finished', answers: ['Mars'], last: true,
+  { name: 'right at the first try, book finished', answers: ['Mars'], last: true, pupil: 'Pupil, Ana',
     status: 'completed', raw: '100', result: 'correct', response: 'Correcta   | Intentos:1' },
   { name: 'wrong, then right', answers: ['The Moon', 'Mars'], last: true,
     status: 'completed', raw: '100', result: 'correct', response: 'Correcta   | Intentos:2' },
@@ -81,10 +81,13 @@ for (const c of cases) {
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
     await page.goto(`${base}/lms.html`);
+    if (c.pupil) await page.evaluate((n) => window.API.loadFromJSON({ core: { student_name: n } }, ''), c.pupil);
     await page.evaluate((src) => { document.getElementById('sco').src = src; }, `/sco/${html}?seed=1`);
     const frame = await (await page.waitForSelector('#sco')).contentFrame();
     await frame.waitForSelector('#objzuk.zk');
     await frame.waitForFunction(() => typeof zuk_sc === 'function' && zuk_atopado === true && zuk_paxinas === 3);
+    // The pupil's name from the platform is shown in the band.
+    assert.equal(await frame.locator('.zk-pupil').textContent(), c.pupil || '');
     const next = frame.locator('.zk-nav .zk-next');
     await next.click();
     for (const a of c.answers) {
