@@ -62,7 +62,10 @@ export function makeDnd(options, env = {}) {
   function drop(item, target, point = null) {
     item.setAttribute('aria-pressed', 'false');
     if (selected === item) selected = null;
+    const had = document.activeElement;
     const ok = onDrop(item, target, point) !== false;
+    // Moving a focused element in the document drops its focus: give it back.
+    if (had && had !== document.body && had.isConnected && document.activeElement !== had) had.focus({ preventScroll: true });
     const x = [labelOf(item), labelOf(target)].filter(Boolean).join(', ');
     if (ok) say('placed', 'Placed: {x}', { x });
     else say('notPlaced', 'Cannot go there: {x}', { x });
