@@ -63,16 +63,19 @@ async function put(o, how, caption) {
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
   for (const [x, y] of path) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y }] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await page.waitForFunction(() => !document.querySelector('.zk-dragging'), null, { timeout: 2000 });
 }
 
-test('measures: copies that add up to the total (decimal comma and point) are right', async () => {
-  const right = ['2 euros', '1 euro', '50 cents'];
-  for (const how of ['mouse', 'keys', 'touch']) {
+for (const how of ['mouse', 'keys', 'touch']) {
+  test(`measures: copies that add up to the total (decimal comma and point) are right, by ${how}`, async () => {
     await run(1, 'right', async (o) => {
-      for (const c of right) await put(o, how, c);
+      for (const c of ['2 euros', '1 euro', '50 cents']) await put(o, how, c);
       assert.equal(await o.page.locator('.zp-zone .zp-piece').count(), 3);
     }, { how: how === 'touch' ? 'tap' : how, touch: how === 'touch' });
-  }
+  });
+}
+
+test('measures: copies adding up to another total are wrong', async () => {
   // Two copies of the same item: 4 is not 3.5.
   await run(1, 'wrong', async (o) => {
     await put(o, 'mouse', '2 euros');
