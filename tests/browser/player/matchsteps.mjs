@@ -40,7 +40,9 @@ export async function move(o, how, item, place) {
   }
   if (how === 'tap') {
     await page.touchscreen.tap(...centre(await tile.boundingBox()));
-    await page.touchscreen.tap(...centre(await target.boundingBox()));
+    // Near the place's lower edge: its middle may hold a play button, which only plays.
+    const b = await target.boundingBox();
+    await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height - 6);
     return;
   }
   await tile.scrollIntoViewIfNeeded();
