@@ -15,6 +15,8 @@ namespace {
 bool abrir(Libro &libro, const std::string &ruta) {
   const ResultadoLectura r = cargar(libro, ruta);
   if (r.ok && r.libro) return true;
+  // The editor's verdict on the file, then the reader's reason.
+  if (!r.ok) std::fprintf(stderr, "%s\n", mensaxeerroarquivo(ruta).c_str());
   std::fprintf(stderr, "%s\n", r.motivo().c_str());
   return false;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/arquivo.h"
 #include "ordes.h"
 
 namespace {
@@ -42,6 +43,7 @@ constexpr Orde kOrdes[] = {
 }  // namespace
 
 int main(int argc, char **argv) {
+  tormid::ignorarlimitetamano();
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kAxuda, stdout);
     return 0;

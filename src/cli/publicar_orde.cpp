@@ -85,6 +85,7 @@ int publish(const Args &args) {
   Libro libro;
   std::string erro, dirlibro;
   if (!abrirlibro(libroarq, libro, dirlibro, erro)) {
+    std::fprintf(stderr, "publish: %s\n", mensaxeerroarquivo(libroarq).c_str());
     std::fprintf(stderr, "publish: cannot open %s: %s\n", libroarq.c_str(), erro.c_str());
     return 1;
   }
@@ -93,6 +94,7 @@ int publish(const Args &args) {
   o.donde = dest;
   o.nlibro = nome;
   mostrarpublicar(o, libro.prop, libro.nalmacen, dirlibro);
+  o.dirlibro = dirlibro;
   if (tenrecursos) o.nalmacen = recursos;
   o.txthtml = tenhtml ? html : htmldelibro(o.nlibro);
   o.sihtml = !senhtml;
@@ -113,6 +115,10 @@ int publish(const Args &args) {
   c.avisar = [&](int texto) { aviso = texto; };
   Zip arquivo;
   const ResultadoPublicar r = publicar(libro, o, arquivo, c);
+  // The report: what was left out, and what went out from outside the book's folders.
+  for (const auto &e : r.omitidos) std::fprintf(stderr, "publish: not published: %s\n", e.c_str());
+  for (const auto &e : r.defora)
+    std::fprintf(stderr, "publish: published from outside the book's folders: %s\n", e.c_str());
   if (r.estado == kTextoFinalizado) return 0;
   std::fprintf(stderr, "publish: %s\n", motivo(r.estado == 0 ? aviso : r.estado));
   for (const auto &e : r.erros) std::fprintf(stderr, "publish: %s\n", e.c_str());

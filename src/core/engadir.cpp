@@ -20,6 +20,7 @@ ContaEngadir paraengadir(const std::string &ruta) {
   } catch (const std::exception &ex) {
     r = ContaEngadir{};
     r.mensaxe = ex.what();
+    if (r.mensaxe.find(ruta) == std::string::npos) r.mensaxe = ruta + ": " + r.mensaxe;
   }
   return r;
 }
@@ -58,7 +59,10 @@ ResultadoEngadir engadir(Libro &libro, const std::string &arquivoengadir, const 
     analizarlibro(doc, texto);
     r.ok = true;
     const TXMLNode *primeiro = doc.Nodes().Item(0);
-    if (!primeiro || primeiro->Name() != "zuk") return r;
+    if (!primeiro || primeiro->Name() != "zuk") {
+      r.mensaxe = arquivoengadir + ": not a book";
+      return r;
+    }
     r.libro = true;
     e.primeira = primeira;
     e.ultima = ultima;
@@ -69,6 +73,7 @@ ResultadoEngadir engadir(Libro &libro, const std::string &arquivoengadir, const 
   } catch (const std::exception &ex) {
     r.ok = false;
     r.mensaxe = ex.what();
+    if (r.mensaxe.find(arquivoengadir) == std::string::npos) r.mensaxe = arquivoengadir + ": " + r.mensaxe;
   }
   return r;
 }

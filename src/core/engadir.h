@@ -11,7 +11,7 @@ namespace tormid {
 struct ContaEngadir {
   bool ok = false;
   int paxinas = 0;      ///< children of the page section: what `engadeata` shows
-  std::string mensaxe;  ///< the reader's own message when !ok
+  std::string mensaxe;  ///< the reader's own message, naming the file, when !ok
 };
 
 /// `paraengadir`: parses the file (no encoding conversion) and counts the children of the
@@ -28,9 +28,11 @@ struct ResultadoEngadir {
   bool cortado = false;  ///< the range was cut: `engadeata` shows `ultima`
   int inseridas = 0;     ///< empty pages inserted after the current page
   int lidas = 0;         ///< inserted pages that were filled from the file
-  std::string mensaxe;   ///< the reader's own message when !ok
+  std::string mensaxe;   ///< the reader's own message, naming the file, when it was not read
   /// Why nothing was read: the reader's message, "not a book", or empty.
-  std::string motivo() const { return !ok ? mensaxe : !libro ? std::string("not a book") : std::string(); }
+  std::string motivo() const {
+    return !ok ? mensaxe : !libro ? (mensaxe.empty() ? std::string("not a book") : mensaxe) : std::string();
+  }
 };
 
 /// `engadir`: inserts room for pages `engadedesde` to `engadeata` (texts of the import tab;

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/arquivo.h"
 #include "core/catalogo.h"
 #include "core/substituir.h"
 
@@ -106,6 +107,8 @@ std::string cdata(std::string_view texto) {
 
 std::string Escritura::ref(const std::string &valor) const {
   if (forma_ == Forma::Local || valor.empty()) return valor;
+  if (nomes_)
+    if (auto i = nomes_->find(valor); i != nomes_->end()) return i->second;
   return depuranome(nomearquivo(valor));
 }
 
@@ -118,12 +121,12 @@ void prepararescritura(Libro &libro, Forma forma) {
   if (forma == Forma::Publicada && p.axudaruta.empty()) p.axudaruta = p.axuda;
 }
 
-std::string xerarlibro(const Libro &libro, Forma forma) {
+std::string xerarlibro(const Libro &libro, Forma forma, const NomesPublicados *nomes) {
   const bool P = forma == Forma::Publicada;
   const Propiedades &pr = libro.prop;
   std::vector<std::string> linhas;
   linhas.reserve(64 + static_cast<size_t>(libro.numpaxinas) * 24);
-  Escritura out(forma, linhas);
+  Escritura out(forma, linhas, nomes);
   // Property values are escaped like page fields, so that no text can break the file.
   auto x = [](const std::string &v) { return escapar(v); };
   auto rf = [&](const std::string &v) { return escapar(out.ref(v)); };
@@ -136,7 +139,7 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
     if (P && !existe(item)) continue;
     if (!primeiro) adx += ",";
     // Published attachments are copied under cleaned names, so the list names them that way.
-    adx += P ? depuranome(nomearquivo(item)) : item;
+    adx += out.ref(item);
     primeiro = false;
   }
 
@@ -191,8 +194,7 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
     if (pr.axuda.find("http") != std::string::npos)
       v = pr.axuda;
     else if (P)
-      v = pr.axudaruta.find_first_of("/\\") != std::string::npos ? depuranome(nomearquivo(pr.axudaruta))
-                                                                 : pr.axuda;
+      v = pr.axudaruta.find_first_of("/\\") != std::string::npos ? out.ref(pr.axudaruta) : pr.axuda;
     else
       v = pr.axudaruta;
     out.linha(8, "<axuda>" + x(v) + "</axuda>");
@@ -279,46 +281,12 @@ std::string xerarlibro(const Libro &libro, Forma forma) {
 }
 
 bool escribirarquivo(const std::string &ruta, std::string_view texto, std::string *erro) {
-  namespace fs = std::filesystem;
-  auto falla = [&](const std::string &motivo) {
-    if (erro) *erro = motivo;
-    return false;
-  };
-  std::error_code ec;
-  if (ruta.empty()) return falla("no file name");
-  if (fs::is_directory(ruta, ec)) return falla(ruta + " is a folder");
-  std::string dir = cartafol(ruta);
-  std::string modelo = (dir.empty() ? std::string("./") : dir) + ".tormid-XXXXXX";
-  int fd = mkstemp(modelo.data());
-  if (fd < 0) return falla("cannot create a file in " + (dir.empty() ? std::string(".") : dir));
-  size_t feito = 0;
-  while (feito < texto.size()) {
-    ssize_t n = ::write(fd, texto.data() + feito, texto.size() - feito);
-    if (n <= 0) {
-      ::close(fd);
-      ::unlink(modelo.c_str());
-      return falla("cannot write " + ruta);
-    }
-    feito += static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    ::unlink(modelo.c_str());
-    return falla("cannot write " + ruta);
-  }
-  // Keep the permissions an ordinary new file would get.
-  mode_t mascara = ::umask(0);
-  ::umask(mascara);
-  ::chmod(modelo.c_str(), 0666 & ~mascara);
-  if (std::rename(modelo.c_str(), ruta.c_str()) != 0) {
-    ::unlink(modelo.c_str());
-    return falla("cannot replace " + ruta);
-  }
-  return true;
+  return escribirseguro(ruta, texto, Ligazon::Substituir, erro);
 }
 
 bool gardalocal(Libro &libro, const std::string &ruta, std::string *erro) {
   prepararescritura(libro, Forma::Local);
-  return escribirarquivo(ruta, xerarlibro(libro, Forma::Local), erro);
+  return escribirseguro(ruta, xerarlibro(libro, Forma::Local), Ligazon::Seguir, erro);
 }
 
 bool gardaxml(Libro &libro, const std::string &ruta, std::string *erro) {

@@ -1,6 +1,7 @@
 #pragma once
 // The book file writer: the local form (saving, preview) and the published form.
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,12 +22,18 @@ std::string desescapar(std::string_view texto);
 /// A CDATA section holding `texto`; a "]]>" inside is split over two sections.
 std::string cdata(std::string_view texto);
 
+/// The names under which a publication copies its resources when they differ from the cleaned
+/// file name (two resources whose names clean alike): stored path -> published name.
+using NomesPublicados = std::map<std::string, std::string>;
+
 /// What a page type's writer receives: the form, the escaped fields, the output lines.
 class Escritura {
  public:
-  Escritura(Forma forma, std::vector<std::string> &linhas) : forma_(forma), linhas_(linhas) {}
+  Escritura(Forma forma, std::vector<std::string> &linhas, const NomesPublicados *nomes = nullptr)
+      : forma_(forma), linhas_(linhas), nomes_(nomes) {}
   Forma forma() const { return forma_; }
-  /// A resource reference: the value in the local form, the cleaned file name in the published one.
+  /// A resource reference: the value in the local form, the published name in the published one
+  /// (the cleaned file name, unless the publication gave the file another name).
   std::string ref(const std::string &valor) const;
   /// Adds one line: `sangria` spaces, then `texto`.
   void linha(int sangria, std::string_view texto);
@@ -34,6 +41,7 @@ class Escritura {
  private:
   Forma forma_;
   std::vector<std::string> &linhas_;
+  const NomesPublicados *nomes_;
 };
 
 /// Writes the type-specific lines of one page. `e` holds the escaped copy of the text fields;
@@ -52,15 +60,17 @@ const RexistroTipo *rexistrotipo(int t);
 /// Applies what the writer sets before building the lines: the default evaluation messages
 /// and, in the published form, the help path taken from the help box when it is empty.
 void prepararescritura(Libro &libro, Forma forma);
-/// The whole book file as text (run `prepararescritura` first).
-std::string xerarlibro(const Libro &libro, Forma forma);
+/// The whole book file as text (run `prepararescritura` first). In the published form `nomes`
+/// gives the resources that a publication renamed.
+std::string xerarlibro(const Libro &libro, Forma forma, const NomesPublicados *nomes = nullptr);
 
-/// Writes `texto` to `ruta` through a temporary file in the same folder, renamed over the
-/// target at the end; a failure leaves any earlier file as it was. On failure returns false
-/// and sets `erro` to a description.
+/// Writes `texto` to `ruta` as a file that takes its name only once complete (`ArquivoNovo`): a
+/// failure leaves any earlier file as it was. A link at `ruta` is replaced. On failure returns
+/// false and sets `erro` to a description.
 bool escribirarquivo(const std::string &ruta, std::string_view texto, std::string *erro = nullptr);
 
-/// `gardalocal`: writes the local form of the book to `ruta`.
+/// `gardalocal`: writes the local form of the book to `ruta`. An existing book keeps its
+/// permissions; when `ruta` is a symbolic link, the file it points to is written.
 bool gardalocal(Libro &libro, const std::string &ruta, std::string *erro = nullptr);
 /// `gardaxml`: writes the published form of the book to `ruta`.
 bool gardaxml(Libro &libro, const std::string &ruta, std::string *erro = nullptr);

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "core/escritor.h"
+#include "core/htmlrico.h"
 #include "core/recursos.h"
 #include "core/tiporecurso.h"
+#include "core/utf8.h"
 
 namespace tormid {
 namespace {
@@ -511,7 +513,10 @@ void analizarlibro(TXMLDoc &doc, const std::string &texto) {
   doc.SetXML(texto);
   std::string enc = doc.Declaration().Encoding();
   for (auto &c : enc) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  if (enc != "utf-8") doc.SetXML(latin1autf8(texto));
+  if (enc != "utf-8")
+    doc.SetXML(latin1autf8(texto));
+  else if (!utf8valido(texto))
+    doc.SetXML(repararutf8(texto));  // bytes that are not UTF-8 become U+FFFD: a saved book is valid
 }
 
 const std::string &textoelemento(const TXMLNode &n) {
@@ -584,12 +589,25 @@ ResultadoLectura abrirlibro(Libro &libro, const std::string &ruta, const std::st
     analizarlibro(doc, *texto);
     res.ok = true;
     const TXMLNode *primeiro = doc.Nodes().Item(0);
-    if (!primeiro || primeiro->Name() != "zuk") return res;
+    if (!primeiro || primeiro->Name() != "zuk") {
+      res.mensaxe = ruta + ": not a book";
+      return res;
+    }
     res.libro = true;
     libro.numpaxinas = 0;
     libro.paxinaactual = 0;
     e.prefixo = e.cartafollibro;
     LoadItem(libro, *primeiro, e);
+    // The book's colours are shown as colours (properties, page lines): each must be one.
+    const Propiedades &pr = libro.prop;
+    for (const std::string *cor :
+         {&pr.corfondo, &pr.corbanda, &pr.cornavega, &pr.cortexto, &pr.cormensaxes}) {
+      try {
+        (void)hexacor(*cor);
+      } catch (const EConversion &) {
+        throw EXMLException("the colour \"" + *cor + "\" is not a colour");
+      }
+    }
     // `ponrecursos`: the folder typed in the properties becomes the resource folder.
     if (!libro.prop.txtdirrec.empty()) {
       libro.dirrecursos = rutarecursos(libro.prop.txtdirrec, e.cartafollibro);
@@ -600,6 +618,8 @@ ResultadoLectura abrirlibro(Libro &libro, const std::string &ruta, const std::st
     res = ResultadoLectura{};
     res.dirlibro = e.cartafollibro;
     res.mensaxe = ex.what();
+    // Every message names the file it is about.
+    if (res.mensaxe.find(ruta) == std::string::npos) res.mensaxe = ruta + ": " + res.mensaxe;
   }
   return res;
 }

@@ -32,10 +32,12 @@ struct EstadoLectura {
 struct ResultadoLectura {
   bool ok = false;       ///< the file was read and parsed without error
   bool libro = false;    ///< its first top-level node is `zuk`, and it was loaded
-  std::string mensaxe;   ///< the reader's own message when !ok
+  std::string mensaxe;   ///< the reader's own message, naming the file, when it was not opened
   std::string dirlibro;  ///< the folder of the file, ending in "/"
   /// Why the book was not opened: the reader's message, "not a book", or empty.
-  std::string motivo() const { return !ok ? mensaxe : !libro ? std::string("not a book") : std::string(); }
+  std::string motivo() const {
+    return !ok ? mensaxe : !libro ? (mensaxe.empty() ? std::string("not a book") : mensaxe) : std::string();
+  }
 };
 
 /// The message shown when a file cannot be opened or imported.

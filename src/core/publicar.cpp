@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <system_error>
 
+#include "core/arquivo.h"
 #include "core/escritor.h"
 #include "core/recursospaxina.h"
 #include "core/scorm.h"
+#include "core/utf8.h"
 
 namespace tormid {
 namespace {
@@ -87,7 +90,96 @@ std::string enderezo(std::string_view nome) {
   return out;
 }
 
+/// Whether the normal absolute path `p` lies inside the folder `dir` (an empty `dir` holds
+/// nothing).
+bool dentrode(const fs::path &p, const std::string &dir) {
+  if (dir.empty()) return false;
+  const fs::path d = fs::path(sembarra(dir)).lexically_normal();
+  auto i = p.begin();
+  for (auto j = d.begin(); j != d.end(); ++j, ++i)
+    if (i == p.end() || *i != *j) return false;
+  return true;
+}
+
+fs::path absoluto(const std::string &ruta) {
+  std::error_code ec;
+  fs::path p = fs::absolute(ruta, ec);
+  return (ec ? fs::path(ruta) : p).lexically_normal();
+}
+
+/// The published name of each resource. A resource that stays in the resource folder keeps its
+/// name; of the others, the first to clean to a name that is taken keeps the cleaned name and
+/// the later ones get "_2", "_3", ... before the extension. `usados` starts with the names the
+/// publication writes itself into the same folder.
+NomesPublicados nomespublicados(const std::vector<std::string> &lista, const std::string &almacen,
+                                std::set<std::string> usados) {
+  NomesPublicados nomes;
+  std::vector<const std::string *> outros;
+  for (const std::string &ruta : lista) {
+    const std::string nome = depuranome(nomearquivo(ruta));
+    if (nome == nomearquivo(ruta) && mesmocartafol(cartafol(ruta).empty() ? "." : cartafol(ruta), almacen))
+      usados.insert(nome);
+    else
+      outros.push_back(&ruta);
+  }
+  for (const std::string *ruta : outros) {
+    std::string nome = depuranome(nomearquivo(*ruta));
+    if (usados.count(nome)) {
+      const std::string base = senextension(nome), ext = extension(nome);
+      for (int k = 2; usados.count(nome); ++k) nome = base + "_" + std::to_string(k) + ext;
+      nomes[*ruta] = nome;
+    }
+    usados.insert(nome);
+  }
+  return nomes;
+}
+
+/// A text for HTML element content and attribute values: UTF-8 repaired, control characters
+/// dropped, escaped.
+std::string html(std::string_view v) { return textoxml(v); }
+
 }  // namespace
+
+bool nomeseguro(std::string_view nome) {
+  return nome.find_first_of("/\\") == std::string_view::npos && nome != "." && nome != "..";
+}
+
+bool recursopublicable(const std::string &ruta, const std::string &dirlibro, const std::string &dirrecursos,
+                       std::string &motivo) {
+  const fs::path p = absoluto(ruta);
+  bool sube = false;
+  for (const auto &c : fs::path(ruta)) sube = sube || c == "..";
+  if (sube && !dentrode(p, dirlibro) && !dentrode(p, dirrecursos)) {
+    motivo = "its path climbs out of the book's folders with \"..\"";
+    return false;
+  }
+  std::error_code ec;
+  const fs::path real = fs::canonical(p, ec);
+  if (ec) {
+    motivo = "not found";
+    return false;
+  }
+  if (!fs::is_regular_file(real, ec)) {
+    motivo = "not a regular file";
+    return false;
+  }
+  static const std::set<std::string> kSistema = {"etc", "proc", "sys", "dev", "boot", "run", "var"};
+  for (const fs::path &q : {p, real}) {
+    auto c = q.begin();
+    if (c != q.end() && *c == "/" && ++c != q.end() && kSistema.count(c->string())) {
+      motivo = "it is in a system folder";
+      return false;
+    }
+    for (const auto &parte : q) {
+      const std::string t = parte.string();
+      if (t.size() > 1 && t[0] == '.' && t != "..") {
+        motivo = "it is hidden or in a hidden folder";
+        return false;
+      }
+    }
+  }
+  return true;
+}
 
 std::string extension(const std::string &nome) {
   const auto barra = nome.find_last_of("/\\");
@@ -170,12 +262,12 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
                                          const std::string &titulo) {
   using namespace fragmento;
   auto s = [](std::string_view v) { return std::string(v); };
-  const std::string xogador = "zuk.swf?libro=" + o.nlibro;
+  const std::string xogador = "zuk.swf?libro=" + html(o.nlibro);
   const bool web = o.chweb;
   std::vector<std::string> l{s(F1), s(F2), s(F3), s(F4)};
-  if (!prop.txtautor.empty()) l.push_back(s(F5) + prop.txtautor + s(F27));
-  if (!prop.txtag.empty()) l.push_back(s(F6) + prop.txtag + s(F27));
-  l.push_back("<title>" + titulo + s(F7));
+  if (!prop.txtautor.empty()) l.push_back(s(F5) + html(prop.txtautor) + s(F27));
+  if (!prop.txtag.empty()) l.push_back(s(F6) + html(prop.txtag) + s(F27));
+  l.push_back("<title>" + html(titulo) + s(F7));
   if (o.chscorm) l.push_back(s(F26));
   l.push_back(s(F8));
   const bool ancho = o.txdimx.find('%') != std::string::npos;
@@ -192,12 +284,12 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
     l.push_back(s(F25));
     return l;
   }
-  l.push_back(s(F12) + xogador + s(F13) + o.txdimx + s(F14) + o.txdimy + s(F15));
+  l.push_back(s(F12) + xogador + s(F13) + html(o.txdimx) + s(F14) + html(o.txdimy) + s(F15));
   l.push_back(s(F16));
   l.push_back(s(F17) + xogador + s(F27));
   l.push_back(s(F18));
   l.push_back(s(F20));
-  l.push_back(s(F19) + o.nlibro + s(F27));
+  l.push_back(s(F19) + html(o.nlibro) + s(F27));
   l.push_back(s(F21) + xogador + s(F27));
   l.push_back(s(F22));
   if (!ancho) l.push_back(s(F23));
@@ -225,11 +317,12 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
         texto.insert(fin, scripts + "\n");
     }
   }
-  substituirtodo(texto, "[[titulo]]", titulo);
-  substituirtodo(texto, "[[subtitulo]]", prop.txtsub);
-  substituirtodo(texto, "[[libro]]", nlibro);
-  substituirtodo(texto, "[[autor]]", prop.txtautor);
-  substituirtodo(texto, "[[iden]]", prop.txtiden);
+  // The book's texts go in as text: a title holding markup shows it instead of running it.
+  substituirtodo(texto, "[[titulo]]", html(titulo));
+  substituirtodo(texto, "[[subtitulo]]", html(prop.txtsub));
+  substituirtodo(texto, "[[libro]]", html(nlibro));
+  substituirtodo(texto, "[[autor]]", html(prop.txtautor));
+  substituirtodo(texto, "[[iden]]", html(prop.txtiden));
   substituirtodo(texto, "[[corfondo]]", "#" + prop.corfondo);
   substituirtodo(texto, "[[cortexto]]", "#" + prop.cortexto);
   return lerlinhas(texto);
@@ -333,6 +426,17 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   o.txthtml = minusculas(o.txthtml);
   o.txtempa = minusculas(o.txtempa);
   if (senextension(o.nlibro).empty()) o.nlibro += ".zuk";
+  // A name that would leave the destination is refused before anything is written.
+  while (!o.nalmacen.empty() && o.nalmacen.back() == '/') o.nalmacen.pop_back();
+  for (const auto &[nome, que] :
+       {std::pair{&o.nlibro, "book"}, std::pair{&o.txthtml, "page"}, std::pair{&o.txtempa, "archive"},
+        std::pair{&o.nalmacen, "resource folder"}}) {
+    if (!nomeseguro(*nome)) {
+      fallo(std::string("the ") + que + " name \"" + *nome +
+            "\" would leave the destination folder: use a plain name, without \"/\", \"\\\" or \"..\"");
+      return r;
+    }
+  }
 
   // 4-5. Destination and resource folders.
   if (o.donde.empty()) {
@@ -362,28 +466,79 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     progreso(avance);
   }
 
-  // 11. `copiaarquivos`: failures are ignored.
+  // Every file of the run is written in full first and all take their names at the end, so a
+  // run that cannot write one of them leaves the previous publication whole.
+  Lote lote;
+  bool escrito = true;
+  auto escribir = [&](const std::string &ruta, std::string_view texto) {
+    std::string e;
+    if (lote.escribir(ruta, texto, &e)) return true;
+    fallo(e);
+    escrito = false;
+    return false;
+  };
+  // The files of this run that the archive takes as written, by name in the destination.
+  std::map<std::string, std::string> escritos;
+  auto gardar = [&](const std::string &nome, std::string texto) {
+    if (!escribir(destino + nome, texto)) return false;
+    escritos[nome] = std::move(texto);
+    return true;
+  };
+  auto existe = [&](const std::string &nome) {
+    return escritos.count(nome) || existearquivo(destino + nome);
+  };
+  auto engadirzip = [&](const std::string &nome) {
+    if (auto i = escritos.find(nome); i != escritos.end())
+      zip.engadirdatos(nome, i->second);
+    else
+      zip.engadirarquivo(destino + nome, nome);
+  };
+
+  // 11. `copiaarquivos`.
   const std::string subcartafol = o.nalmacen.empty() ? destino : destino + o.nalmacen + "/";
+  const std::string nomescript = nomescriptlibro(o.nlibro);
+  std::set<std::string> propios;
+  if (o.nalmacen.empty())
+    propios = {o.nlibro,   o.txthtml,    o.txtempa, "zuk.swf", std::string(kXogadorWeb),
+               nomescript, "scormzuk.js"};
+  const NomesPublicados nomes = nomespublicados(r.listarecursos, almacen, propios);
   for (const std::string &ruta : r.listarecursos) {
-    const std::string nome = depuranome(nomearquivo(ruta));
+    std::string motivo;
+    if (!recursopublicable(ruta, o.dirlibro, libro.dirrecursos, motivo)) {
+      if (motivo == "not found")
+        fallo("cannot copy " + ruta + ": not found");
+      else
+        r.omitidos.push_back(ruta + ": " + motivo);
+      continue;
+    }
+    const auto i = nomes.find(ruta);
+    const std::string nome = i != nomes.end() ? i->second : depuranome(nomearquivo(ruta));
     const bool noalmacen = mesmocartafol(cartafol(ruta).empty() ? "." : cartafol(ruta), almacen);
     // A resource already in the resource folder stays where it is; it is copied only when its
     // name changes on cleaning, so that the name the published book uses exists.
     if (!noalmacen || nome != nomearquivo(ruta)) {
       const std::string obxectivo = subcartafol + nome;
       std::error_code ec;
-      if (existearquivo(ruta) && !(fs::exists(obxectivo, ec) && fs::equivalent(ruta, obxectivo, ec)))
-        fs::copy_file(ruta, obxectivo, fs::copy_options::overwrite_existing, ec);
+      if (!(fs::exists(obxectivo, ec) && fs::equivalent(ruta, obxectivo, ec))) {
+        std::string e;
+        if (!lote.copiar(ruta, obxectivo, &e)) {
+          fallo(e);
+          // A resource that cannot be read is left out; one that cannot be written fails the run.
+          if (e.rfind("cannot read", 0) != 0) escrito = false;
+          continue;
+        }
+      }
     }
-    if (o.empa && existearquivo(ruta))
-      zip.engadirarquivo(ruta, o.nalmacen.empty() ? nome : o.nalmacen + "/" + nome);
+    if (!dentrode(absoluto(ruta), o.dirlibro) && !dentrode(absoluto(ruta), libro.dirrecursos))
+      r.defora.push_back(ruta);
+    if (o.empa) zip.engadirarquivo(ruta, o.nalmacen.empty() ? nome : o.nalmacen + "/" + nome);
   }
 
   // 12. The published book names the resource subfolder.
   const std::string dirrecursos = libro.dirrecursos, nalmacen = libro.nalmacen;
   libro.dirrecursos = o.nalmacen;
   libro.nalmacen = o.nalmacen;
-  r.estado = kTextoFinalizado;
+  if (r.estado == 0) r.estado = kTextoFinalizado;  // a failed copy has set 123 already
 
   // 13. The page and the player.
   if (o.sihtml) {
@@ -397,33 +552,18 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     } else {
       linhas = paxinaintegrada(libro.prop, o, r.titulo);
     }
-    std::string erro;
-    const bool swf =
-        o.chweb ? escribirarquivo(destino + std::string(kXogadorWeb), tormid_recurso("zukplayer"), &erro)
-                : escribirarquivo(destino + "zuk.swf", tormid_recurso("zukswf"), &erro);
-    if (!swf) fallo(erro);
-    const bool html = escribirarquivo(destino + o.txthtml, unirlinhas(linhas), &erro);
-    if (!html) fallo(erro);
-    r.htmlpublicado = swf && html;
+    const bool swf = o.chweb ? gardar(std::string(kXogadorWeb), std::string(tormid_recurso("zukplayer")))
+                             : gardar("zuk.swf", std::string(tormid_recurso("zukswf")));
+    const bool paxina = gardar(o.txthtml, unirlinhas(linhas));
+    r.htmlpublicado = swf && paxina;
   }
 
   // 14. The book file (and in the web form the book as a script, written with the book file so
   // that the two always agree), then the rest of the archive.
-  std::string erro;
-  const std::string nomescript = nomescriptlibro(o.nlibro);
-  bool libroescrito = gardaxml(libro, destino + o.nlibro, &erro);
-  if (!libroescrito) {
-    fallo(erro);
-  } else if (o.chweb) {
-    std::string texto;
-    if (!lerarquivo(destino + o.nlibro, texto)) {
-      fallo("cannot read back " + destino + o.nlibro);
-      libroescrito = false;
-    } else if (!escribirarquivo(destino + nomescript, scriptlibro(o.nlibro, texto), &erro)) {
-      fallo(erro);
-      libroescrito = false;
-    }
-  }
+  prepararescritura(libro, Forma::Publicada);
+  const std::string textolibro = xerarlibro(libro, Forma::Publicada, &nomes);
+  bool libroescrito = gardar(o.nlibro, textolibro);
+  if (libroescrito && o.chweb) libroescrito = gardar(nomescript, scriptlibro(o.nlibro, textolibro));
   if (libroescrito && o.empa) {
     if (scorm && !o.txthtml.empty()) {
       // The web form's manifest lists every file the package carries: the page, the book, the
@@ -433,7 +573,7 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
         if (std::find(ficheiros.begin(), ficheiros.end(), nome) == ficheiros.end()) ficheiros.push_back(nome);
       };
       for (const std::string &nome : {o.txthtml, o.nlibro, std::string(kXogadorWeb), nomescript})
-        if (existearquivo(destino + nome)) listar(nome);
+        if (existe(nome)) listar(nome);
       listar("scormzuk.js");
       for (const auto &e : zip.entradas()) listar(e.nome);
       if (!o.edlomes.empty()) zip.engadirarquivo(o.edlomes, nomearquivo(o.edlomes));
@@ -443,13 +583,13 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
                   : manifestoscorm(o.nlibro, o.txthtml, r.titulo, o.edlomes));
       zip.engadirdatos("scormzuk.js", scriptscorm());
     }
-    if (!o.txthtml.empty()) zip.engadirarquivo(destino + o.txthtml, o.txthtml);
-    zip.engadirarquivo(destino + o.nlibro, o.nlibro);
+    if (!o.txthtml.empty() && existe(o.txthtml)) engadirzip(o.txthtml);
+    engadirzip(o.nlibro);
     if (o.chweb) {
-      zip.engadirarquivo(destino + nomescript, nomescript);
-      zip.engadirarquivo(destino + std::string(kXogadorWeb), std::string(kXogadorWeb));
-    } else {
-      zip.engadirarquivo(destino + "zuk.swf", "zuk.swf");
+      engadirzip(nomescript);
+      if (existe(std::string(kXogadorWeb))) engadirzip(std::string(kXogadorWeb));
+    } else if (existe("zuk.swf")) {
+      engadirzip("zuk.swf");
     }
   }
 
@@ -458,8 +598,24 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   libro.nalmacen = nalmacen;
   progreso(100);
 
-  // 16. The archive.
-  if (o.empa && !zip.escribir(&erro)) fallo(erro);
+  // 16. The archive, then every file takes its name.
+  std::string erro;
+  if (o.empa && escrito) {
+    ArquivoNovo *a = lote.abrir(destino + o.txtempa, &erro);
+    if (!a || !zip.escribiren(*a, &erro)) {
+      fallo(erro);
+      escrito = false;
+    }
+  }
+  if (escrito && !lote.rematar(&erro)) {
+    fallo(erro);
+    escrito = false;
+  }
+  if (!escrito) {
+    lote.descartar();
+    r.htmlpublicado = false;
+    r.erros.push_back("nothing was published: the files of " + destino + " are as they were");
+  }
   return r;
 }
 

@@ -41,6 +41,9 @@ struct OpcionsPublicar {
   std::string txtempa;          ///< file name of the zip archive
   bool chscorm = false;         ///< make the archive a SCORM package, the page loads the script
   std::string edlomes;          ///< metadata file for the SCORM manifest (may be empty)
+  /// The folder of the opened book: the report lists the published files from outside it and
+  /// outside the resource folder.
+  std::string dirlibro;
   /// "Web player": the page loads the web player and the book as a script (`NAME.zuk.js`) in
   /// place of the movie; unchecked, the publication writes the Flash form.
   bool chweb = true;
@@ -89,7 +92,9 @@ struct ResultadoPublicar {
   bool htmlpublicado = false;              ///< the page and the player were written
   std::string titulo;                      ///< the title of the page (empty when no page is built)
   std::vector<std::string> listarecursos;  ///< the collected resources, sorted
-  std::vector<std::string> erros;          ///< what could not be written, for the record
+  std::vector<std::string> erros;          ///< what could not be written or copied, by name
+  std::vector<std::string> omitidos;       ///< resources not published, each with the reason
+  std::vector<std::string> defora;         ///< published files from outside the book's folders
 };
 
 /// `exportarlibro`: the publication. `o` is left as the run changes it (lower-case names,
@@ -98,6 +103,16 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
 
 /// `prepararpublicar` and then `exportarlibro`; a missing name gives estado 125.
 ResultadoPublicar publicar(Libro &libro, OpcionsPublicar &o, Zip &zip, const ChamadasPublicar &c = {});
+
+/// Whether a name typed for a published file or for the resource subfolder stays inside the
+/// destination: no "/", no backslash, and neither "." nor "..".
+bool nomeseguro(std::string_view nome);
+
+/// Whether the resource file `ruta` may go out with a publication: a regular file, not hidden
+/// and in no hidden folder, outside the system's folders, and, when its path climbs with "..",
+/// still inside `dirlibro` or `dirrecursos`. Otherwise false, with the reason in `motivo`.
+bool recursopublicable(const std::string &ruta, const std::string &dirlibro, const std::string &dirrecursos,
+                       std::string &motivo);
 
 /// The resources a publication collects from the book, sorted, each once.
 std::vector<std::string> recursospublicar(const Libro &libro);

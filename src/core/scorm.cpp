@@ -7,18 +7,19 @@
 #include "core/escritor.h"
 #include "core/libro.h"
 #include "core/publicar.h"
+#include "core/utf8.h"
 
 namespace tormid {
 
 std::string manifestoscorm(std::string_view modelo, const std::string &nlibro, const std::string &txthtml,
                            const std::string &titulo, const std::string &lom) {
   std::string texto = unirlinhas(lerlinhas(modelo));
-  substituirtodo(texto, "[[nomezuk]]", escapar(nlibro));
-  substituirtodo(texto, "[[nomeweb]]", escapar(txthtml));
-  substituirtodo(texto, "[[titulo]]", escapar(titulo));
+  substituirtodo(texto, "[[nomezuk]]", textoxml(nlibro));
+  substituirtodo(texto, "[[nomeweb]]", textoxml(txthtml));
+  substituirtodo(texto, "[[titulo]]", textoxml(titulo));
   substituirtodo(
       texto, "[[metadata]]",
-      lom.empty() ? std::string() : "<adlcp:location>" + escapar(nomearquivo(lom)) + "</adlcp:location>");
+      lom.empty() ? std::string() : "<adlcp:location>" + textoxml(nomearquivo(lom)) + "</adlcp:location>");
   return texto;
 }
 
@@ -30,7 +31,7 @@ std::string manifestoscorm(const std::string &nlibro, const std::string &txthtml
 std::string manifestoscormweb(std::string_view modelo, const std::string &txthtml, const std::string &titulo,
                               const std::string &lom, const std::vector<std::string> &ficheiros) {
   const std::string metadata =
-      lom.empty() ? std::string() : "<adlcp:location>" + escapar(nomearquivo(lom)) + "</adlcp:location>";
+      lom.empty() ? std::string() : "<adlcp:location>" + textoxml(nomearquivo(lom)) + "</adlcp:location>";
   std::vector<std::string> linhas;
   for (std::string linha : lerlinhas(modelo)) {
     const size_t arquivo = linha.find("<file href=");
@@ -38,12 +39,12 @@ std::string manifestoscormweb(std::string_view modelo, const std::string &txthtm
       // The template's file list: its first line gives the indentation of the new list.
       if (linha.find("[[nomeweb]]") == std::string::npos) continue;
       for (const std::string &f : ficheiros)
-        linhas.push_back(linha.substr(0, arquivo) + "<file href=\"" + escapar(f) + "\"/>");
+        linhas.push_back(linha.substr(0, arquivo) + "<file href=\"" + textoxml(f) + "\"/>");
       continue;
     }
     substituirtodo(linha, "<title>ZUK</title>", "<title>[[titulo]]</title>");
-    substituirtodo(linha, "[[nomeweb]]", escapar(txthtml));
-    substituirtodo(linha, "[[titulo]]", escapar(titulo));
+    substituirtodo(linha, "[[nomeweb]]", textoxml(txthtml));
+    substituirtodo(linha, "[[titulo]]", textoxml(titulo));
     substituirtodo(linha, "[[metadata]]", metadata);
     linhas.push_back(std::move(linha));
   }

@@ -11,8 +11,8 @@ namespace tormid {
 /// the template read as lines, the placeholders "[[nomezuk]]" (book file name), "[[nomeweb]]"
 /// (HTML page name), "[[titulo]]" (title) and "[[metadata]]" (an `adlcp:location` element naming
 /// the file name part of `lom`, or nothing when `lom` is empty) replaced in that order, and the
-/// lines joined with a line feed after each. The values are XML-escaped so that any title gives
-/// a well-formed manifest.
+/// lines joined with a line feed after each. The values are made XML text (`textoxml`) so that any title
+/// gives a well-formed manifest.
 std::string manifestoscorm(std::string_view modelo, const std::string &nlibro, const std::string &txthtml,
                            const std::string &titulo, const std::string &lom);
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/arquivo.h"
 #include "core/libro.h"
 
 namespace tormid {
@@ -261,25 +262,39 @@ void Zip::engadirdatos(std::string nome, std::string_view datos) {
   entradas_.push_back({std::move(nome), {}, std::string(datos)});
 }
 
+bool entradasegura(std::string_view nome) {
+  if (nome.empty() || nome.front() == '/' || nome.find('\\') != std::string_view::npos) return false;
+  size_t i = 0;
+  while (i <= nome.size()) {
+    const size_t fin = std::min(nome.find('/', i), nome.size());
+    if (nome.substr(i, fin - i) == "..") return false;
+    i = fin + 1;
+  }
+  return true;
+}
+
 bool Zip::escribir(std::string *erro) const {
+  if (nome_.empty()) {
+    if (erro) *erro = "no archive name";
+    return false;
+  }
+  ArquivoNovo a;
+  return a.abrir(nome_, Ligazon::Substituir, erro) && escribiren(a, erro) && a.rematar(erro);
+}
+
+bool Zip::escribiren(ArquivoNovo &arquivo, std::string *erro) const {
   std::string motivo;
   auto falla = [&](const std::string &m) {
     if (erro) *erro = m;
+    arquivo.descartar();
     return false;
   };
-  if (nome_.empty()) return falla("no archive name");
-  std::error_code ec;
-  if (fs::is_directory(nome_, ec)) return falla(nome_ + " is a folder");
-
-  // Written under a temporary name beside the target and renamed at the end.
-  const std::string dir = cartafol(nome_);
-  std::string temporal = (dir.empty() ? std::string("./") : dir) + ".tormid-zip-XXXXXX";
-  const int fd = mkstemp(temporal.data());
-  if (fd < 0) return falla("cannot create a file in " + (dir.empty() ? std::string(".") : dir));
-  Arquivo saida(fdopen(fd, "w+b"));
+  for (const Entrada &en : entradas_)
+    if (!entradasegura(en.nome)) return falla("the archive entry \"" + en.nome + "\" would leave its folder");
+  const int fd = arquivo.fd() >= 0 ? ::dup(arquivo.fd()) : -1;
+  Arquivo saida(fd >= 0 ? fdopen(fd, "w+b") : nullptr);
   if (!saida) {
-    ::close(fd);
-    ::unlink(temporal.c_str());
+    if (fd >= 0) ::close(fd);
     return falla("cannot create " + nome_);
   }
 
@@ -324,27 +339,14 @@ bool Zip::escribir(std::string *erro) const {
   if (ok) {
     // Drop bytes left past the end by an entry that was stored after being deflated.
     const off_t fin = ftello(saida.get());
-    ok = std::fflush(saida.get()) == 0 && fin >= 0 && ftruncate(fileno(saida.get()), fin) == 0 &&
-         fsync(fileno(saida.get())) == 0;
-    if (!ok) motivo = "cannot write " + nome_;
+    ok = std::fflush(saida.get()) == 0 && fin >= 0 && ftruncate(fileno(saida.get()), fin) == 0;
+    if (!ok) motivo = "cannot write " + nome_ + ": " + std::strerror(errno);
   }
   if (std::fclose(saida.release()) != 0 && ok) {
     ok = false;
-    motivo = "cannot write " + nome_;
+    motivo = "cannot write " + nome_ + ": " + std::strerror(errno);
   }
-  if (ok) {
-    mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    ::chmod(temporal.c_str(), 0666 & ~mascara);
-    if (std::rename(temporal.c_str(), nome_.c_str()) != 0) {
-      ok = false;
-      motivo = "cannot replace " + nome_;
-    }
-  }
-  if (!ok) {
-    ::unlink(temporal.c_str());
-    return falla(motivo);
-  }
+  if (!ok) return falla(motivo);
   return true;
 }
 

@@ -8,6 +8,12 @@
 
 namespace tormid {
 
+class ArquivoNovo;
+
+/// Whether `nome` may be the name of an archive entry: not empty, no leading "/", no backslash,
+/// no ".." between slashes (an entry never unpacks outside the folder it is unpacked in).
+bool entradasegura(std::string_view nome);
+
 /// Collects entries (files on disk or blocks of bytes, each with its name in the archive) and
 /// writes them as a standard zip file. Each entry is deflated, or stored when deflating does not
 /// make it smaller. Names use "/" between folders; a name that is not plain ASCII is flagged as
@@ -36,7 +42,11 @@ class Zip {
 
   /// Writes the archive to `nome()`, replacing an existing file. On failure returns false, sets
   /// `erro` and leaves no partial archive behind (an earlier archive of that name stays).
+  /// An entry name refused by `entradasegura` fails the archive.
   bool escribir(std::string *erro = nullptr) const;
+  /// Writes the archive into `arquivo` (opened for `nome()`), which the caller names; on failure
+  /// the file is discarded.
+  bool escribiren(ArquivoNovo &arquivo, std::string *erro = nullptr) const;
 
   /// Deflate level used for the entries (zlib's 0 to 9).
   int nivel = 6;

@@ -311,9 +311,18 @@ void TPublicar::publicar() {
     progresoexporta->setValue(v);
     progresoexporta->repaint();
   };
+  if (almacen) o.dirlibro = almacen->dirlibro;
   ultimo = tormid::exportarlibro(libro_, o, zip, c);
   poneropcions(o);
   if (ultimo.estado == 0) return;  // a folder was missing: nothing was written
+  if (avisar) {
+    // The report: what failed, what was left out, what went out from outside the book's folders.
+    QStringList informe;
+    for (const auto &e : ultimo.erros) informe << q(e);
+    for (const auto &e : ultimo.omitidos) informe << "Not published: " + q(e);
+    for (const auto &e : ultimo.defora) informe << "Published from outside the book's folders: " + q(e);
+    if (!informe.isEmpty()) avisar(informe.join('\n'));
+  }
   progresoexporta->hide();
   if (imaxebenexporta->pixmap().isNull())
     imaxebenexporta->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));

@@ -262,7 +262,7 @@ TEST(Contas, WriteReadWriteGivesTheSamePages) {
   campo(p, 4) = "a & b";
   paxinas.push_back(p);
   Paxina r = paxinareloxo();
-  r.camposw[1] = "x ]]> y";
+  r.camposw[1] = "x ]]> y ]]> z";
   campo(r, 2) = "\"dúas\" <e> 'cuarto'";
   paxinas.push_back(r);
   idaevoltatodas(paxinas, kRuta);
@@ -318,6 +318,10 @@ TEST(Contas, ControlRows) {
     EXPECT_EQ(fila->campo, c.campo);
     const bool radio = c.kind == Kind::Radio || c.kind == Kind::RadioNumero;
     EXPECT_EQ(std::string(radio ? fila->valor : fila->defecto), c.valor);
+    // A radio's default is the button an empty field checks: the mode buttons check "0".
+    if (radio) {
+      EXPECT_EQ(cadea(fila->defecto), c.kind == Kind::RadioNumero ? "0" : "");
+    }
     EXPECT_EQ(fila->opcions, c.opcions);
   }
   // The operand boxes of a panel are stored only while field 8 holds its operation.

@@ -38,7 +38,7 @@ TEST(Engadir, CountingThePagesOfAFile) {
   EXPECT_EQ(c.paxinas, 3);
   const ContaEngadir mal = paraengadir(kLector + "mal_atributo.zuk");
   EXPECT_FALSE(mal.ok);
-  EXPECT_EQ(mal.mensaxe, "Attribute x already used.");
+  EXPECT_EQ(mal.mensaxe, kLector + "mal_atributo.zuk: Attribute x already used.");
   char modelo[] = "/tmp/tormid-engadir-XXXXXX";
   const std::string dir = std::string(mkdtemp(modelo)) + "/";
   std::ofstream(dir + "so_config.zuk") << "<zuk><config/></zuk>";
@@ -125,7 +125,7 @@ TEST(Engadir, AFileThatDoesNotReadLeavesTheEmptyPages) {
   const ResultadoEngadir r = engadir(l, kLector + "mal_atributo.zuk", "1", "2");
   EXPECT_TRUE(r.feito);
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.motivo(), "Attribute x already used.");
+  EXPECT_EQ(r.motivo(), kLector + "mal_atributo.zuk: Attribute x already used.");
   EXPECT_EQ(r.inseridas, 2);
   EXPECT_EQ(l.numpaxinas, 7);
   EXPECT_EQ(l.paxinaactual, 6);  // the first inserted page, inside the book
@@ -153,7 +153,7 @@ TEST(Engadir, ANonBookInsertsEmptyPages) {
   const ResultadoEngadir r = engadir(l, kLector + "non_libro.xml", "1", "1");
   EXPECT_TRUE(r.ok);
   EXPECT_FALSE(r.libro);
-  EXPECT_EQ(r.motivo(), "not a book");
+  EXPECT_EQ(r.motivo(), kLector + "non_libro.xml: not a book");
   EXPECT_EQ(l.numpaxinas, 3);
   EXPECT_TRUE(l.paxina(2).baleira());
   EXPECT_TRUE(l.valido());

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/arquivo.h"
 #include "core/escritor.h"
 
 using namespace tormid;
@@ -375,6 +377,11 @@ TEST(Escritor, AttachmentsInBothForms) {
 
 TEST(Escritor, CdataSplitsTheEndMarker) {
   EXPECT_EQ(cdata("a]]>b"), "<![CDATA[a]]]]><![CDATA[>b]]>");
+  EXPECT_EQ(cdata("a]]>b]]>c"), "<![CDATA[a]]]]><![CDATA[>b]]]]><![CDATA[>c]]>");
+  // Each special character alone.
+  EXPECT_EQ(escapar("O'Neil"), "O&apos;Neil");
+  EXPECT_EQ(escapar("a<b"), "a&lt;b");
+  EXPECT_EQ(escapar("\""), "&quot;");
   EXPECT_EQ(cdata(""), "<![CDATA[]]>");
   EXPECT_EQ(desescapar(escapar("Tom & Jerry's \"<b>\" &lt;")), "Tom & Jerry's \"<b>\" &lt;");
 }
@@ -395,6 +402,23 @@ TEST(Escritor, SaveReplacesAndFailureKeepsOldFile) {
   EXPECT_FALSE(gardalocal(l, (dir / "cartafol.zuke").string(), &erro));
   EXPECT_FALSE(erro.empty());
   EXPECT_FALSE(gardalocal(l, (dir / "non" / "x.zuke").string(), &erro));
+  // A save over the book itself that fails half-way (here at the file-size limit) leaves it as
+  // it was.
+  {
+    Libro outro;
+    engadir(outro, "2").campos[35] = std::string(4096, 'x');
+    ignorarlimitetamano();
+    struct rlimit limite {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limite), 0);
+    struct rlimit pequeno = limite;
+    pequeno.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &pequeno), 0);
+    const bool gardado = gardalocal(outro, ruta, &erro);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    EXPECT_FALSE(gardado);
+    EXPECT_NE(erro.find(ruta), std::string::npos) << erro;
+  }
+  EXPECT_EQ(ler(ruta), antes);
   l.paxina(1).campos[35] = "Segunda";
   ASSERT_TRUE(gardalocal(l, ruta, &erro));
   EXPECT_NE(ler(ruta), antes);

@@ -275,10 +275,10 @@ TEST(Lector, FilesThatDoNotOpen) {
     int paxinas;
   } casos[] = {
       {bom, true, true, "", 2},
-      {baleiro, true, false, "not a book", 0},
-      {comentario, true, false, "not a book", 0},
-      {dobre, false, false, "Attribute x already used.", 0},
-      {lixo, false, false, xmlmsg::swrongname, 0},
+      {baleiro, true, false, baleiro + ": not a book", 0},
+      {comentario, true, false, comentario + ": not a book", 0},
+      {dobre, false, false, dobre + ": Attribute x already used.", 0},
+      {lixo, false, false, lixo + ": " + xmlmsg::swrongname, 0},
       {t.ruta + "non-existe.zuk", false, false, "", 0},
       {t.ruta, false, false, "", 0},  // a folder given as the file
       {"/dev/zero", false, false, "Cannot read file \"/dev/zero\". It is not a regular file.", 0},
@@ -292,6 +292,10 @@ TEST(Lector, FilesThatDoNotOpen) {
     EXPECT_EQ(r.libro, c.libro) << c.ruta;
     if (!c.motivo.empty()) {
       EXPECT_EQ(r.motivo(), c.motivo) << c.ruta;
+    }
+    // Every message names the file it is about.
+    if (!c.libro) {
+      EXPECT_NE(r.motivo().find(c.ruta), std::string::npos) << r.motivo();
     }
     if (!c.ok) {
       EXPECT_FALSE(r.mensaxe.empty()) << c.ruta;
@@ -325,6 +329,7 @@ TEST(Lector, ElementTableOfThePages) {
        {{1, "raw &amp; text"}, {8, "1"}, {9, "2"}, {10, "3"}, {11, "4"}},
        "raw &amp;amp; text"},
       {"<texto son=\"v.mp3\"><![CDATA[a]]]]><![CDATA[>b]]></texto>", {{9, P + "v.mp3"}, {1, ""}}, "a]]>b"},
+      {"<texto><![CDATA[a]]]]><![CDATA[>b]]]]><![CDATA[>c]]></texto>", {{1, ""}}, "a]]>b]]>c"},
       {"<resp texto=\"a\" valor=\"1\">A</resp><resp>B</resp>", {{2, "A"}, {6, "a"}, {19, "1"}, {3, "B"}}},
       {"<nome caixa=\"1\">N</nome>", {{3, "N"}, {19, "1"}}},
       {"<sopa enun=\"e.mp3\">S</sopa>", {{1, "S"}, {18, P + "e.mp3"}}},

@@ -500,8 +500,11 @@ TEST_F(Publicar, EqualCleanedNamesFromTwoFoldersGiveTwoEntries) {
   Zip zip;
   ASSERT_EQ(publicar(l, o, zip, si()).estado, kTextoFinalizado);
   std::vector<std::string> rutas;
+  // They stay apart: the later one gets a numbered name, and its page names it so.
   for (const auto &e : zip.entradas())
-    if (e.nome == "recursos/a.jpg") rutas.push_back(e.ruta);
-  EXPECT_EQ(rutas, (std::vector<std::string>{(base / "orixe" / "a.jpg").string(),
-                                             (base / "outra" / "a.jpg").string()}));
+    if (e.nome == "recursos/a.jpg" || e.nome == "recursos/a_2.jpg") rutas.push_back(e.nome + "=" + e.ruta);
+  EXPECT_EQ(rutas, (std::vector<std::string>{"recursos/a.jpg=" + (base / "orixe" / "a.jpg").string(),
+                                             "recursos/a_2.jpg=" + (base / "outra" / "a.jpg").string()}));
+  EXPECT_EQ(ler(fs::path(destino) / "recursos" / "a_2.jpg"), "another a");
+  EXPECT_NE(ler(fs::path(destino) / "libro.zuk").find("<imaxe>a_2.jpg</imaxe>"), std::string::npos);
 }

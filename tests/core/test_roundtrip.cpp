@@ -37,6 +37,8 @@ class Xerador {
   static constexpr std::string_view kLibre = "abcXYZ019 &'\"<>;#:/.,-_\xC3\xA1\xC3\xB1";
   // Names of files: no blank, no comma, no "http".
   static constexpr std::string_view kNome = "abcdefxyz019-_";
+  // Colours: the book refuses a colour that is not hexadecimal digits.
+  static constexpr std::string_view kCor = "0123456789abcdefABCDEF";
   // Wide texts: some types write them verbatim, so no markup characters there.
   static constexpr std::string_view kAncho = "abcXYZ019 .,:;-\xC3\xA9|[o]";
 
@@ -69,11 +71,11 @@ void propiedades(Xerador &g, Propiedades &p, const std::string &cartafol) {
   p.bson = g.si();
   p.bmaxi = g.si();
   p.pel = g.si();
-  p.corfondo = g.texto(L, 6);
-  p.cortexto = g.texto(L, 6);
-  p.cormensaxes = g.texto(L, 6);
-  p.corbanda = g.texto(L, 6);
-  p.cornavega = g.texto(L, 6);
+  p.corfondo = g.texto(Xerador::kCor, 6);
+  p.cortexto = g.texto(Xerador::kCor, 6);
+  p.cormensaxes = g.texto(Xerador::kCor, 6);
+  p.corbanda = g.texto(Xerador::kCor, 6);
+  p.cornavega = g.texto(Xerador::kCor, 6);
   p.chbanda = g.si();
   p.chbarra = g.si();
   if (g.si()) {

@@ -67,8 +67,8 @@ expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$d" --resources recurso
 for f in mi_libro.zuk mi_libro.html zuk.swf recursos/a.jpg recursos/b.png recursos/Canci_on_1.mp3; do
   [ -f "$d/$f" ] || pub_fail "missing $f"
 done
-grep -q '<title>Sol &amp; Lúa</title>' "$d/mi_libro.html" && pub_fail "page title escaped twice"
-grep -q '<title>Sol & Lúa</title>' "$d/mi_libro.html" || pub_fail "page title"
+grep -q '<title>Sol &amp;amp; Lúa</title>' "$d/mi_libro.html" && pub_fail "page title escaped twice"
+grep -q '<title>Sol &amp; Lúa</title>' "$d/mi_libro.html" || pub_fail "page title (HTML-escaped)"
 grep -q '<son>Canci_on_1.mp3</son>' "$d/mi_libro.zuk" || pub_fail "cleaned sound name in the book"
 [ "$(ls "$d/recursos" | wc -l)" = 3 ] || pub_fail "resources copied more than once"
 

@@ -59,14 +59,14 @@ grep -q '</script><script>alert(1)</script>' "$d/mi_libro.zuk" || web_fail "the 
 web_libro "$d" mi_libro.zuk
 grep -qx '<div id="objzuk" data-libro="mi_libro.zuk" style="width:100%;height:100%"></div><script src="mi_libro.zuk.js"></script><script src="tormid-player.js"></script>' \
   "$d/mi_libro.html" || web_fail "the player's markup in the built-in page"
-grep -q '<title>Sol & Lúa <1></title>' "$d/mi_libro.html" || web_fail "page title"
+grep -q '<title>Sol &amp; Lúa &lt;1&gt;</title>' "$d/mi_libro.html" || web_fail "page title (HTML-escaped)"
 grep -q 'objec[t]\|zuk\.swf\|scormzuk' "$d/mi_libro.html" && web_fail "movie or SCORM script in the web page"
 
 # 2. Templates: the placeholder takes the markup; without it the scripts go before </body>.
 d=$web_tmp/w2
 printf '<html><head><title>[[titulo]]</title></head>\n<BODY><h1>[[titulo]]</h1>[[player]]</BODY></html>\n' > "$web_tmp/con.html"
 expect 0 "$cli" publish "$web_tmp/Mi Libro.zuke" --dest "$d" --name libro --template "$web_tmp/con.html" --width 640 --height 480
-want='<BODY><h1>Sol & Lúa <1></h1><div id="objzuk" data-libro="libro.zuk" style="width:640;height:480"></div><script src="libro.zuk.js"></script><script src="tormid-player.js"></script></BODY></html>'
+want='<BODY><h1>Sol &amp; Lúa &lt;1&gt;</h1><div id="objzuk" data-libro="libro.zuk" style="width:640;height:480"></div><script src="libro.zuk.js"></script><script src="tormid-player.js"></script></BODY></html>'
 [ "$(sed -n 2p "$d/libro.html")" = "$want" ] || web_fail "template with [[player]]: $(cat "$d/libro.html")"
 d=$web_tmp/w3
 printf '<html><body>\n<object data="zuk.swf?libro=[[libro]]"></object>\n</body></html>\n' > "$web_tmp/sen.html"

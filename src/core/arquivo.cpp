@@ -1,0 +1,275 @@
+#include "core/arquivo.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+
+#include "core/libro.h"
+
+namespace tormid {
+namespace {
+
+std::string motivo(const std::string &que, const std::string &ruta) {
+  return que + " " + ruta + ": " + std::strerror(errno);
+}
+
+/// The folder a file of `ruta` goes into, for open() and for hidden names ("./" when none).
+std::string cartafolde(const std::string &ruta) {
+  std::string d = cartafol(ruta);
+  return d.empty() ? std::string("./") : d;
+}
+
+/// The file a chain of symbolic links ends at (the last name, which need not exist).
+std::string seguirligazons(std::string ruta) {
+  for (int i = 0; i < 40; ++i) {
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return ruta;
+    std::string destino(4096, '\0');
+    const ssize_t n = ::readlink(ruta.c_str(), destino.data(), destino.size());
+    if (n <= 0 || static_cast<size_t>(n) >= destino.size()) return ruta;
+    destino.resize(static_cast<size_t>(n));
+    ruta = destino[0] == '/' ? destino : cartafol(ruta) + destino;
+  }
+  return ruta;
+}
+
+unsigned modonovo() {
+  const mode_t mascara = ::umask(0);
+  ::umask(mascara);
+  return 0666u & ~static_cast<unsigned>(mascara);
+}
+
+/// A hidden name beside the target that no file has yet is tried by the callers.
+std::string nomeoculto(const std::string &dir) {
+  static std::atomic<unsigned> conta{0};
+  const auto t = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  unsigned long long v =
+      t ^ (static_cast<unsigned long long>(::getpid()) << 20) ^ (conta++ * 0x9E3779B97F4A7C15ull);
+  std::string s = dir + ".tormid-";
+  for (int i = 0; i < 10; ++i) {
+    s.push_back(kLetras[v % 36]);
+    v /= 36;
+  }
+  return s;
+}
+
+}  // namespace
+
+ArquivoNovo::ArquivoNovo(ArquivoNovo &&o) noexcept { *this = std::move(o); }
+
+ArquivoNovo &ArquivoNovo::operator=(ArquivoNovo &&o) noexcept {
+  if (this != &o) {
+    descartar();
+    ruta_ = std::move(o.ruta_);
+    temporal_ = std::move(o.temporal_);
+    fd_ = o.fd_;
+    sennome_ = o.sennome_;
+    erro_ = o.erro_;
+    modo_ = o.modo_;
+    o.fd_ = -1;
+    o.temporal_.clear();
+  }
+  return *this;
+}
+
+ArquivoNovo::~ArquivoNovo() { descartar(); }
+
+bool ArquivoNovo::abrir(const std::string &ruta, Ligazon ligazon, std::string *erro) {
+  descartar();
+  erro_ = false;
+  auto falla = [&](const std::string &m) {
+    if (erro) *erro = m;
+    erro_ = true;
+    return false;
+  };
+  if (ruta.empty()) return falla("no file name");
+  ruta_ = ligazon == Ligazon::Seguir ? seguirligazons(ruta) : ruta;
+  struct stat st {};
+  modo_ = modonovo();
+  if (::lstat(ruta_.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return falla(ruta_ + " is a folder");
+    if (S_ISREG(st.st_mode)) modo_ = st.st_mode & 07777;
+  }
+  const std::string dir = cartafolde(ruta_);
+#ifdef O_TMPFILE
+  fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  sennome_ = fd_ >= 0;
+#endif
+  if (fd_ < 0) {
+    // No unnamed files here: a hidden file beside the target.
+    std::string modelo = dir + ".tormid-XXXXXX";
+    fd_ = ::mkostemp(modelo.data(), O_CLOEXEC);
+    if (fd_ < 0) return falla(motivo("cannot create a file in", dir));
+    temporal_ = modelo;
+  }
+  if (::fchmod(fd_, static_cast<mode_t>(modo_)) != 0) return falla(motivo("cannot create", ruta_));
+  return true;
+}
+
+bool ArquivoNovo::escribir(std::string_view datos, std::string *erro) {
+  if (fd_ < 0 || erro_) {
+    if (erro) *erro = "cannot write " + ruta_;
+    return false;
+  }
+  size_t feito = 0;
+  while (feito < datos.size()) {
+    const ssize_t n = ::write(fd_, datos.data() + feito, datos.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      if (erro) *erro = motivo("cannot write", ruta_);
+      erro_ = true;
+      return false;
+    }
+    feito += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool ArquivoNovo::copiar(const std::string &orixe, std::string *erro) {
+  const int f = ::open(orixe.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  struct stat st {};
+  if (f < 0 || ::fstat(f, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (f >= 0) {
+      ::close(f);
+      errno = EINVAL;
+    }
+    if (erro) *erro = f >= 0 ? "cannot read " + orixe + ": not a regular file" : motivo("cannot read", orixe);
+    erro_ = true;
+    return false;
+  }
+  std::string buf(1 << 20, '\0');
+  bool ok = true;
+  for (;;) {
+    const ssize_t n = ::read(f, buf.data(), buf.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      if (erro) *erro = motivo("cannot read", orixe);
+      erro_ = true;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    if (!escribir(std::string_view(buf.data(), static_cast<size_t>(n)), erro)) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(f);
+  return ok;
+}
+
+bool ArquivoNovo::preparar(std::string *erro) {
+  auto falla = [&](const std::string &m) {
+    if (erro) *erro = m;
+    descartar();
+    return false;
+  };
+  if (fd_ < 0 || erro_) return falla("cannot write " + ruta_);
+  if (::fsync(fd_) != 0) return falla(motivo("cannot write", ruta_));
+  if (sennome_) {
+    const std::string dir = cartafolde(ruta_);
+    const std::string proc = "/proc/self/fd/" + std::to_string(fd_);
+    for (int i = 0; i < 100 && temporal_.empty(); ++i) {
+      const std::string nome = nomeoculto(dir);
+      int r = ::linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, nome.c_str(), AT_SYMLINK_FOLLOW);
+      if (r != 0 && errno == ENOENT && ::access(proc.c_str(), F_OK) != 0)
+        r = ::linkat(fd_, "", AT_FDCWD, nome.c_str(), AT_EMPTY_PATH);  // no /proc
+      if (r == 0)
+        temporal_ = nome;
+      else if (errno != EEXIST)
+        return falla(motivo("cannot replace", ruta_));
+    }
+    if (temporal_.empty()) return falla("cannot replace " + ruta_);
+  }
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return falla(motivo("cannot write", ruta_));
+  return true;
+}
+
+bool ArquivoNovo::substituir(std::string *erro) {
+  if (temporal_.empty() || fd_ >= 0) {
+    if (erro) *erro = "cannot replace " + ruta_;
+    return false;
+  }
+  if (::rename(temporal_.c_str(), ruta_.c_str()) != 0) {
+    if (erro) *erro = motivo("cannot replace", ruta_);
+    descartar();
+    return false;
+  }
+  temporal_.clear();
+  // The new name itself reaches the disk.
+  const int d = ::open(cartafolde(ruta_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    ::fsync(d);
+    ::close(d);
+  }
+  return true;
+}
+
+void ArquivoNovo::descartar() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temporal_.empty()) ::unlink(temporal_.c_str());
+  temporal_.clear();
+}
+
+bool escribirseguro(const std::string &ruta, std::string_view texto, Ligazon ligazon, std::string *erro) {
+  ArquivoNovo a;
+  return a.abrir(ruta, ligazon, erro) && a.escribir(texto, erro) && a.rematar(erro);
+}
+
+ArquivoNovo *Lote::abrir(const std::string &ruta, std::string *erro) {
+  if (arquivos_.empty()) {
+    // Every file of the run stays open until the end: allow as many as the system lets.
+    struct rlimit l {};
+    if (::getrlimit(RLIMIT_NOFILE, &l) == 0 && l.rlim_cur < l.rlim_max) {
+      l.rlim_cur = l.rlim_max;
+      ::setrlimit(RLIMIT_NOFILE, &l);
+    }
+  }
+  auto a = std::make_unique<ArquivoNovo>();
+  if (!a->abrir(ruta, Ligazon::Substituir, erro)) return nullptr;
+  arquivos_.push_back(std::move(a));
+  return arquivos_.back().get();
+}
+
+bool Lote::escribir(const std::string &ruta, std::string_view texto, std::string *erro) {
+  ArquivoNovo *a = abrir(ruta, erro);
+  if (a && a->escribir(texto, erro)) return true;
+  if (a) arquivos_.pop_back();
+  return false;
+}
+
+bool Lote::copiar(const std::string &orixe, const std::string &ruta, std::string *erro) {
+  ArquivoNovo *a = abrir(ruta, erro);
+  if (a && a->copiar(orixe, erro)) return true;
+  if (a) arquivos_.pop_back();
+  return false;
+}
+
+bool Lote::rematar(std::string *erro) {
+  for (auto &a : arquivos_) {
+    if (!a->preparar(erro)) {
+      arquivos_.clear();
+      return false;
+    }
+  }
+  bool ok = true;
+  for (auto &a : arquivos_) ok = a->substituir(ok ? erro : nullptr) && ok;
+  arquivos_.clear();
+  return ok;
+}
+
+void ignorarlimitetamano() { std::signal(SIGXFSZ, SIG_IGN); }
+
+}  // namespace tormid
