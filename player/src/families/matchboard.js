@@ -50,6 +50,7 @@ const CSS = `
 .zk-m-pic{display:flex;justify-content:center;max-width:100%}
 .zk-m-num{font-weight:bold;min-width:1.4rem}
 .zk-m-input{font:inherit;flex:1 1 8rem;min-width:0;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}
+.zk-m-grid .zk-m-input{flex:0 0 auto;width:100%}
 .zk-m-no{animation:zk-m-shake .35s}
 @keyframes zk-m-shake{25%{transform:translateX(-4px)}75%{transform:translateX(4px)}}
 .zk-m-wrong{border-color:#c01c28!important;background:#fde8e8!important;color:#111!important}
