@@ -1,33 +1,33 @@
 // Page timers: everything a page starts is cleared at once when the page is left.
 
 export function makeTimer() {
-  const ids = new Set();
+  const live = new Map(); // id → 'after' | 'every'
+  const stop = (id) => {
+    if (live.get(id) === 'every') clearInterval(id);
+    else clearTimeout(id);
+    live.delete(id);
+  };
   return {
+    /** Runs fn once after ms; → an id for cancel(). */
     after(ms, fn) {
       const id = setTimeout(() => {
-        ids.delete(id);
+        live.delete(id);
         fn();
       }, ms);
-      ids.add(id);
+      live.set(id, 'after');
       return id;
     },
+    /** Runs fn every ms; → an id for cancel(). */
     every(ms, fn) {
       const id = setInterval(fn, ms);
-      ids.add(-id - 1);
+      live.set(id, 'every');
       return id;
     },
     cancel(id) {
-      clearTimeout(id);
-      clearInterval(id);
-      ids.delete(id);
-      ids.delete(-id - 1);
+      if (live.has(id)) stop(id);
     },
     clear() {
-      for (const id of ids) {
-        if (id < 0) clearInterval(-id - 1);
-        else clearTimeout(id);
-      }
-      ids.clear();
+      for (const id of [...live.keys()]) stop(id);
     },
   };
 }
