@@ -77,9 +77,9 @@ TEST(PublicarWeb, BookScriptAndMarkup) {
   EXPECT_EQ(nomescriptlibro("a.zuk"), "a.zuk.js");
   EXPECT_EQ(marcaweb("libro.zuk", "100%", "100%"), kMarca);
   // Values are attribute-escaped; characters that would cut an address are percent-encoded.
-  EXPECT_EQ(marcaweb("a&b#1.zuk", "50\"", "9", "data-npax=\"2\""),
+  EXPECT_EQ(marcaweb("a&b#1.zuk", "50\"", "9.5", "data-npax=\"2\""),
             "<div id=\"objzuk\" data-libro=\"a&amp;b#1.zuk\" data-npax=\"2\" "
-            "style=\"width:50&quot;;height:9\"></div>"
+            "style=\"width:50&quot;;height:9.5px\"></div>"
             "<script src=\"a&amp;b%231.zuk.js\"></script><script src=\"tormid-player.js\"></script>");
 }
 
@@ -113,7 +113,7 @@ TEST(PublicarWeb, BuiltInPageKeepsItsHeadAndSize) {
   EXPECT_EQ(l[8], "<body >");
   EXPECT_EQ(l[9], "<div align=\"center\"> ");
   EXPECT_EQ(l[10],
-            "<div id=\"objzuk\" data-libro=\"libro.zuk\" style=\"width:640;height:480\"></div>"
+            "<div id=\"objzuk\" data-libro=\"libro.zuk\" style=\"width:640px;height:480px\"></div>"
             "<script src=\"libro.zuk.js\"></script><script src=\"tormid-player.js\"></script>");
   EXPECT_EQ(l[11], "</div>");
 }

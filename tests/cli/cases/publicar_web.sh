@@ -66,7 +66,7 @@ grep -q 'objec[t]\|zuk\.swf\|scormzuk' "$d/mi_libro.html" && web_fail "movie or 
 d=$web_tmp/w2
 printf '<html><head><title>[[titulo]]</title></head>\n<BODY><h1>[[titulo]]</h1>[[player]]</BODY></html>\n' > "$web_tmp/con.html"
 expect 0 "$cli" publish "$web_tmp/Mi Libro.zuke" --dest "$d" --name libro --template "$web_tmp/con.html" --width 640 --height 480
-want='<BODY><h1>Sol &amp; Lúa &lt;1&gt;</h1><div id="objzuk" data-libro="libro.zuk" style="width:640;height:480"></div><script src="libro.zuk.js"></script><script src="tormid-player.js"></script></BODY></html>'
+want='<BODY><h1>Sol &amp; Lúa &lt;1&gt;</h1><div id="objzuk" data-libro="libro.zuk" style="width:640px;height:480px"></div><script src="libro.zuk.js"></script><script src="tormid-player.js"></script></BODY></html>'
 [ "$(sed -n 2p "$d/libro.html")" = "$want" ] || web_fail "template with [[player]]: $(cat "$d/libro.html")"
 d=$web_tmp/w3
 printf '<html><body>\n<object data="zuk.swf?libro=[[libro]]"></object>\n</body></html>\n' > "$web_tmp/sen.html"
