@@ -126,6 +126,7 @@ test('formulas: the blanks typed exactly, as subscript and superscript', async (
   const o = await openBook(browser, pub, { npax: 6 });
   assert.equal(await button(o.page, T('check')).isVisible(), false);
   assert.equal(await o.page.locator('.zg-formula sub').textContent(), '2');
+  assert.equal(String(await o.page.evaluate(() => document.getElementById('objzuk').zuk_dat('get', 'total_activ'))), '5');
   await o.close();
 });
 

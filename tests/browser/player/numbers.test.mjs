@@ -146,6 +146,8 @@ test('clock in free play is not an activity: no Check, the hands move', async ()
   const o = await openBook(browser, pub, { npax: 14 });
   try {
     assert.equal(await button(o.page, T('check')).isVisible(), false);
+    // Every other page of the book is an activity.
+    assert.equal(String(await o.page.evaluate(() => document.getElementById('objzuk').zuk_dat('get', 'total_activ'))), '13');
     assert.equal(await o.page.locator('.zn-readout').textContent(), '8:00');
     await tabTo(o.page, o.page.getByRole('slider', { name: T('minuteHand') }));
     await o.page.keyboard.press('ArrowRight');

@@ -119,6 +119,7 @@ test('panel: copies placed by keyboard and by dragging, moved and removed; not s
   try {
     const { page } = o;
     assert.equal(await button(page, T('check')).isVisible(), false);
+    assert.equal(String(await page.evaluate(() => document.getElementById('objzuk').zuk_dat('get', 'total_activ'))), '2');
     const pieces = page.locator('.zp-tray .zp-piece');
     assert.equal(await pieces.count(), 2);
     const copies = page.locator('.zp-stage .zp-copy');
