@@ -11,11 +11,6 @@ export function tx(ctx, key, vars = {}, en = key) {
   return s.replace(/\{(\w+)\}/g, (m, k) => (k in vars ? String(vars[k]) : m));
 }
 
-/** The text of a page element's first occurrence (plain text: no markup reaches the page). */
-export function plainText(page, name) {
-  return String(page.text(name, '') ?? '');
-}
-
 addStyle('zk-numbers', `
 .zn{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
 .zn-text{white-space:pre-line;margin:0}
