@@ -9,8 +9,8 @@
 namespace {
 
 constexpr const char *kUso =
-    "usage: tormid-cli --help | check BOOK | resave IN OUT | import BOOK OTHER FIRST LAST OUT [--after P] | "
-    "publish BOOK --dest DIR [options]";
+    "usage: tormid-cli --help | --version | check BOOK | resave IN OUT | "
+    "import BOOK OTHER FIRST LAST OUT [--after P] | publish BOOK --dest DIR [options]";
 
 constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the editor.
 
@@ -24,6 +24,16 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
           [--player web|flash]
                       publish BOOK into DIR as the Publish button does; the page
                       plays the book with the web player (default) or the Flash movie
+    --dest DIR        the folder to publish into (required)
+    --name NAME       the base name of the published files (default: the book's)
+    --resources SUB   the subfolder for the book's media files
+    --html PAGE       the name of the web page; --no-html writes no page
+    --template FILE   the page template to fill in
+    --width W, --height H   the size of the player on the page
+    --zip NAME        also pack the folder into the zip archive NAME
+    --scorm           pack a SCORM 1.2 package; --lom FILE adds its metadata
+  --help, -h          print this help
+  --version           print the version
 
 Exit codes: 0 done, 1 failed (the reason on standard error), 2 usage error.
 )";
@@ -46,6 +56,10 @@ int main(int argc, char **argv) {
   tormid::ignorarlimitetamano();
   if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
     std::fputs(kAxuda, stdout);
+    return 0;
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tormid-cli %s\n", TORMID_VERSION);
     return 0;
   }
   if (argc >= 2) {

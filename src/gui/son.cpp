@@ -11,6 +11,9 @@ namespace tormid::gui {
 
 std::unique_ptr<SaidaSon> saidamultimedia() {
   QStringList cartafoles{QCoreApplication::applicationDirPath()};
+#ifdef TORMID_REL_MODULOS
+  cartafoles << QCoreApplication::applicationDirPath() + QStringLiteral("/" TORMID_REL_MODULOS);
+#endif
 #ifdef TORMID_DIR_MODULOS
   cartafoles << QStringLiteral(TORMID_DIR_MODULOS);
 #endif

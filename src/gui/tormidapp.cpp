@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <cstdio>
+#include <cstring>
 
 #include "estilo.h"
 #include "tormidf.h"
@@ -74,6 +76,12 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
 
 int executar(int argc, char **argv) {
   QApplication::setApplicationName("Tormid");
+#ifdef TORMID_VERSION
+  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("tormid %s\n", TORMID_VERSION);
+    return 0;
+  }
+#endif
   TAplicacion app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   auto form = arrancar(args.size() > 1 ? args.at(1) : QString());

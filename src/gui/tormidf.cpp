@@ -630,11 +630,18 @@ void TForm1::gardarrapido() {
 }
 
 void TForm1::axuda() {
-  const QString base = dirprograma + texto(tormid::kTextoManual);
-  for (const char *ext : {".htm", ".pdf"}) {
-    if (QFileInfo::exists(base + ext)) {
-      abrirexterno(QUrl::fromLocalFile(base + ext));
-      return;
+  // The manual lies beside the program or, once installed, in the data folder relative to it.
+  QStringList cartafoles{dirprograma};
+#ifdef TORMID_REL_DATOS
+  cartafoles << dirprograma + QStringLiteral(TORMID_REL_DATOS "/");
+#endif
+  for (const QString &c : cartafoles) {
+    const QString base = c + texto(tormid::kTextoManual);
+    for (const char *ext : {".htm", ".pdf"}) {
+      if (QFileInfo::exists(base + ext)) {
+        abrirexterno(QUrl::fromLocalFile(base + ext));
+        return;
+      }
     }
   }
   if (preguntarsn(texto(159))) abrirexterno(QUrl(QString::fromLatin1(tormid::kwebtormid)));
