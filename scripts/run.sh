@@ -3,6 +3,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" --target tormid tormid-cli
-exec "$here/build/src/app/tormid" "$@"
+# Its own build folder: the test command builds in "build" with other options, and neither
+# rebuilds what the other built.
+cmake -S "$here" -B "$here/build-run" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORMID_TESTS=OFF >/dev/null
+cmake --build "$here/build-run" --target tormid tormid-cli tormid_son
+exec "$here/build-run/src/app/tormid" "$@"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the core and GUI tests, both again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
+# Builds everything and runs every test: the core and GUI tests, the desktop and package checks
+# (label "package"), the core and GUI tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets for a short while.
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bash "$here/scripts/deps.sh" --test || exit 1
@@ -52,9 +53,11 @@ if [ -d "$here/fuzz" ] && [ -f "$here/fuzz/CMakeLists.txt" ]; then
   CC=clang CXX=clang++ cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
      -DTORMID_GUI=OFF -DTORMID_TESTS=OFF -DTORMID_FUZZ=ON >/dev/null || exit 1
   cmake --build "$here/build-fuzz" -j "$jobs" || exit 1
-  if bash "$here/fuzz/run.sh" "$here/build-fuzz"; then passed=$((passed + 1)); else failed=$((failed + 1)); status=1; fi
+  if bash "$here/fuzz/run.sh" "$here/build-fuzz"; then fuzz="passed"; else fuzz="FAILED"; status=1; fi
 fi
 
 echo
+# The fuzz runs are not tests: reported on their own line, not in the counts.
+[ -n "${fuzz:-}" ] && echo "fuzz runs: $fuzz"
 echo "all: $passed passed, $failed failed"
 exit $status
