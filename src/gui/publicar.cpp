@@ -113,6 +113,8 @@ void TPublicar::construir() {
   rotulo(nullptr, nullptr, "x", 214, 128, 10);
   txdimy = edit("txdimy", 226, 128, 60);
   txdimy->setText("100%");
+  chweb = caixa("chweb", "Web player", 350, 128, 130);
+  chweb->setChecked(true);
 
   empa = caixa("empa", tx(57), 8, 170, 130);
   txtempa = edit("txtempa", 150, 170, 190);
@@ -232,6 +234,7 @@ tormid::OpcionsPublicar TPublicar::opcions() const {
   o.txplant = s(txplant->text());
   o.txdimx = s(txdimx->text());
   o.txdimy = s(txdimy->text());
+  o.chweb = chweb->isChecked();
   o.empa = empa->isChecked();
   o.txtempa = s(txtempa->text());
   o.chscorm = chscorm->isChecked();

@@ -83,6 +83,7 @@ class TPublicar : public QWidget {
   QToolButton *btdonde, *btabrirdonde;
   QCheckBox *sihtml;
   QLineEdit *txthtml, *txplant, *txdimx, *txdimy;
+  QCheckBox *chweb;  ///< "Web player": the web player in place of the movie
   QToolButton *btplant;
   QCheckBox *empa;
   QLineEdit *txtempa;

@@ -91,7 +91,7 @@ TEST(Publicar, ControlsAndDefaults) {
         "txtempa",         "chscorm",         "edlomes",       "btlomes",        "txtlicencia",
         "labellicencia",   "adxuntos",        "lbadxuntos",    "btadxuntosad",   "btadxuntosbr",
         "progresoexporta", "imaxebenexporta", "SpeedButton83", "SpeedButton164", "Label29",
-        "Label31",         "btdonde",         "btabrirdonde"})
+        "Label31",         "btdonde",         "btabrirdonde",  "chweb"})
     EXPECT_NE(b.panel.findChild<QWidget *>(nome), nullptr) << nome;
   for (QLineEdit *e : {b.panel.donde, b.panel.nalmacen, b.panel.nlibro, b.panel.txthtml, b.panel.txplant,
                        b.panel.txtempa, b.panel.edlomes})
@@ -99,6 +99,8 @@ TEST(Publicar, ControlsAndDefaults) {
   EXPECT_EQ(b.panel.txdimx->text(), "100%");
   EXPECT_EQ(b.panel.txdimy->text(), "100%");
   EXPECT_TRUE(b.panel.sihtml->isChecked());
+  EXPECT_TRUE(b.panel.chweb->isChecked());
+  EXPECT_EQ(b.panel.chweb->text(), "Web player");
   EXPECT_FALSE(b.panel.empa->isChecked());
   EXPECT_FALSE(b.panel.chscorm->isChecked());
   EXPECT_EQ(b.panel.progresoexporta->minimum(), 0);
@@ -122,7 +124,7 @@ TEST(Publicar, CoverPanelsLieOverTheirControls) {
     EXPECT_TRUE(b.panel.cubrezip->geometry().contains(w->geometry())) << w->objectName().toStdString();
   for (QWidget *w : {static_cast<QWidget *>(b.panel.txthtml), static_cast<QWidget *>(b.panel.txplant),
                      static_cast<QWidget *>(b.panel.btplant), static_cast<QWidget *>(b.panel.txdimx),
-                     static_cast<QWidget *>(b.panel.txdimy)})
+                     static_cast<QWidget *>(b.panel.txdimy), static_cast<QWidget *>(b.panel.chweb)})
     EXPECT_TRUE(b.panel.cubrehtml->geometry().contains(w->geometry())) << w->objectName().toStdString();
   // Neither cover hides a control it does not stand for.
   for (QWidget *w : {static_cast<QWidget *>(b.panel.empa), static_cast<QWidget *>(b.panel.sihtml),
@@ -285,14 +287,15 @@ TEST(Publicar, PublishesTheBookIntoNewFolders) {
   EXPECT_EQ(b.panel.donde->text(), destino + "/");
   EXPECT_EQ(b.libro.prop.txtlibro, "Mi Libro");
   for (const char *f :
-       {"mi_libro.zuk", "mi_libro.html", "zuk.swf", "recursos/Foto.png", "recursos/Canci_on_1.mp3",
-        "recursos/outra.gif", "recursos/guia.pdf", "recursos/tarde.png"})
+       {"mi_libro.zuk", "mi_libro.zuk.js", "mi_libro.html", "tormid-player.js", "recursos/Foto.png",
+        "recursos/Canci_on_1.mp3", "recursos/outra.gif", "recursos/guia.pdf", "recursos/tarde.png"})
     EXPECT_TRUE(QFileInfo(destino + "/" + f).isFile()) << f;
+  EXPECT_FALSE(QFileInfo(destino + "/zuk.swf").exists());
   EXPECT_EQ(ler(destino + "/recursos/Canci_on_1.mp3"), "MP3");
   const QByteArray publicado = ler(destino + "/mi_libro.zuk");
   EXPECT_TRUE(publicado.contains("Canci_on_1.mp3"));
   EXPECT_FALSE(publicado.contains(b.dir.path().toUtf8()));  // no full paths in the published form
-  EXPECT_TRUE(ler(destino + "/mi_libro.html").contains("zuk.swf?libro=mi_libro.zuk"));
+  EXPECT_TRUE(ler(destino + "/mi_libro.html").contains("<div id=\"objzuk\" data-libro=\"mi_libro.zuk\""));
 
   EXPECT_EQ(b.panel.progresoexporta->value(), 100);
   EXPECT_TRUE(b.panel.progresoexporta->isHidden());
@@ -325,6 +328,7 @@ TEST(Publicar, PackedAndWithoutHtml) {
   EXPECT_TRUE(QFileInfo(destino + "/libro.zip").isFile());
   EXPECT_TRUE(QFileInfo(destino + "/Foto.png").isFile());
   EXPECT_FALSE(QFileInfo(destino + "/zuk.swf").exists());
+  EXPECT_FALSE(QFileInfo(destino + "/tormid-player.js").exists());
   EXPECT_FALSE(QFileInfo(destino + "/libro.html").exists());
   EXPECT_FALSE(b.panel.htmlpublicado);
   ASSERT_FALSE(b.panel.zip.entradas().empty());
@@ -514,7 +518,12 @@ TEST(Publicar, TabValuesReachThePublication) {
     const char *contido;  ///< text it must hold
   };
   const std::vector<Caso> casos{
-      {"fixed width", [](Banco &b) { b.panel.txdimx->setText("640"); }, "libro.html", "width=\"640\""},
+      {"web player", [](Banco &) {}, "libro.html", "<script src=\"tormid-player.js\"></script>"},
+      {"web player's book", [](Banco &) {}, "libro.zuk.js",
+       "(window.zukLibros=window.zukLibros||{})[\"libro.zuk\"]="},
+      {"flash", [](Banco &b) { b.panel.chweb->setChecked(false); }, "libro.html", "zuk.swf?libro=libro.zuk"},
+      {"flash movie", [](Banco &b) { b.panel.chweb->setChecked(false); }, "zuk.swf", "FWS"},
+      {"fixed width", [](Banco &b) { b.panel.txdimx->setText("640"); }, "libro.html", "style=\"width:640px;"},
       {"fixed width centres", [](Banco &b) { b.panel.txdimx->setText("640"); }, "libro.html",
        "<div align=\"center\">"},
       {"template",
@@ -546,26 +555,25 @@ TEST(Publicar, TabValuesReachThePublication) {
   }
 }
 
-TEST(Publicar, PagePreviewWritesThreeFilesAndOpensThePage) {
+TEST(Publicar, PagePreviewWritesTheWebPlayerAndOpensThePage) {
   Banco b;
   b.paxinas();
   b.libro.paxinaactual = 2;
   const QString temporal = b.dir.filePath("temp_zuk");
   std::vector<QUrl> abertos;
   ASSERT_TRUE(previsualizar(b.libro, temporal, [&](const QUrl &u) { abertos.push_back(u); }));
-  for (const char *f : {"temp_zuk.zuk", "temp_zuk.htm", "zuk.swf"})
+  for (const char *f : {"temp_zuk.zuk", "temp_zuk.zuk.js", "temp_zuk.htm", "tormid-player.js"})
     EXPECT_TRUE(QFileInfo(temporal + "/" + f).isFile()) << f;
   ASSERT_EQ(abertos.size(), 1u);
   EXPECT_EQ(abertos[0], QUrl::fromLocalFile(temporal + "/temp_zuk.htm"));
   const QByteArray paxina = ler(temporal + "/temp_zuk.htm");
-  EXPECT_TRUE(paxina.contains("zuk.swf?npax=2\""));
-  EXPECT_TRUE(paxina.contains("zuk.swf?libro=temp_zuk.zuk&npax=2"));
+  EXPECT_TRUE(paxina.contains("data-libro=\"temp_zuk.zuk\" data-npax=\"2\" data-preview=\"1\""));
   // The local form names the resources by their full paths.
   EXPECT_TRUE(ler(temporal + "/temp_zuk.zuk").contains(b.dir.filePath("Foto.png").toUtf8()));
 
-  // A second preview overwrites the same three files.
+  // A second preview overwrites the same four files.
   ASSERT_TRUE(previsualizar(b.libro, temporal, [&](const QUrl &u) { abertos.push_back(u); }));
-  EXPECT_EQ(QDir(temporal).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(QDir(temporal).entryList(QDir::Files).size(), 4);
 
   // A temporary folder that cannot be made: nothing is opened.
   const QString ficheiro = b.ficheiro("ficheiro");
