@@ -2,7 +2,14 @@
 
 #include "tormidf.h"
 
-TEST(Form1, BuildsWithoutEventLoop) {
+TEST(Form1, BuildsTheWholeWindowWithoutEventLoop) {
+  // Built whole, the window holds at once what the start-up otherwise builds after its first
+  // paint (the page header and footer, the sound bar).
   TForm1 form;
   EXPECT_EQ(form.objectName(), "Form1");
+  const char *const despois[] = {"pcab", "ptxtpe", "panelsonavega"};
+  for (const char *nome : despois) EXPECT_NE(form.findChild<QWidget *>(nome), nullptr) << nome;
+  // Built for the start screen, it holds none of them until the rest is built.
+  TForm1 inicio(nullptr, TForm1::Construcion::TrasPintura);
+  for (const char *nome : despois) EXPECT_EQ(inicio.findChild<QWidget *>(nome), nullptr) << nome;
 }

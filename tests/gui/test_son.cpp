@@ -1,4 +1,5 @@
 // Sound preview: one sound at a time through the back end, the desktop without a device.
+#include <QFile>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -56,9 +57,20 @@ TEST(ServizoSon, TheAudioBackEndComesFromItsModule) {
   // The editor links no audio library; the back end is the module built beside it.
   std::unique_ptr<tormid::gui::SaidaSon> saida = tormid::gui::saidamultimedia();
   ASSERT_NE(saida, nullptr);
+  QFile mapas("/proc/self/maps");
+  ASSERT_TRUE(mapas.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(mapas.readAll().contains("tormid_son")) << "the back end is not the module's";
+  // The service plays through the back end exactly when it has a device, and otherwise hands
+  // the sound to the desktop.
+  const bool dispositivo = saida->dispositivo();
   ServizoSon s(std::move(saida));
-  s.abrirexterno = [](const QUrl &) {};
+  std::vector<QUrl> externos;
+  s.abrirexterno = [&](const QUrl &u) { externos.push_back(u); };
+  EXPECT_EQ(s.activo(), dispositivo);
   s.pararson();  // with or without a device, stopping nothing is harmless
+  s.sonar("/nonexistent/r.wav");
+  s.pararson();
+  EXPECT_EQ(externos.size(), dispositivo ? 0u : 1u);
 }
 
 TEST_F(Son, TheWindowWithoutADeviceRunsAndOpensSoundsOnTheDesktop) {
