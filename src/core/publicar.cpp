@@ -529,7 +529,10 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
         }
       }
     }
-    if (!dentrode(absoluto(ruta), o.dirlibro) && !dentrode(absoluto(ruta), libro.dirrecursos))
+    // Listed for a book that has a folder (one opened or saved): the author of a new book chose
+    // every file.
+    if (!o.dirlibro.empty() && !dentrode(absoluto(ruta), o.dirlibro) &&
+        !dentrode(absoluto(ruta), libro.dirrecursos))
       r.defora.push_back(ruta);
     if (o.empa) zip.engadirarquivo(ruta, o.nalmacen.empty() ? nome : o.nalmacen + "/" + nome);
   }

@@ -42,7 +42,7 @@ struct OpcionsPublicar {
   bool chscorm = false;         ///< make the archive a SCORM package, the page loads the script
   std::string edlomes;          ///< metadata file for the SCORM manifest (may be empty)
   /// The folder of the opened book: the report lists the published files from outside it and
-  /// outside the resource folder.
+  /// outside the resource folder (nothing when empty, as for a new book).
   std::string dirlibro;
   /// "Web player": the page loads the web player and the book as a script (`NAME.zuk.js`) in
   /// place of the movie; unchecked, the publication writes the Flash form.
