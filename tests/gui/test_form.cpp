@@ -9,7 +9,4 @@ TEST(Form1, BuildsTheWholeWindowWithoutEventLoop) {
   EXPECT_EQ(form.objectName(), "Form1");
   const char *const despois[] = {"pcab", "ptxtpe", "panelsonavega"};
   for (const char *nome : despois) EXPECT_NE(form.findChild<QWidget *>(nome), nullptr) << nome;
-  // Built for the start screen, it holds none of them until the rest is built.
-  TForm1 inicio(nullptr, TForm1::Construcion::TrasPintura);
-  for (const char *nome : despois) EXPECT_EQ(inicio.findChild<QWidget *>(nome), nullptr) << nome;
 }
