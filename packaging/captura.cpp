@@ -18,11 +18,9 @@ int main(int argc, char **argv) {
   auto form = tormid::arrancar(QString::fromLocal8Bit(argv[1]));
   form->resize(1024, 700);
   form->show();
-  int r = 1;
   QTimer::singleShot(200, [&] {
-    r = form->grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
-    app.quit();
+    // exit(), not quit(): quit() closes the windows first, and closing the editor asks a question.
+    QCoreApplication::exit(form->grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1);
   });
-  app.exec();
-  return r;
+  return app.exec();
 }
