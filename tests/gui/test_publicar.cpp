@@ -364,8 +364,8 @@ TEST(Publicar, FailuresOfTheDestination) {
     EXPECT_EQ(b.avisos, QStringList{es(120)});
     EXPECT_TRUE(b.estados.isEmpty());
   }
-  // The book file and the page cannot be written (folders in their place): status 123, and the
-  // run ends as a finished one.
+  // The book file and the page cannot be written (folders in their place): status 123, the
+  // failure named, nothing of the publication written, and the run ends as a finished one.
   {
     Banco b;
     b.paxinas();
@@ -376,12 +376,15 @@ TEST(Publicar, FailuresOfTheDestination) {
     b.panel.nlibro->setText("libro");
     QTest::mouseClick(b.panel.SpeedButton83, Qt::LeftButton);
     EXPECT_EQ(b.estados, QStringList{es(123)});
-    EXPECT_TRUE(QFileInfo(destino + "/Foto.png").isFile());
+    EXPECT_FALSE(QFileInfo(destino + "/Foto.png").exists());
+    ASSERT_EQ(b.avisos.size(), 1);
+    EXPECT_TRUE(b.avisos[0].contains(destino + "/libro.")) << b.avisos[0].toStdString();
     EXPECT_TRUE(b.panel.progresoexporta->isHidden());
     EXPECT_FALSE(b.panel.imaxebenexporta->isHidden());
     EXPECT_FALSE(b.panel.htmlpublicado);
     QTest::mouseClick(b.panel.SpeedButton164, Qt::LeftButton);
-    EXPECT_EQ(b.avisos, QStringList{es(160)});
+    ASSERT_EQ(b.avisos.size(), 2);
+    EXPECT_EQ(b.avisos[1], es(160));
     EXPECT_TRUE(b.abertos.empty());
   }
 }
