@@ -61,7 +61,16 @@ export function publishFixture(name, { seed, args = [], text } = {}) {
   const bookFile = path.join(root, `${name}.zuke`);
   fs.writeFileSync(bookFile, local);
   const dir = path.join(root, 'pub');
-  execFileSync(cliPath(), ['publish', bookFile, '--dest', dir, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+  try {
+    execFileSync(cliPath(), ['publish', bookFile, '--dest', dir, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
+  } catch (e) {
+    // Fixtures name a few files that do not exist on purpose (the player shows their names).
+    // Publishing reports each and ends with status 1; any other failure stops the test.
+    const missing = String(e.stderr || '').split('\n').filter((l) => /cannot copy /.test(l));
+    const onlyMissing = e.status === 1 && missing.length > 0 &&
+      missing.every((l) => / not found$/.test(l) && !fs.existsSync(l.replace(/^.*cannot copy (.*): not found$/, '$1')));
+    if (!onlyMissing) throw e;
+  }
   usePlayerFromSources(dir);
   const pages = fs.readdirSync(dir).filter((f) => f.endsWith('.html'));
   const html = pages.length ? path.join(dir, pages.find((p) => p === `${name.toLowerCase()}.html`) || pages[0]) : null;
