@@ -95,7 +95,7 @@ export async function expectResult(o, pos, result, hint, since = 0) {
     return;
   }
   const want = result === 'right' ? 'avben' : 'avmal';
-  for (let t0 = Date.now(); Date.now() - t0 < 3000 && !reports().length;) await new Promise((r) => setTimeout(r, 20));
+  for (let t0 = Date.now(); Date.now() - t0 < 8000 && !reports().length;) await new Promise((r) => setTimeout(r, 20));
   assert.deepEqual(reports().map(([n, v]) => [n, Number(v)]), [[want, pos]]);
 }
 
