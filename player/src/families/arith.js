@@ -181,13 +181,13 @@ function hasBorrow(a, b) {
  * counts cannot give a carry or borrow (or can only give one) the nearest exercise is made.
  */
 export function generateOperation(rand, code, n1raw, n2raw) {
-  const spec = kindOfCode(code);
+  const shape = kindOfCode(code);
   let n1 = intIn(n1raw, 1, 6, 2);
   let n2 = intIn(n2raw, 1, 6, 1);
-  const { kind } = spec;
+  const { kind } = shape;
   if (kind !== 'x' && n2 > n1) [n1, n2] = [n2, n1];
   const tries = 200;
-  if (kind === '+' && spec.regroup) {
+  if (kind === '+' && shape.regroup) {
     for (let t = 0; t < tries; t++) {
       const a = ofDigits(rand, n1);
       const b = ofDigits(rand, n2);
@@ -195,7 +195,7 @@ export function generateOperation(rand, code, n1raw, n2raw) {
     }
     return makeOperation('+', [10 ** n1 - 1, ofDigits(rand, n2)]);
   }
-  if (kind === '-' && spec.regroup) {
+  if (kind === '-' && shape.regroup) {
     for (let t = 0; t < tries; t++) {
       const a = ofDigits(rand, n1);
       const b = ofDigits(rand, n2);
@@ -230,7 +230,7 @@ export function generateOperation(rand, code, n1raw, n2raw) {
   if (kind === 'x') return makeOperation('x', [ofDigits(rand, n1), ofDigits(rand, n2)]);
   // Divisions: one-digit divisors from 2 (dividing by 1 teaches nothing).
   const divisor = ofDigits(rand, n2, 2);
-  if (spec.exact) {
+  if (shape.exact) {
     const lo = Math.max(1, Math.ceil((n1 === 1 ? 1 : 10 ** (n1 - 1)) / divisor));
     const hi = Math.floor((10 ** n1 - 1) / divisor);
     const q = hi >= lo ? between(rand, lo, hi) : 1 + rand.int(9);
