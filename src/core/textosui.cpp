@@ -9,9 +9,6 @@
 namespace tormid {
 namespace {
 
-using textosui::Composto;
-using textosui::TextoFila;
-
 constexpr std::array<Idioma, kNumIdiomas> kIdiomas = {{
     {0, "ESP", "Español", "Espaol1", "Español", 0, "tormid_es"},
     {1, "GAL", "Galego", "Galego1", "Galego", 1, "tormid_gz"},
@@ -27,84 +24,13 @@ constexpr std::array<Idioma, kNumIdiomas> kIdiomas = {{
     {11, "VAL", "Valencià", "Valenci1", "Valencià", 7, "tormid_va"},
 }};
 
-// Composed rows. Seven tables build the names of the second link and tag types from rows 149 and
-// 25; the others give their own names. Asturian and Valencian end row 204 without the blank.
-constexpr Composto kCompostosTodos[] = {
-    {163, 149, "-2", -1}, {164, 25, "-2", -1}, {192, 191, "-2", -1}, {198, 16, "-2", -1},
-    {202, 151, "-2", -1}, {203, 171, " ", 33}, {204, 10, "-2 ", -1}, {207, 13, "-2", -1},
-};
-constexpr Composto kCompostosPropios[] = {
-    {192, 191, "-2", -1}, {198, 16, "-2", -1},  {202, 151, "-2", -1},
-    {203, 171, " ", 33},  {204, 10, "-2 ", -1}, {207, 13, "-2", -1},
-};
-constexpr Composto kCompostosSenBranco[] = {
-    {192, 191, "-2", -1}, {198, 16, "-2", -1}, {202, 151, "-2", -1},
-    {203, 171, " ", 33},  {204, 10, "-2", -1}, {207, 13, "-2", -1},
-};
-
-struct Taboa {
-  std::span<const TextoFila> (*textos)();
-  std::span<const Composto> compostos;
-};
-
-const std::array<Taboa, kNumIdiomas> kTaboas = {{
-    {textosui::textosESP, kCompostosTodos},
-    {textosui::textosGAL, kCompostosTodos},
-    {textosui::textosCAT, kCompostosTodos},
-    {textosui::textosEUS, kCompostosTodos},
-    {textosui::textosPOR, kCompostosTodos},
-    {textosui::textosENG, kCompostosTodos},
-    {textosui::textosFRA, kCompostosTodos},
-    {textosui::textosITA, kCompostosPropios},
-    {textosui::textosAST, kCompostosSenBranco},
-    {textosui::textosDEU, kCompostosPropios},
-    {textosui::textosBRA, kCompostosPropios},
-    {textosui::textosVAL, kCompostosSenBranco},
-}};
+static_assert(kNumTextosui == textosui::kFilasTaboa);
 
 bool valido(int n) { return n >= 0 && n < kNumIdiomas; }
 
 size_t ix(int i) { return static_cast<size_t>(i); }
 
-// Table n without the Spanish fallback: the rows it gives, its composed rows and row 220.
-// `dado` marks the rows so set.
-Textosui enchetaboa(int n, std::array<bool, kNumTextosui> &dado) {
-  Textosui t;
-  dado.fill(false);
-  for (const TextoFila &f : kTaboas[ix(n)].textos()) {
-    if (f.fila < 0 || f.fila >= kNumTextosui) continue;
-    t[ix(f.fila)] = f.texto;
-    dado[ix(f.fila)] = true;
-  }
-  t[ix(kTextoManual)] = kIdiomas[ix(n)].manual;
-  dado[ix(kTextoManual)] = true;
-  return t;
-}
-
-void compon(std::span<const Composto> compostos, Textosui &t, std::array<bool, kNumTextosui> *dado) {
-  for (const Composto &c : compostos) {
-    std::string s = t[ix(c.texto1)] + c.medio;
-    if (c.texto2 >= 0) s += t[ix(c.texto2)];
-    t[ix(c.fila)] = std::move(s);
-    if (dado) (*dado)[ix(c.fila)] = true;
-  }
-}
-
 }  // namespace
-
-namespace textosui {
-
-std::span<const TextoFila> textostaboa(int n) {
-  if (!valido(n)) return {};
-  return kTaboas[ix(n)].textos();
-}
-
-std::span<const Composto> compostos(int n) {
-  if (!valido(n)) return {};
-  return kTaboas[ix(n)].compostos;
-}
-
-}  // namespace textosui
 
 const std::array<Idioma, kNumIdiomas> &idiomas() { return kIdiomas; }
 
@@ -117,19 +43,12 @@ int idiomadecodigo(std::string_view codigo) {
 }
 
 Textosui textosidioma(int n) {
-  if (!valido(n)) return {};
-  std::array<bool, kNumTextosui> dado;
-  Textosui espanol = enchetaboa(0, dado);
-  compon(kTaboas[0].compostos, espanol, nullptr);
-  if (n == 0) return espanol;
-
-  Textosui t = enchetaboa(n, dado);
-  // Rows that the language composes are built from its own rows once those are in place.
-  std::array<bool, kNumTextosui> composto{};
-  for (const Composto &c : kTaboas[ix(n)].compostos) composto[ix(c.fila)] = true;
-  for (size_t i = 0; i < t.size(); ++i)
-    if (!dado[i] && !composto[i]) t[i] = espanol[i];
-  compon(kTaboas[ix(n)].compostos, t, nullptr);
+  Textosui bruto, t;
+  if (!valido(n)) return t;
+  for (int i = 0; i < kNumTextosui; ++i)
+    if (const char *f = textosui::textotaboa(n, i)) bruto[ix(i)] = f;
+  // Composed rows name only rows that are not composed, so they are built from the rows as given.
+  for (size_t i = 0; i < t.size(); ++i) t[i] = textosui::compon(bruto[i], bruto);
   return t;
 }
 

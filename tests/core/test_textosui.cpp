@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "core/catalogo.h"
 #include "core/textosui.h"
@@ -62,37 +63,91 @@ TEST(Textosui, SpanishAndEnglishSampleRows) {
   }
 }
 
-TEST(Textosui, SpanishAndEnglishGiveEveryRowTheyDoNotCompose) {
-  for (int n : {0, 5}) {
-    std::set<int> filas;
-    for (const auto &f : textosui::textostaboa(n)) filas.insert(f.fila);
-    for (const auto &c : textosui::compostos(n)) filas.insert(c.fila);
-    filas.insert(kTextoManual);
-    EXPECT_EQ(filas.size(), static_cast<size_t>(kNumTextosui)) << n;
+TEST(Textosui, EveryTableIsComplete) {
+  ASSERT_EQ(textosui::numtaboas(), kNumIdiomas);
+  Textosui es = textosidioma(0);
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    const char *codigo = idiomas()[static_cast<size_t>(n)].codigo;
+    Textosui t = textosidioma(n);
+    for (size_t i = 0; i < t.size(); ++i) {
+      ASSERT_NE(textosui::textotaboa(n, static_cast<int>(i)), nullptr) << codigo << " row " << i;
+      EXPECT_TRUE(es[i].empty() || !t[i].empty()) << codigo << " row " << i;
+      EXPECT_EQ(autf8(t[i]), t[i]) << codigo << " row " << i;
+      EXPECT_EQ(t[i].find_first_of("{}"), std::string::npos) << codigo << " row " << i << ": " << t[i];
+    }
+    EXPECT_EQ(t[kTextoManual], idiomas()[static_cast<size_t>(n)].manual) << codigo;
+    // The product's own rows: its long title, the offer to visit its web site, the translators.
+    EXPECT_NE(t[130].find("Tormid"), std::string::npos) << codigo;
+    EXPECT_NE(t[159].find("Tormid"), std::string::npos) << codigo;
+    EXPECT_NE(t[159].find(kwebtormid), std::string::npos) << codigo;
+    EXPECT_EQ(t[162].empty(), n == 0 || n == 1) << codigo << ": only Spanish and Galician credit nobody";
   }
-  // Rows left to the program carry texts of their own; row 162 is empty only in Spanish.
-  Textosui es = textosidioma(0), en = textosidioma(5);
-  for (int fila : {130, 159}) {
-    EXPECT_NE(es[static_cast<size_t>(fila)].find("Tormid"), std::string::npos) << fila;
-    EXPECT_NE(en[static_cast<size_t>(fila)].find("Tormid"), std::string::npos) << fila;
-  }
-  EXPECT_NE(es[159].find(kwebtormid), std::string::npos);
-  EXPECT_NE(en[159].find(kwebtormid), std::string::npos);
-  EXPECT_FALSE(en[162].empty());
+  EXPECT_EQ(textosui::textotaboa(kNumIdiomas, 0), nullptr);
+  EXPECT_EQ(textosui::textotaboa(0, kNumTextosui), nullptr);
 }
 
-TEST(Textosui, TablesAreWellFormed) {
-  for (int n = 0; n < kNumIdiomas; ++n) {
-    std::set<int> dados;
-    for (const auto &f : textosui::textostaboa(n)) {
-      EXPECT_GE(f.fila, 0) << n;
-      EXPECT_LT(f.fila, kTextoManual) << n << ": row 220 comes from the language list";
-      EXPECT_TRUE(dados.insert(f.fila).second) << n << ": row " << f.fila << " given twice";
+TEST(Textosui, ReadingADataFile) {
+  std::string contido = "\xEF\xBB\xBF# comment\r\n\n";
+  for (int k = 0; k < kNumTextosui; ++k)
+    contido += std::to_string(k) +
+               (k == 1   ? " \"  dos \"quoted\" \""
+                : k == 2 ? " \"{1}-2 \""
+                         : " \"t\"") +
+               "\r\n";
+  textosui::TaboaLida t = textosui::lertaboaidioma(contido);
+  ASSERT_TRUE(t.erros.empty()) << t.erros.front().linha << ": " << t.erros.front().mensaxe;
+  EXPECT_EQ(t.textos[0], "t");
+  EXPECT_EQ(t.textos[1], "  dos \"quoted\" ");
+  EXPECT_EQ(t.textos[2], "{1}-2 ");
+  EXPECT_EQ(textosui::compon(t.textos[2], t.textos), "  dos \"quoted\" -2 ");
+  // Only {k} with k a row is a reference; any other brace is text.
+  EXPECT_EQ(textosui::compon("{x}{0}{999}{", t.textos), "{x}t{999}{");
+  EXPECT_EQ(textosui::referencias("{163} {0}{x}"), (std::vector<int>{163, 0}));
+}
+
+TEST(Textosui, FaultsInADataFileNameTheirLine) {
+  // A well-formed file, rows 0 to 220 on lines 1 to 221, with line `linha` replaced (or followed by
+  // `troco` when `engade`); an empty `troco` drops the line.
+  auto fichero = [](int linha, const std::string &troco, bool engade = false) {
+    std::string s;
+    for (int k = 0; k < kNumTextosui; ++k) {
+      if (k + 1 != linha || engade) s += std::to_string(k) + " \"t\"\n";
+      if (k + 1 == linha && !troco.empty()) s += troco + "\n";
     }
-    for (const auto &c : textosui::compostos(n))
-      EXPECT_EQ(dados.count(c.fila), 0u) << n << ": row " << c.fila << " is both given and composed";
-    for (const std::string &t : textosidioma(n)) EXPECT_EQ(autf8(t), t) << n;
+    return s;
+  };
+  const char *forma = "expected an index, one blank and a text in double quotes";
+  struct Caso {
+    std::string contido;
+    int linha;
+    std::string mensaxe;
+  } casos[] = {
+      {fichero(8, ""), 8, "row 7 is missing"},
+      {fichero(221, ""), 220, "row 220 is missing"},
+      {fichero(6, "3 \"again\"", true), 7, "row 3 given twice (first at line 4)"},
+      {fichero(6, "221 \"x\"", true), 7, "row 221 is out of range (0 to 220)"},
+      {fichero(6, "5 x"), 6, forma},
+      {fichero(6, "5  \"x\""), 6, forma},
+      {fichero(6, "5 \"x\" y"), 6, forma},
+      {fichero(6, "5 \""), 6, forma},
+      {fichero(6, "\"x\""), 6, forma},
+      {fichero(6, "5 \"P\xE1ginas\""), 6, "row 5 is not valid UTF-8"},
+      {fichero(6, "5 \"{230}\""), 6, "row 5 refers to row 230, out of range"},
+  };
+  for (const Caso &c : casos) {
+    textosui::TaboaLida t = textosui::lertaboaidioma(c.contido);
+    ASSERT_FALSE(t.erros.empty()) << c.mensaxe;
+    EXPECT_EQ(t.erros.front().linha, c.linha) << c.mensaxe;
+    EXPECT_EQ(t.erros.front().mensaxe, c.mensaxe);
   }
+  // A composed row may name a plain row, but not another composed row.
+  EXPECT_TRUE(textosui::lertaboaidioma(fichero(6, "5 \"{4}-2\"")).erros.empty());
+  std::string s = fichero(6, "5 \"{4}-2\"");
+  s.replace(s.find("4 \"t\""), 5, "4 \"{3}\"");
+  textosui::TaboaLida t = textosui::lertaboaidioma(s);
+  ASSERT_EQ(t.erros.size(), 1u);
+  EXPECT_EQ(t.erros[0].linha, 6);
+  EXPECT_EQ(t.erros[0].mensaxe, "row 5 refers to row 4, which is composed itself");
 }
 
 TEST(Textosui, ComposedRowsSpanishAndEnglish) {
@@ -155,23 +210,19 @@ TEST(Textosui, PerLanguageExceptionsToComposition) {
   EXPECT_EQ(it[204], it[10] + "-2 ");
   EXPECT_EQ(ast[204], ast[10] + "-2");
   EXPECT_EQ(val[204], val[10] + "-2");
-  // The other composed rows follow the language's own rows.
+  // The other composed rows follow the language's own rows; the first seven tables compose 163 and 164.
   for (int n = 0; n < kNumIdiomas; ++n) {
     Textosui t = textosidioma(n);
+    if (n <= 6) {
+      EXPECT_EQ(t[163], t[149] + "-2") << n;
+      EXPECT_EQ(t[164], t[25] + "-2") << n;
+    }
     EXPECT_EQ(t[192], t[191] + "-2") << n;
     EXPECT_EQ(t[198], t[16] + "-2") << n;
     EXPECT_EQ(t[202], t[151] + "-2") << n;
     EXPECT_EQ(t[203], t[171] + " " + t[33]) << n;
     EXPECT_EQ(t[207], t[13] + "-2") << n;
   }
-}
-
-TEST(Textosui, PartialTablesFallBackToSpanish) {
-  Textosui es = textosidioma(0), gal = textosidioma(1), ast = textosidioma(8);
-  EXPECT_EQ(gal[11], es[11]);    // not yet translated
-  EXPECT_EQ(gal[162], "");       // Galician, like Spanish, credits nobody
-  EXPECT_EQ(ast[164], es[164]);  // Asturian gives its own row 164, not yet translated
-  EXPECT_NE(textosidioma(2)[162], "");
 }
 
 TEST(Textosui, LanguageList) {
@@ -349,8 +400,9 @@ TEST(Textosui, SettingsFileContents) {
 }
 
 TEST(Textosui, LanguageFileSetsTextsFromTheSecondLine) {
+  // 221 lines: the name, then texts 0 to 219, of which the last is not taken.
   std::string contido = "Lingua de proba\r\n";
-  for (int k = 0; k < 230; ++k) contido += "t" + std::to_string(k) + (k % 2 ? "\r" : "\n");
+  for (int k = 0; k < 220; ++k) contido += "t" + std::to_string(k) + (k % 2 ? "\r" : "\n");
   Textosui t;
   int xogador = 7;
   EXPECT_EQ(leridioma(std::nullopt, contido, t, xogador), kIdiomaFicheiro);
