@@ -2,7 +2,7 @@
 // move images (23), labels (20) and labels 2 (30). Pictures and labels move by ctx.dnd (pointer
 // drag, or select-then-place by click, tap or keyboard); the pictures of the move-images page
 // move freely on its scene. Types 20, 23 and 30 place things at the editor's stage positions.
-import { h, addStyle, cssColor } from '../ui/dom.js';
+import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } from './placing.js';
 
 addStyle('zk-arrange', `
@@ -875,6 +875,7 @@ function moveImages(page, ctx) {
   for (const p of pieces) {
     const el = p.el;
     let drag = null;
+    holdTouch(el, () => drag && drag.moved);
     el.addEventListener('keydown', (e) => {
       const dirs = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
       if (e.key in dirs) {

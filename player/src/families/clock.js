@@ -1,5 +1,6 @@
 // The clock face of the clock page: six faces drawn in SVG, two hands that can be dragged
 // (mouse, pen, touch) or turned with the arrow keys when the pupil sets the time.
+import { holdTouch } from '../ui/dom.js';
 import { handAngles, hourAt, minuteAt } from './arith.js';
 
 const NS = 'http://www.w3.org/2000/svg';
@@ -122,6 +123,7 @@ export function makeClock({ face, time, movable, names, onChange = () => {} }) {
     hourHand.addEventListener('keydown', keys('h'));
     minuteHand.addEventListener('keydown', keys('m'));
     let drag = null;
+    holdTouch(root, () => drag);
     const angle = (e) => {
       const r = root.getBoundingClientRect();
       const x = e.clientX - (r.left + r.width / 2);

@@ -1,5 +1,5 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
-import { addStyle } from '../ui/dom.js';
+import { addStyle, holdTouch } from '../ui/dom.js';
 import * as A from './arith.js';
 import { h, tx } from './numkit.js';
 
@@ -85,6 +85,8 @@ function panelView(page, ctx) {
 
   // One pointer path: from a tray piece a new copy follows the pointer; a copy moves itself.
   function drag(handle, existing, i) {
+    let moving = false;
+    holdTouch(handle, () => moving);
     handle.addEventListener('pointerdown', (e) => {
       if (e.button !== 0) return;
       const start = { x: e.clientX, y: e.clientY };
@@ -94,7 +96,7 @@ function panelView(page, ctx) {
       try { handle.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
       const onMove = (m) => {
         if (!moved && Math.hypot(m.clientX - start.x, m.clientY - start.y) < 4) return;
-        moved = true;
+        moved = moving = true;
         m.preventDefault();
         if (!copy) {
           copy = makeCopy(i);
@@ -110,6 +112,7 @@ function panelView(page, ctx) {
         handle.removeEventListener('pointermove', onMove);
         handle.removeEventListener('pointerup', onUp);
         handle.removeEventListener('pointercancel', onUp);
+        moving = false;
         if (!moved) return;
         handle.dataset.dragged = '1';
         if (copy && (u.type === 'pointercancel' || !stagePoint(u).inside)) copy.remove();

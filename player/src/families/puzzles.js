@@ -1,6 +1,6 @@
 // Page family "puzzles": the puzzle (3) and the pairs games (17, 39). Both finish by themselves:
 // the puzzle when its board is full, the pairs game when every pair is found or its time runs out.
-import { h, addStyle, cssColor } from '../ui/dom.js';
+import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import {
   clampInt, int, puzzleLayout, jigsawEdges, pieceSides, piecePolygon, pieceBox, cellAt, toStage,
   clock,
@@ -337,6 +337,7 @@ function puzzle(page, ctx) {
   function wirePiece(p) {
     const pel = p.el;
     let drag = null;
+    holdTouch(pel, () => drag && drag.moved);
     pel.addEventListener('focus', () => {
       for (const q of pieces) q.el.tabIndex = q === p ? 0 : -1;
     });

@@ -4,6 +4,7 @@ import {
   h, ensureStyle, say, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
   fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
+import { holdTouch } from '../ui/dom.js';
 
 const CSS = `
 .tq-q{margin:0 0 .6rem}
@@ -366,6 +367,7 @@ function wordsearch(page, ctx) {
   // moving off the letter is a click (first and last letter in two clicks).
   let drag = null;
   let swallowClick = false;
+  holdTouch(grid, () => drag && drag.moved);
   grid.addEventListener('pointerdown', (e) => {
     const rc = cellOf(e.target);
     if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;

@@ -3,7 +3,7 @@
 // transform) and the element under the pointer on release is the drop place. Keyboard and
 // click users select then place: click, tap, Enter or Space on an item selects it
 // (aria-pressed), the same on a target places it there, Esc cancels. Every step is announced.
-import { addStyle, labelOf, tr } from './dom.js';
+import { addStyle, holdTouch, labelOf, tr } from './dom.js';
 
 addStyle('zk-dnd', `
 .zk-item{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none}
@@ -208,6 +208,7 @@ export function makeDnd(options, env = {}) {
     on(item, 'pointerup', onUp);
     on(item, 'pointercancel', onCancel);
     on(item, 'lostpointercapture', onCancel);
+    holdTouch(item, () => drag && drag.item === item && drag.ghost);
     if (!targets.has(item)) {
       on(item, 'click', onClick);
       on(item, 'keydown', onKey);

@@ -74,3 +74,14 @@ export function tr(t, key, en, vars) {
 export function fill(text, fields) {
   return String(text).replace(/\{(\w+)\}/g, (m, k) => (k in fields ? String(fields[k]) : m));
 }
+
+/**
+ * Keeps a finger's drag on `el` from becoming a fling: while active() holds, the touch moves are
+ * the drag's own (default prevented). Without this a quick drag lifted while still moving leaves
+ * the browser flinging for a moment, and the next tap (on Check, say) only stops the fling.
+ */
+export function holdTouch(el, active) {
+  el.addEventListener('touchmove', (e) => {
+    if (e.cancelable && active()) e.preventDefault();
+  }, { passive: false });
+}
