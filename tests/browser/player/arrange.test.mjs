@@ -5,7 +5,7 @@
 // on the scene against the fixture's coordinates; answers kept on return; "try again".
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean, goTo, waitCall } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo, waitCall, picturesSettled } from './harness.mjs';
 import { centre, mouseDrag, touchDrag, move, pictureOf, onStage, scrollsSideways } from './placesteps.mjs';
 
 let browser;
@@ -151,7 +151,7 @@ for (const c of cases) {
     test(`${c.name} by ${c.how}, answered ${outcome} → ${outcome === 'right' ? 'avben' : 'avmal'}`, async () => {
       const o = await openBook(browser, book, { npax: c.npax, touch: c.how === 'touch' });
       const { page } = o;
-      await page.waitForTimeout(100); // pictures load: their sizes matter on the move-images scene
+      await picturesSettled(page); // their sizes matter on the move-images scene
       await c[outcome](page, c.how);
       await check(page).click();
       const call = outcome === 'right' ? 'avben' : 'avmal';
@@ -238,7 +238,7 @@ test('move images, free play: pictures go anywhere and nothing is scored', async
   const o = await openBook(browser, book, { npax: 10 });
   const { page } = o;
   assert.equal(await check(page).isVisible(), false);
-  await page.waitForTimeout(100);
+  await picturesSettled(page);
   const pic = await movePicture(page, 'p_2.png', 57, 63, 'mouse');
   const at = await onStage(pic);
   assert.ok(Math.abs(at.x - 57) < 1.5 && Math.abs(at.y - 63) < 1.5, `${at.x}, ${at.y}`);

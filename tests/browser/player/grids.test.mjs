@@ -3,7 +3,7 @@
 // memory round are read from the page itself.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, tap } from './harness.mjs';
 import { T, button, tabTo, check, expectResult } from './matchsteps.mjs';
 
 let browser;
@@ -100,9 +100,7 @@ test('squares, a random pattern upside down: repeatable by seed, solved by touch
     for (const [r, row] of flip(await pattern(page)).entries()) {
       for (const [c, v] of row.entries()) {
         if (!v) continue;
-        await square(page, r, c).scrollIntoViewIfNeeded();
-        const box = await square(page, r, c).boundingBox();
-        await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+        await tap(page, square(page, r, c));
       }
     }
   }, { touch: true, seed: 3 });
@@ -136,14 +134,20 @@ test('formulas: the blanks typed exactly, as subscript and superscript', async (
 async function memorise(page) {
   const cards = page.locator('.zg-card');
   await cards.first().waitFor();
-  // A slow machine may have covered them already: ask for another look.
-  if (!(await page.locator('.zg-card[aria-disabled]').count())) await button(page, T('showAgain')).click();
-  const shown = [];
-  for (const label of await cards.evaluateAll((els) => els.map((e) => e.getAttribute('aria-label')))) {
-    const [name, what] = label.split(': ');
-    shown.push({ name, what });
+  // Read in one go, and only while every square shows (they are covered after 3 s, all at once);
+  // a slow machine may have covered them already: then ask for another look.
+  let labels = null;
+  for (let tries = 0; !labels; tries++) {
+    assert.ok(tries < 5, 'the squares were never seen shown');
+    labels = await cards.evaluateAll((els) => (els.every((e) => e.getAttribute('aria-disabled') === 'true')
+      ? els.map((e) => e.getAttribute('aria-label')) : null));
+    if (!labels) await button(page, T('showAgain')).click();
   }
-  await page.waitForFunction(() => !document.querySelector('.zg-card[aria-disabled]'), null, { timeout: 5000 });
+  const shown = labels.map((label) => {
+    const [name, what] = label.split(': ');
+    return { name, what };
+  });
+  await page.waitForFunction(() => !document.querySelector('.zg-card[aria-disabled]'), null, { timeout: 10000 });
   return shown;
 }
 

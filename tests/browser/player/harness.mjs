@@ -146,6 +146,13 @@ export async function openBook(browser, where, { seed = 1, npax, touch = false, 
   await page.exposeFunction('__zkRecord', (n, v) => { calls.push([n, v]); });
   await page.addInitScript(() => {
     window.zuk_sc = (n, v) => { window.__zkRecord(n, v); };
+    // Lifted fingers and clicks, counted as the page gets them (see fingerDrag and tap).
+    window.__zkLifts = 0;
+    window.__zkClicks = 0;
+    const lift = () => { window.__zkLifts++; };
+    addEventListener('touchend', lift, { capture: true, passive: true });
+    addEventListener('touchcancel', lift, { capture: true, passive: true });
+    addEventListener('click', () => { window.__zkClicks++; }, { capture: true });
   });
   const q = new URLSearchParams(query);
   if (seed != null) q.set('seed', String(seed));
@@ -196,4 +203,56 @@ export async function waitCall(opened, name, arg, timeout = 3000) {
     await new Promise((r) => setTimeout(r, 20));
   }
   assert.fail(`no zuk_sc call ${name}(${arg ?? ''}); calls: ${JSON.stringify(opened.calls)}`);
+}
+
+const sessions = new WeakMap();
+
+/**
+ * Drags one finger from `from` to `to` (client points {x, y}) with real touch events, which the
+ * browser also turns into pointer events: a press, `steps` moves and a lift at once, as a quick
+ * pupil does. `afterMove` runs after each move, `beforeLift` after the last. Resolves when the page has handled the
+ * lift (its touchend reached the page, so the pointerup before it has done the drop), as the
+ * browser may acknowledge touch events before the page runs them.
+ */
+export async function fingerDrag(page, from, to, { steps = 8, afterMove, beforeLift } = {}) {
+  let cdp = sessions.get(page);
+  if (!cdp) sessions.set(page, (cdp = await page.context().newCDPSession(page)));
+  const send = (type, p) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: p ? [{ x: Math.round(p.x), y: Math.round(p.y), id: 1 }] : [],
+  });
+  const lifts = await page.evaluate(() => window.__zkLifts);
+  await send('touchStart', from);
+  for (let i = 1; i <= steps; i++) {
+    await send('touchMove', { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
+    if (afterMove) await afterMove();
+  }
+  if (beforeLift) await beforeLift();
+  await send('touchEnd');
+  await page.waitForFunction((n) => window.__zkLifts > n, lifts, { timeout: 5000 });
+}
+
+/**
+ * Taps `where` (a locator, or a client point {x, y}) with one finger and resolves when the page has
+ * had the click the tap makes: the browser makes that click from the gesture once the touch events
+ * are acknowledged, which may be after the tap's own calls have returned.
+ */
+export async function tap(page, where) {
+  let p = where;
+  if (typeof where.boundingBox === 'function') {
+    await where.scrollIntoViewIfNeeded();
+    const b = await where.boundingBox();
+    p = { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+  }
+  const clicks = await page.evaluate(() => window.__zkClicks);
+  await page.touchscreen.tap(p.x, p.y);
+  await page.waitForFunction((n) => window.__zkClicks > n, clicks, { timeout: 5000 });
+}
+
+/**
+ * Waits until every picture of the page has loaded or failed (sizes and layout depend on them),
+ * then for two frames, in which the page's resize observers fit their scenes to the new sizes.
+ */
+export async function picturesSettled(page) {
+  await page.waitForFunction(() => [...document.images].every((i) => i.complete), null, { timeout: 10000 });
+  await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
 }

@@ -5,7 +5,7 @@
 // and listening (the sound a play button starts), since their names say nothing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean, goTo } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo, tap } from './harness.mjs';
 import { T, button, move, tabTo, press, check, expectResult, expectTidy } from './matchsteps.mjs';
 
 // Which animal a picture or sound file shows (cleaned names keep these parts).
@@ -81,8 +81,7 @@ async function typeIn(o, how, field, text) {
   const box = o.page.getByRole('textbox', { name: field, exact: true });
   if (how === 'keys') await tabTo(o.page, box);
   else if (how === 'tap' || how === 'touch') {
-    const b = await box.boundingBox();
-    await o.page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+    await tap(o.page, box);
   } else await box.click();
   await o.page.keyboard.type(text);
 }
@@ -171,8 +170,7 @@ test('choose: incomplete, wrong and right by mouse, keyboard and touch; cards in
           await tabTo(o.page, card);
           await o.page.keyboard.press(' ');
         } else if (how === 'touch') {
-          const b = await card.boundingBox();
-          await o.page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+          await tap(o.page, card);
         } else await card.click();
       };
       let since = o.calls.length;

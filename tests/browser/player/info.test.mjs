@@ -4,7 +4,7 @@
 // keyboard alone or touch where it drags; readable at 200 % zoom without horizontal scrolling.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, picturesSettled } from './harness.mjs';
 import { runCase, tabTo, mouseDrag, touchDrag } from './textkit.mjs';
 
 let browser;
@@ -251,7 +251,7 @@ test('at 200 % zoom (640 × 400) no page scrolls sideways', async () => {
     const { page } = o;
     try {
       await page.locator('.zk-area').first().waitFor();
-      await page.waitForTimeout(50);
+      await picturesSettled(page);
       const over = await page.evaluate(() => [document.scrollingElement, ...document.querySelectorAll('.zk-main, .zk-area')]
         .filter((e) => e.scrollWidth > e.clientWidth + 1).map((e) => e.className || e.tagName));
       assert.deepEqual(over, [], `page ${pos}`);

@@ -3,7 +3,7 @@
 // one), image and sound galleries; by mouse, keyboard and touch; hostile text shown as text.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean, waitCall } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, waitCall, tap, picturesSettled } from './harness.mjs';
 import { tabTo } from './textkit.mjs';
 
 let browser;
@@ -85,7 +85,7 @@ test('links 2: one button per link with the page picture as icon; hostile text s
   }
   const back = await open(2, { touch: true });
   try {
-    await back.page.getByRole('button', { name: 'Back to the start' }).tap();
+    await tap(back.page, back.page.getByRole('button', { name: 'Back to the start' }));
     await headingIs(back.page, 'Links');
     expectClean(back);
   } finally {
@@ -210,13 +210,13 @@ test('sound gallery: picture buttons play and stop their sound; one without soun
   try {
     assert.ok(!(await page.locator('.zk-gal').evaluate((g) => g.classList.contains('zk-framed'))), 'ctapa 0: no frames');
     const beep = page.getByRole('button', { name: 'Beep' });
-    await beep.tap();
+    await tap(page, beep);
     assert.equal(await beep.getAttribute('aria-pressed'), 'true');
     assert.deepEqual(await page.evaluate(() => window.__played), ['i_sound.wav']);
-    await beep.tap();
+    await tap(page, beep);
     assert.equal(await beep.getAttribute('aria-pressed'), 'false');
     assert.ok(await page.getByRole('button', { name: 'Silent' }).isDisabled());
-    await beep.tap();
+    await tap(page, beep);
     await page.waitForFunction(() => document.querySelector('.zk-gal button').getAttribute('aria-pressed') === 'false',
       null, { timeout: 5000 });
     expectClean(o);
@@ -229,7 +229,7 @@ test('at 200 % zoom (640 × 400) no link page scrolls sideways', async () => {
   for (const pos of [1, 2, 3, 4, 6, 7]) {
     const o = await open(pos, { width: 640, height: 400 });
     try {
-      await o.page.waitForTimeout(50);
+      await picturesSettled(o.page);
       const over = await o.page.evaluate(() => [document.scrollingElement, ...document.querySelectorAll('.zk-main, .zk-area')]
         .filter((e) => e.scrollWidth > e.clientWidth + 1).map((e) => e.className || e.tagName));
       assert.deepEqual(over, [], `page ${pos}`);

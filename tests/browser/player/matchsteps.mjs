@@ -2,6 +2,7 @@
 // by mouse, by keyboard alone or by touch, checking, and reading what the page reported.
 import assert from 'node:assert/strict';
 import { text } from '../../../player/src/i18n.js';
+import { fingerDrag, tap } from './harness.mjs';
 
 /** A player text in language 0, the language the command-line program publishes in. */
 export const T = (key, vars) => text(0, key, vars);
@@ -39,33 +40,25 @@ export async function move(o, how, item, place) {
     return;
   }
   if (how === 'tap') {
-    await page.touchscreen.tap(...centre(await tile.boundingBox()));
+    await tap(page, tile);
     // Near the place's lower edge: its middle may hold a play button, which only plays.
+    await target.scrollIntoViewIfNeeded();
     const b = await target.boundingBox();
-    await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height - 6);
+    await tap(page, { x: b.x + b.width / 2, y: b.y + b.height - 6 });
     return;
   }
   await tile.scrollIntoViewIfNeeded();
   const [x0, y0] = centre(await tile.boundingBox());
   const [x1, y1] = centre(await target.boundingBox());
-  const path = Array.from({ length: 8 }, (_, k) => [x0 + ((x1 - x0) * (k + 1)) / 8, y0 + ((y1 - y0) * (k + 1)) / 8]);
   if (how === 'mouse') {
     await page.mouse.move(x0, y0);
     await page.mouse.down();
-    for (const [x, y] of path) await page.mouse.move(x, y);
+    for (let k = 1; k <= 8; k++) await page.mouse.move(x0 + ((x1 - x0) * k) / 8, y0 + ((y1 - y0) * k) / 8);
     await page.mouse.up();
     return;
   }
   assert.equal(how, 'touch');
-  const cdp = o.cdp || (o.cdp = await page.context().newCDPSession(page));
-  const touch = (type, pts) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: pts });
-  await touch('touchStart', [{ x: x0, y: y0 }]);
-  for (const [x, y] of path) await touch('touchMove', [{ x, y }]);
-  // The finger rests before it lifts, as a pupil's does (a flick would start a fling).
-  await new Promise((r) => setTimeout(r, 120));
-  await touch('touchMove', [{ x: x1, y: y1 }]);
-  await touch('touchEnd', []);
-  await page.waitForFunction(() => !document.querySelector('.zk-dragging'), null, { timeout: 2000 });
+  await fingerDrag(page, { x: x0, y: y0 }, { x: x1, y: y1 });
 }
 
 /** Presses the player's button `name` (Check, Try again): with the keyboard alone (Tab, Enter),
@@ -75,7 +68,7 @@ export async function press(o, how, name) {
   if (how === 'keys') {
     await tabTo(o.page, b);
     await o.page.keyboard.press('Enter');
-  } else if (how === 'tap' || how === 'touch') await o.page.touchscreen.tap(...centre(await b.boundingBox()));
+  } else if (how === 'tap' || how === 'touch') await tap(o.page, b);
   else await b.click();
 }
 

@@ -3,7 +3,7 @@
 // mouse, keyboard alone or touch. Generated exercises are read from the page, never assumed.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean, goTo } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo, fingerDrag } from './harness.mjs';
 import { T, button, tabTo, check, expectResult, move } from './matchsteps.mjs';
 
 let browser;
@@ -102,18 +102,11 @@ async function dragHand(o, name, deg, touch) {
   const at = (d, r) => [cx + r * unit * Math.sin((d * Math.PI) / 180), cy - r * unit * Math.cos((d * Math.PI) / 180)];
   const [x0, y0] = at(from, isHour ? 45 : 75);
   const [x1, y1] = at(deg, isHour ? 45 : 75);
-  const steps = Array.from({ length: 10 }, (_, k) => [x0 + ((x1 - x0) * (k + 1)) / 10, y0 + ((y1 - y0) * (k + 1)) / 10]);
-  if (!touch) {
-    await page.mouse.move(x0, y0);
-    await page.mouse.down();
-    for (const [x, y] of steps) await page.mouse.move(x, y);
-    await page.mouse.up();
-    return;
-  }
-  const cdp = o.cdp || (o.cdp = await page.context().newCDPSession(page));
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
-  for (const [x, y] of steps) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y }] });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  if (touch) return fingerDrag(page, { x: x0, y: y0 }, { x: x1, y: y1 }, { steps: 10 });
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  for (let k = 1; k <= 10; k++) await page.mouse.move(x0 + ((x1 - x0) * k) / 10, y0 + ((y1 - y0) * k) / 10);
+  await page.mouse.up();
 }
 
 test('clock, set the hands by dragging them with the mouse', async () => {

@@ -3,7 +3,7 @@
 // panel (not scored) arranged freely by mouse and keyboard.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, fingerDrag } from './harness.mjs';
 import { T, button, tabTo, check, expectResult } from './matchsteps.mjs';
 
 let browser;
@@ -51,19 +51,11 @@ async function put(o, how, caption) {
   const [x0, y0] = centre(await item.boundingBox());
   await zone.scrollIntoViewIfNeeded();
   const [x1, y1] = centre(await zone.boundingBox());
-  const path = Array.from({ length: 8 }, (_, k) => [x0 + ((x1 - x0) * (k + 1)) / 8, y0 + ((y1 - y0) * (k + 1)) / 8]);
-  if (how === 'mouse') {
-    await page.mouse.move(x0, y0);
-    await page.mouse.down();
-    for (const [x, y] of path) await page.mouse.move(x, y);
-    await page.mouse.up();
-    return;
-  }
-  const cdp = o.cdp || (o.cdp = await page.context().newCDPSession(page));
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: x0, y: y0 }] });
-  for (const [x, y] of path) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y }] });
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await page.waitForFunction(() => !document.querySelector('.zk-dragging'), null, { timeout: 2000 });
+  if (how === 'touch') return fingerDrag(page, { x: x0, y: y0 }, { x: x1, y: y1 });
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  for (let k = 1; k <= 8; k++) await page.mouse.move(x0 + ((x1 - x0) * k) / 8, y0 + ((y1 - y0) * k) / 8);
+  await page.mouse.up();
 }
 
 for (const how of ['mouse', 'keys', 'touch']) {

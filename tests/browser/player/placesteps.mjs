@@ -1,6 +1,8 @@
 // Steps shared by the puzzle, pairs and arrangement browser tests: pointer drags by mouse and by
 // touch, select-then-place by keyboard and by click, and stage coordinates of the scenes.
 
+import { fingerDrag } from './harness.mjs';
+
 /** The centre of an element's box in client pixels. */
 export async function centre(locator) {
   const b = await locator.boundingBox();
@@ -16,16 +18,7 @@ export async function mouseDrag(page, from, to) {
 }
 
 /** Drags with one finger (real touch events, which the browser turns into pointer events). */
-export async function touchDrag(page, from, to) {
-  const cdp = await page.context().newCDPSession(page);
-  const send = (type, p) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: p ? [{ x: Math.round(p.x), y: Math.round(p.y), id: 1 }] : [],
-  });
-  await send('touchStart', from);
-  for (let i = 1; i <= 6; i++) await send('touchMove', { x: from.x + ((to.x - from.x) * i) / 6, y: from.y + ((to.y - from.y) * i) / 6 });
-  await send('touchEnd');
-  await cdp.detach();
-}
+export const touchDrag = (page, from, to) => fingerDrag(page, from, to, { steps: 6 });
 
 /** Moves an element (item) onto another (place) by `how`: 'mouse', 'touch', 'click' or 'keys'. */
 export async function move(page, item, place, how) {

@@ -4,7 +4,7 @@
 // keyboard, touch and mouse, their colours, the sound pairs, and the countdown running out.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { publishFixture, launch, openBook, expectClean, goTo, waitCall } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo, waitCall, fingerDrag, tap } from './harness.mjs';
 import { centre, mouseDrag, touchDrag, onStage, scrollsSideways } from './placesteps.mjs';
 
 let browser;
@@ -156,15 +156,13 @@ test('a 10 × 10 jigsaw: a touch drag moves the piece by transform only, without
   await cdp.send('Performance.enable');
   const layouts = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'LayoutCount').value;
   const before = await layouts();
-  const send = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: Math.round(p.x), y: Math.round(p.y), id: 1 }] : [] });
-  await send('touchStart', from);
   const steps = 20;
-  for (let i = 1; i <= steps; i++) {
-    await send('touchMove', { x: from.x + ((to.x - from.x) * i) / steps, y: from.y + ((to.y - from.y) * i) / steps });
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-  }
-  const during = await layouts();
-  await send('touchEnd');
+  let during = 0;
+  await fingerDrag(page, from, to, {
+    steps,
+    afterMove: () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r()))),
+    beforeLift: async () => { during = await layouts(); },
+  });
   assert.ok(during - before <= 2, `layouts during ${steps} moves: ${during - before}`);
   assert.match(await cells(page).nth(home).getAttribute('aria-label'), rx('piece', { n: 18 }, { start: false, end: true }));
   expectClean(o);
@@ -177,7 +175,7 @@ const cards = (page) => page.getByRole('button', { name: rx('card', { n: null })
 
 async function flip(page, i, how, at) {
   const card = cards(page).nth(i);
-  if (how === 'touch') await page.touchscreen.tap(...Object.values(await centre(card)));
+  if (how === 'touch') await tap(page, card);
   else if (how === 'click') await card.click();
   else {
     // The grid has one tab stop; arrows move its cursor.

@@ -1,7 +1,7 @@
 // Helpers of the questions and sentences browser tests: pressing Check, keyboard-only focus,
 // mouse and touch drags, and the run of one page solved incomplete, wrong and right.
 import assert from 'node:assert/strict';
-import { openBook, expectClean, waitCall, goTo } from './harness.mjs';
+import { openBook, expectClean, waitCall, goTo, fingerDrag } from './harness.mjs';
 import { text } from '../../../player/src/i18n.js';
 
 /** The player's texts in the language of the published books: publishing writes the program's
@@ -51,14 +51,7 @@ export async function mouseDrag(page, from, to) {
 export async function touchDrag(page, from, to) {
   const a = await centre(from);
   const b = await centre(to);
-  const cdp = await page.context().newCDPSession(page);
-  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent', {
-    type, touchPoints: type === 'touchEnd' ? [] : [{ x: Math.round(p.x), y: Math.round(p.y) }],
-  });
-  await touch('touchStart', a);
-  for (let k = 1; k <= 8; k++) await touch('touchMove', { x: a.x + ((b.x - a.x) * k) / 8, y: a.y + ((b.y - a.y) * k) / 8 });
-  await touch('touchEnd', b);
-  await cdp.detach();
+  await fingerDrag(page, a, b);
 }
 
 /**
