@@ -6,7 +6,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { publishFixture, launch, openBook, expectClean, goTo, pageNumber, waitCall } from './harness.mjs';
+import { publishFixture, launch, openBook, expectClean, goTo, pageNumber, waitCall, tap } from './harness.mjs';
 
 let browser;
 let shell;
@@ -193,7 +193,7 @@ test('a narrow screen (200 % zoom): no horizontal scrolling, the menu behind a b
 
 test('touch: the bar works by tapping', async () => {
   const o = await openBook(browser, shell, { touch: true });
-  await nav(o.page, 'next').tap();
+  await tap(o.page, nav(o.page, 'next'));
   assert.deepEqual(await pageNumber(o.page), [2, 5]);
   expectClean(o);
   await o.close();
@@ -253,11 +253,7 @@ function spyOnSound(page) {
   });
 }
 
-// Open: on a clean build the page sound played after the sound button mutes everything is not
-// reported muted; kept running as a to-do until that is understood.
-test('music, page sound and the start cover when the browser wants a click first', {
-  todo: 'the page sound after muting is not reported muted on a clean build',
-}, async () => {
+test('music, page sound and the start cover when the browser wants a click first', async () => {
   const pub = publishFixture('shell_sound');
   // A browser without the autoplay switch refuses sound before a click.
   const strict = await launch({ autoplay: false });
@@ -279,8 +275,14 @@ test('music, page sound and the start cover when the browser wants a click first
     assert.equal(await sound.getAttribute('aria-pressed'), 'true');
     await sound.click();
     assert.equal(await sound.getAttribute('aria-pressed'), 'false');
-    await page.getByRole('button', { name: pub.t('playSound') }).click();
-    assert.equal((await page.evaluate(() => window.__played)).pop()[3], true, 'muted');
+    // The page sound button plays, or stops the sound while it plays: the page's own sound, started
+    // by the cover, plays for a moment yet, so the button is pressed when it has ended.
+    const pageSound = page.getByRole('button', { name: pub.t('playSound') });
+    await page.waitForFunction(() => document.querySelector('.zk-sound').getAttribute('aria-pressed') === 'false');
+    const before = (await page.evaluate(() => window.__played)).length;
+    await pageSound.click();
+    assert.equal(await pageSound.getAttribute('aria-pressed'), 'true');
+    assert.deepEqual((await page.evaluate(() => window.__played)).slice(before), [['beep.ogg', 1, false, true]], 'muted');
     assert.equal(await page.getByRole('button', { name: pub.t('fullscreen') }).count(), 1);
     await context.close();
   } finally {
