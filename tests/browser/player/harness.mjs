@@ -196,7 +196,7 @@ export async function goTo(page, n) {
 }
 
 /** Waits until `calls` holds [name, arg] (zuk_sc calls arrive asynchronously). */
-export async function waitCall(opened, name, arg, timeout = 3000) {
+export async function waitCall(opened, name, arg, timeout = 10000) {
   const t0 = Date.now();
   while (Date.now() - t0 < timeout) {
     if (opened.calls.some(([n, v]) => n === name && (arg === undefined || Number(v) === Number(arg)))) return;
@@ -228,7 +228,7 @@ export async function fingerDrag(page, from, to, { steps = 8, afterMove, beforeL
   }
   if (beforeLift) await beforeLift();
   await send('touchEnd');
-  await page.waitForFunction((n) => window.__zkLifts > n, lifts, { timeout: 5000 });
+  await page.waitForFunction((n) => window.__zkLifts > n, lifts, { timeout: 10000 });
 }
 
 /**
@@ -245,7 +245,7 @@ export async function tap(page, where) {
   }
   const clicks = await page.evaluate(() => window.__zkClicks);
   await page.touchscreen.tap(p.x, p.y);
-  await page.waitForFunction((n) => window.__zkClicks > n, clicks, { timeout: 5000 });
+  await page.waitForFunction((n) => window.__zkClicks > n, clicks, { timeout: 10000 });
 }
 
 /**

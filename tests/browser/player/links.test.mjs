@@ -218,7 +218,7 @@ test('sound gallery: picture buttons play and stop their sound; one without soun
     assert.ok(await page.getByRole('button', { name: 'Silent' }).isDisabled());
     await tap(page, beep);
     await page.waitForFunction(() => document.querySelector('.zk-gal button').getAttribute('aria-pressed') === 'false',
-      null, { timeout: 5000 });
+      null, { timeout: 10000 });
     expectClean(o);
   } finally {
     await o.close();

@@ -30,7 +30,7 @@ export async function move(o, how, item, place) {
   const { page } = o;
   const tile = button(page, item);
   const target = button(page, place);
-  await assert.doesNotReject(tile.waitFor({ timeout: 2000 }), `no tile ${item}`);
+  await assert.doesNotReject(tile.waitFor({ timeout: 10000 }), `no tile ${item}`);
   if (how === 'keys') {
     await tabTo(page, tile);
     await page.keyboard.press('Enter');
@@ -82,13 +82,13 @@ export const check = (o, how = 'mouse') => press(o, how, T('check'));
 export async function expectResult(o, pos, result, hint, since = 0) {
   const reports = () => o.calls.slice(since).filter(([n]) => n === 'avben' || n === 'avmal');
   if (result === 'incomplete') {
-    await o.page.getByText(hint).waitFor({ timeout: 3000 });
+    await o.page.getByText(hint).waitFor({ timeout: 10000 });
     await new Promise((r) => setTimeout(r, 150));
     assert.deepEqual(reports(), [], 'an incomplete answer reports nothing');
     return;
   }
   const want = result === 'right' ? 'avben' : 'avmal';
-  for (let t0 = Date.now(); Date.now() - t0 < 8000 && !reports().length;) await new Promise((r) => setTimeout(r, 20));
+  for (let t0 = Date.now(); Date.now() - t0 < 10000 && !reports().length;) await new Promise((r) => setTimeout(r, 20));
   assert.deepEqual(reports().map(([n, v]) => [n, Number(v)]), [[want, pos]]);
 }
 

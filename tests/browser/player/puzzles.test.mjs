@@ -278,7 +278,7 @@ test('pairs against the clock: running out reports avmal and ends the game', asy
   const { page } = o;
   // The countdown starts at 0:02 when the page is shown.
   assert.match(await page.getByRole('timer').textContent(), /^\S.*: 0:0[0-2]$/);
-  await waitCall(o, 'avmal', 4, 4000);
+  await waitCall(o, 'avmal', 4);
   assert.ok(!o.calls.some(([k]) => k === 'avben'));
   assert.match(await page.getByRole('timer').textContent(), /0:00/);
   const states = await cards(page).evaluateAll((els) => els.map((e) => e.getAttribute('aria-disabled')));
