@@ -27,7 +27,27 @@ void Propiedades::reiniciar() {
   *this = std::move(novo);
 }
 
-Libro::Libro() = default;
+// What a change is measured against: every value the book file keeps, and the resource folder.
+struct Libro::Gardado {
+  std::array<Paxina, kPosicions + 1> paxinas;
+  int numpaxinas;
+  Propiedades prop;
+  std::string dirrecursos;
+};
+
+Libro::Libro() { marcargardado(); }
+
+void Libro::marcargardado() {
+  gardado_ = std::make_shared<const Gardado>(Gardado{paxinas, numpaxinas, prop, dirrecursos});
+}
+
+void Libro::marcarcambiado() { gardado_.reset(); }
+
+bool Libro::cambiado() const {
+  if (!gardado_) return true;
+  return numpaxinas != gardado_->numpaxinas || dirrecursos != gardado_->dirrecursos ||
+         !(prop == gardado_->prop) || paxinas != gardado_->paxinas;
+}
 
 bool Libro::paxinanova(int k) {
   if (k < 1) return false;

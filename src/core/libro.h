@@ -2,6 +2,7 @@
 // The book being edited: the page table and the book-wide properties.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,18 @@ class Libro {
 
   /// True when the invariants of the page table hold.
   bool valido() const;
+
+  /// Takes the book as it is now as its saved state (after New, Open and a successful save).
+  void marcargardado();
+  /// True when the pages, the page count, the properties or the resource folder differ from the
+  /// saved state. Moving between pages is not a change.
+  bool cambiado() const;
+  /// Counts the book as changed until the next `marcargardado` (a restored recovery copy).
+  void marcarcambiado();
+
+ private:
+  struct Gardado;
+  std::shared_ptr<const Gardado> gardado_;
 };
 
 /// The items of the reorder list: "07 >Los planetas".

@@ -166,3 +166,43 @@ TEST(Catalogo, TypeField) {
   EXPECT_EQ(tipodecampo("x"), 0);
   EXPECT_EQ(tipodecampo("3a"), 0);
 }
+
+TEST(Libro, ChangedSinceSavedCountsContentNotMoving) {
+  struct Caso {
+    const char *nome;
+    void (*mudar)(Libro &);
+    bool cambiado;
+  };
+  const Caso casos[] = {
+      {"page field", [](Libro &l) { l.paxina(2).campos[35] = "Z"; }, true},
+      {"wide field", [](Libro &l) { l.paxina(1).camposw[1] = "x"; }, true},
+      {"page count", [](Libro &l) { l.paxinanova(); }, true},
+      {"property", [](Libro &l) { l.prop.txttitulo = "Os ríos"; }, true},
+      {"resource folder", [](Libro &l) { l.dirrecursos = "/tmp/outro/"; }, true},
+      {"current page", [](Libro &l) { l.paxinaactual = 1; }, false},
+      {"same value again", [](Libro &l) { l.paxina(1).campos[35] = "A"; }, false},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Libro l = librocon(3);
+    EXPECT_TRUE(l.cambiado());  // pages added since the book was made
+    l.marcargardado();
+    EXPECT_FALSE(l.cambiado());
+    c.mudar(l);
+    EXPECT_EQ(l.cambiado(), c.cambiado);
+    l.marcargardado();
+    EXPECT_FALSE(l.cambiado());
+  }
+}
+
+TEST(Libro, MarkedChangedStaysChangedUntilSaved) {
+  Libro l = librocon(1);
+  l.marcargardado();
+  l.marcarcambiado();
+  EXPECT_TRUE(l.cambiado());
+  Libro copia = l;  // a copy keeps the mark
+  EXPECT_TRUE(copia.cambiado());
+  l.marcargardado();
+  EXPECT_FALSE(l.cambiado());
+  EXPECT_TRUE(copia.cambiado());
+}
