@@ -40,6 +40,8 @@ done
 if [ -x "$prefix/bin/tormid" ]; then
   run "installed tormid --version" "$prefix/bin/tormid" --version
   [ -f "$prefix/share/man/man1/tormid.1.gz" ] || bad "installed the manual page of tormid"
+  [ -f "$prefix/share/tormid/manual/tormid_en.htm" ] || bad "installed the user manual"
+  [ -f "$prefix/share/tormid/manual/img/en_inicio.png" ] || bad "installed the pictures of the user manual"
   # The installed editor, started from another folder, loads its audio module from the installed
   # tree (not from the build folder) once the main window has shown.
   mod=$(find "$prefix/lib" -name 'tormid_son.so' | head -1)

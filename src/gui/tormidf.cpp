@@ -630,17 +630,24 @@ void TForm1::gardarrapido() {
 }
 
 void TForm1::axuda() {
-  // The manual lies beside the program or, once installed, in the data folder relative to it.
-  QStringList cartafoles{dirprograma};
+  // The manual lies beside the program (or in its "manual" folder) or, once installed, in the data
+  // folder relative to it. The current language's manual comes first, then the English one.
+  QStringList cartafoles{dirprograma, dirprograma + QStringLiteral("manual/")};
 #ifdef TORMID_REL_DATOS
-  cartafoles << dirprograma + QStringLiteral(TORMID_REL_DATOS "/");
+  cartafoles << dirprograma + QStringLiteral(TORMID_REL_DATOS "/")
+             << dirprograma + QStringLiteral(TORMID_REL_DATOS "/manual/");
 #endif
-  for (const QString &c : cartafoles) {
-    const QString base = c + texto(tormid::kTextoManual);
-    for (const char *ext : {".htm", ".pdf"}) {
-      if (QFileInfo::exists(base + ext)) {
-        abrirexterno(QUrl::fromLocalFile(base + ext));
-        return;
+  QStringList nomes{texto(tormid::kTextoManual)};
+  const QString ingles = QString::fromLatin1(tormid::idioma(tormid::idiomadecodigo("ENG"))->manual);
+  if (!nomes.contains(ingles)) nomes << ingles;
+  for (const QString &nome : nomes) {
+    if (nome.isEmpty()) continue;
+    for (const QString &c : cartafoles) {
+      for (const char *ext : {".htm", ".pdf"}) {
+        if (QFileInfo::exists(c + nome + ext)) {
+          abrirexterno(QUrl::fromLocalFile(c + nome + ext));
+          return;
+        }
       }
     }
   }
