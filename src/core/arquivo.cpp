@@ -11,13 +11,18 @@
 #include <csignal>
 #include <cstring>
 
+#include "core/fallos.h"
 #include "core/libro.h"
 
 namespace tormid {
 namespace {
 
-std::string motivo(const std::string &que, const std::string &ruta) {
-  return que + " " + ruta + ": " + std::strerror(errno);
+/// Describes the failure in errno and notes it for the author against `alvo` (the file asked
+/// for), or `ruta` when none is given.
+std::string motivo(const std::string &que, const std::string &ruta, const std::string *alvo = nullptr) {
+  const int e = errno;
+  anotarfallo(e, alvo ? *alvo : ruta);
+  return que + " " + ruta + ": " + std::strerror(e);
 }
 
 /// The folder a file of `ruta` goes into, for open() and for hidden names ("./" when none).
@@ -90,12 +95,18 @@ bool ArquivoNovo::abrir(const std::string &ruta, Ligazon ligazon, std::string *e
     erro_ = true;
     return false;
   };
-  if (ruta.empty()) return falla("no file name");
+  if (ruta.empty()) {
+    anotarfallo(ENOENT, ruta);
+    return falla("no file name");
+  }
   ruta_ = ligazon == Ligazon::Seguir ? seguirligazons(ruta) : ruta;
   struct stat st {};
   modo_ = modonovo();
   if (::lstat(ruta_.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return falla(ruta_ + " is a folder");
+    if (S_ISDIR(st.st_mode)) {
+      anotarfallo(EISDIR, ruta_);
+      return falla(ruta_ + " is a folder");
+    }
     if (S_ISREG(st.st_mode)) modo_ = st.st_mode & 07777;
   }
   const std::string dir = cartafolde(ruta_);
@@ -107,7 +118,7 @@ bool ArquivoNovo::abrir(const std::string &ruta, Ligazon ligazon, std::string *e
     // No unnamed files here: a hidden file beside the target.
     std::string modelo = dir + ".tormid-XXXXXX";
     fd_ = ::mkostemp(modelo.data(), O_CLOEXEC);
-    if (fd_ < 0) return falla(motivo("cannot create a file in", dir));
+    if (fd_ < 0) return falla(motivo("cannot create a file in", dir, &ruta_));
     temporal_ = modelo;
   }
   if (::fchmod(fd_, static_cast<mode_t>(modo_)) != 0) return falla(motivo("cannot create", ruta_));
@@ -141,6 +152,7 @@ bool ArquivoNovo::copiar(const std::string &orixe, std::string *erro) {
     if (f >= 0) {
       ::close(f);
       errno = EINVAL;
+      anotarfallo(kFalloNonRegular, orixe);
     }
     if (erro) *erro = f >= 0 ? "cannot read " + orixe + ": not a regular file" : motivo("cannot read", orixe);
     erro_ = true;

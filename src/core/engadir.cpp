@@ -7,6 +7,7 @@ namespace tormid {
 
 ContaEngadir paraengadir(const std::string &ruta) {
   ContaEngadir r;
+  esquecerfallo();
   try {
     std::string texto, erro;
     if (!lerarquivo(ruta, texto, erro)) throw EXMLException(erro);
@@ -21,6 +22,7 @@ ContaEngadir paraengadir(const std::string &ruta) {
     r = ContaEngadir{};
     r.mensaxe = ex.what();
     if (r.mensaxe.find(ruta) == std::string::npos) r.mensaxe = ruta + ": " + r.mensaxe;
+    r.fallo = falloda(ruta, ex.what());
   }
   return r;
 }
@@ -52,6 +54,7 @@ ResultadoEngadir engadir(Libro &libro, const std::string &arquivoengadir, const 
   if (const auto p = nome.rfind('.'); p != std::string::npos) nome.erase(p);
   libro.prop.txtlibro = nome;
 
+  esquecerfallo();
   try {
     std::string texto, erro;
     if (!lerarquivo(arquivoengadir, texto, erro)) throw EXMLException(erro);
@@ -74,6 +77,7 @@ ResultadoEngadir engadir(Libro &libro, const std::string &arquivoengadir, const 
     r.ok = false;
     r.mensaxe = ex.what();
     if (r.mensaxe.find(arquivoengadir) == std::string::npos) r.mensaxe = arquivoengadir + ": " + r.mensaxe;
+    r.fallo = falloda(arquivoengadir, ex.what());
   }
   return r;
 }

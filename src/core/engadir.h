@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/fallos.h"
 #include "core/libro.h"
 
 namespace tormid {
@@ -12,6 +13,7 @@ struct ContaEngadir {
   bool ok = false;
   int paxinas = 0;      ///< children of the page section: what `engadeata` shows
   std::string mensaxe;  ///< the reader's own message, naming the file, when !ok
+  Fallo fallo;          ///< why, for the author, when !ok
 };
 
 /// `paraengadir`: parses the file (no encoding conversion) and counts the children of the
@@ -29,6 +31,7 @@ struct ResultadoEngadir {
   int inseridas = 0;     ///< empty pages inserted after the current page
   int lidas = 0;         ///< inserted pages that were filled from the file
   std::string mensaxe;   ///< the reader's own message, naming the file, when it was not read
+  Fallo fallo;           ///< why, for the author, when it was not read
   /// Why nothing was read: the reader's message, "not a book", or empty.
   std::string motivo() const {
     return !ok ? mensaxe : !libro ? (mensaxe.empty() ? std::string("not a book") : mensaxe) : std::string();

@@ -462,16 +462,25 @@ std::string mensaxeerroarquivo(const std::string &ruta) {
   return "O arquivo :: " + nomearquivo(ruta) + " :: non é correcto. Comprobe a sintaxi";
 }
 
+Fallo falloda(const std::string &ruta, const std::string &mensaxe) {
+  Fallo f = ultimofallo();
+  if (!f.haino()) f = Fallo{0, ruta, mensaxe};
+  return f;
+}
+
 bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) {
   texto.clear();
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    erro = "Cannot open file \"" + ruta + "\". " + std::strerror(errno);
+    const int e = errno;
+    anotarfallo(e, ruta);
+    erro = "Cannot open file \"" + ruta + "\". " + std::strerror(e);
     return false;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     // A folder or a device (which might never end) is not a book file.
+    anotarfallo(S_ISDIR(st.st_mode) ? EISDIR : kFalloNonRegular, ruta);
     erro = "Cannot read file \"" + ruta + "\". It is not a regular file.";
     ::close(fd);
     return false;
@@ -482,7 +491,9 @@ bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) 
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      erro = "Cannot read file \"" + ruta + "\". " + std::strerror(errno);
+      const int e = errno;
+      anotarfallo(e, ruta);
+      erro = "Cannot read file \"" + ruta + "\". " + std::strerror(e);
       ::close(fd);
       texto.clear();
       return false;
@@ -578,6 +589,7 @@ ResultadoLectura abrirlibro(Libro &libro, const std::string &ruta, const std::st
   libro.dirrecursos = e.cartafollibro;
   libro.inicializar();
   libro.prop.txtlibro = nomesenextension(ruta);
+  esquecerfallo();
   try {
     std::string lido;
     if (!texto) {
@@ -620,6 +632,7 @@ ResultadoLectura abrirlibro(Libro &libro, const std::string &ruta, const std::st
     res.mensaxe = ex.what();
     // Every message names the file it is about.
     if (res.mensaxe.find(ruta) == std::string::npos) res.mensaxe = ruta + ": " + res.mensaxe;
+    res.fallo = falloda(ruta, ex.what());
   }
   return res;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/fallos.h"
 #include "core/libro.h"
 #include "core/xmlparser.h"
 
@@ -34,6 +35,8 @@ struct ResultadoLectura {
   bool libro = false;    ///< its first top-level node is `zuk`, and it was loaded
   std::string mensaxe;   ///< the reader's own message, naming the file, when it was not opened
   std::string dirlibro;  ///< the folder of the file, ending in "/"
+  /// Why it was not opened, for the author: the system's reason, or the reader's message.
+  Fallo fallo;
   /// Why the book was not opened: the reader's message, "not a book", or empty.
   std::string motivo() const {
     return !ok ? mensaxe : !libro ? (mensaxe.empty() ? std::string("not a book") : mensaxe) : std::string();
@@ -42,6 +45,9 @@ struct ResultadoLectura {
 
 /// The message shown when a file cannot be opened or imported.
 std::string mensaxeerroarquivo(const std::string &ruta);
+/// The failure of a read of `ruta` that ended with the message `mensaxe`: the system failure the
+/// read noted (see fallos.h), else the message itself.
+Fallo falloda(const std::string &ruta, const std::string &mensaxe);
 
 /// The folder part of a path made absolute (against the working directory), ending in "/".
 std::string cartafolabsoluto(const std::string &ruta);

@@ -3,6 +3,7 @@
 #include <recursos.h>  // the resources carried by the program
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -57,7 +58,10 @@ bool asegurarcartafol(const std::string &ruta, int pregunta, int aviso, const Ch
   if (c.preguntar && c.preguntar(pregunta)) {
     std::error_code ec;
     fs::create_directory(sembarra(ruta), ec);
-    if (!existecartafol(ruta) && c.avisar) c.avisar(aviso);
+    if (!existecartafol(ruta)) {
+      anotarfallo(ec ? ec.value() : ENOTDIR, sembarra(ruta));  // the reason the warning gives
+      if (c.avisar) c.avisar(aviso);
+    }
   }
   return existecartafol(ruta);
 }
@@ -414,8 +418,14 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   auto progreso = [&](int v) {
     if (c.progreso) c.progreso(std::clamp(v, 0, 100));
   };
+  // Each failure with the system's reason that the file functions noted for it, if any.
+  esquecerfallo();
   auto fallo = [&](std::string motivo) {
     r.estado = kTextoErroLibro;
+    Fallo f = ultimofallo();
+    if (!f.haino()) f.texto = motivo;
+    r.fallos.push_back(std::move(f));
+    esquecerfallo();
     r.erros.push_back(std::move(motivo));
   };
 
@@ -505,9 +515,10 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   for (const std::string &ruta : r.listarecursos) {
     std::string motivo;
     if (!recursopublicable(ruta, o.dirlibro, libro.dirrecursos, motivo)) {
-      if (motivo == "not found")
+      if (motivo == "not found") {
+        anotarfallo(ENOENT, ruta);
         fallo("cannot copy " + ruta + ": not found");
-      else
+      } else
         r.omitidos.push_back(ruta + ": " + motivo);
       continue;
     }

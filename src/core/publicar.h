@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fallos.h"
 #include "core/libro.h"
 #include "core/substituir.h"
 #include "core/zip.h"
@@ -93,6 +94,7 @@ struct ResultadoPublicar {
   std::string titulo;                      ///< the title of the page (empty when no page is built)
   std::vector<std::string> listarecursos;  ///< the collected resources, sorted
   std::vector<std::string> erros;          ///< what could not be written or copied, by name
+  std::vector<Fallo> fallos;               ///< the same failures, with the system's reasons
   std::vector<std::string> omitidos;       ///< resources not published, each with the reason
   std::vector<std::string> defora;         ///< published files from outside the book's folders
 };
