@@ -1,15 +1,19 @@
 // check, resave and import.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/engadir.h"
 #include "core/escritor.h"
 #include "core/lector.h"
 #include "core/libro.h"
+#include "core/recursosfaltan.h"
 #include "ordes.h"
 
 namespace tormid::cli {
 namespace {
+
+constexpr int kIdiomaIngles = 5;  // the command line speaks English
 
 /// Opens a book as the Open command does; prints why on standard error when it cannot.
 bool abrir(Libro &libro, const std::string &ruta) {
@@ -31,11 +35,16 @@ bool gardar(Libro &libro, const std::string &ruta) {
 }  // namespace
 
 int check(const Args &args) {
-  if (args.size() != 1) return 2;
+  // BOOK [--resources]
+  const bool recursos = args.size() == 2 && args[1] == "--resources";
+  if (args.size() != 1 && !recursos) return 2;
   Libro libro;
   if (!abrir(libro, args[0])) return 1;
   std::printf("pages: %d\n", libro.numpaxinas);
-  return 0;
+  if (!recursos) return 0;
+  const std::vector<RecursoFalta> faltan = recursosfaltan(libro);
+  for (const std::string &l : linhasfaltan(faltan, kIdiomaIngles)) std::printf("%s\n", l.c_str());
+  return faltan.empty() ? 0 : 3;
 }
 
 int resave(const Args &args) {

@@ -9,12 +9,16 @@
 namespace {
 
 constexpr const char *kUso =
-    "usage: tormid-cli --help | --version | check BOOK | resave IN OUT | "
+    "usage: tormid-cli --help | --version | check BOOK [--resources] | resave IN OUT | "
     "import BOOK OTHER FIRST LAST OUT [--after P] | publish BOOK --dest DIR [options]";
 
 constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the editor.
 
   check BOOK          open BOOK as the editor does; print "pages: N"
+  check BOOK --resources
+                      also list the book's resources whose file is missing,
+                      one per line ("page N: FILE", or "book: FILE" for the
+                      book's own); exit code 3 when any is missing
   resave IN OUT       open IN and write it again to OUT (local form)
   import BOOK OTHER FIRST LAST OUT [--after P]
                       add pages FIRST to LAST of OTHER to BOOK after page P
@@ -35,7 +39,8 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
   --help, -h          print this help
   --version           print the version
 
-Exit codes: 0 done, 1 failed (the reason on standard error), 2 usage error.
+Exit codes: 0 done, 1 failed (the reason on standard error), 2 usage error,
+3 resources missing (check --resources).
 )";
 
 struct Orde {
