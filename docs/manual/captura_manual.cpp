@@ -3,14 +3,18 @@
 // gaps, book properties, publishing). Runs on the offscreen platform in every build, so the pictures
 // follow the program.
 //
-// usage: tormid_captura_manual OUTDIR
-// writes OUTDIR/img/<language>_<state>.png, <language> being the manual's name without "tormid_".
+// usage: tormid_captura_manual OUTDIR [PAGE.htm...]
+// writes OUTDIR/img/<language>_<state>.png, <language> being the manual's name without "tormid_",
+// and fails when one of the manual pages given shows a picture that was not written.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <set>
@@ -77,8 +81,8 @@ void asentar() {
 }  // namespace
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: tormid_captura_manual OUTDIR\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: tormid_captura_manual OUTDIR [PAGE.htm...]\n");
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -170,6 +174,25 @@ int main(int argc, char **argv) {
     if (!feitos.count(i.manual)) {
       std::fprintf(stderr, "tormid_captura_manual: no pictures for %s\n", i.manual);
       ++erros;
+    }
+  }
+  // Every picture that a manual page shows exists.
+  const QRegularExpression imaxe(QStringLiteral("src=\"(img/[^\"]+)\""));
+  for (int i = 2; i < argc; ++i) {
+    QFile paxina(QString::fromLocal8Bit(argv[i]));
+    if (!paxina.open(QIODevice::ReadOnly)) {
+      std::fprintf(stderr, "tormid_captura_manual: cannot read %s\n", argv[i]);
+      ++erros;
+      continue;
+    }
+    const QString html = QString::fromUtf8(paxina.readAll());
+    for (auto m = imaxe.globalMatch(html); m.hasNext();) {
+      const QString ruta = m.next().captured(1);
+      if (!QFileInfo::exists(saida + ruta.mid(4))) {
+        std::fprintf(stderr, "tormid_captura_manual: %s shows %s, which no step makes\n", argv[i],
+                     qPrintable(ruta));
+        ++erros;
+      }
     }
   }
   // No event loop to leave: closing the window would ask whether to exit.
