@@ -65,7 +65,10 @@ void TForm1::iniciarabrir() {
 }
 
 void TForm1::abrirlibro() {
-  if (libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
+  // A changed book asks whether to save it; only an unchanged one asks the erase question.
+  const Cambios c = preguntarcambios();
+  if (c == Cambios::Cancelar) return;
+  if (c == Cambios::Ningun && libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
   const QString ruta = dialogoabrir ? dialogoabrir() : QString();
   if (!ruta.isEmpty()) cargarlibro(ruta);
 }
@@ -75,6 +78,7 @@ bool TForm1::cargarlibro(const QString &ruta) {
   // The editor on show belongs to the book being replaced: it must not be stored into the new one.
   tipoactual = 0;
   nomegardado.clear();
+  rutalibro.clear();
   const auto reiniciar = [this] {
     encherlistapaxinas();
     for (auto &paso : aoreiniciar)
@@ -98,15 +102,24 @@ bool TForm1::cargarlibro(const QString &ruta) {
     r = tormid::ResultadoLectura{};
   }
   if (!r.ok) {
+    libro.marcargardado();
+    marcartitulo();
     avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
     return false;
   }
-  if (!r.libro) return false;
+  if (!r.libro) {
+    libro.marcargardado();
+    marcartitulo();
+    return false;
+  }
   almacen.dirlibro = r.dirlibro;
   panelsonavega->hide();
   Panel1->show();
   mostrarpestana(4);
   ponrecursos(QString::fromStdString(libro.dirrecursos));
+  rutalibro = ruta;
+  libro.marcargardado();
+  marcartitulo();
   return true;
 }
 

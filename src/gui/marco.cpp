@@ -239,6 +239,9 @@ QWidget *TForm1::construireditor(int t) {
 }
 
 void TForm1::entrapaxina(int modo, int t) {
+  // Showing a page fills in the values its editor shows for empty fields, and committing it
+  // writes them back in the editor's own form: of an unchanged book, that form counts as saved.
+  const bool limpo = t != 0 && !libro.cambiado();
   tormid::Paxina &p = libro.actual();
   if (modo == 1) {
     vercomunes(true);
@@ -277,6 +280,10 @@ void TForm1::entrapaxina(int modo, int t) {
       if (e->mostrar) e->mostrar(*this, pestana, p);
     }
   }
+  if (limpo && tipoactual == t) {
+    pasar(t);
+    libro.marcargardado();
+  }
 }
 
 void TForm1::pasar(int t) {
@@ -310,6 +317,7 @@ void TForm1::cambiopestana(int anterior, int nova) {
     tipoactual = 0;
     entrapaxina(3, 0);
   }
+  marcartitulo();
 }
 
 // ---- numbered sound slots ----

@@ -177,13 +177,17 @@ void TForm1::paxinas() {
 }
 
 void TForm1::novolibro() {
-  if (libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
+  // A changed book asks whether to save it; only an unchanged one asks the erase question.
+  const Cambios c = preguntarcambios();
+  if (c == Cambios::Cancelar) return;
+  if (c == Cambios::Ningun && libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
   nomegardado.clear();
   tipoactual = 0;
   libro.inicializar();
   numpaxinap->clear();
   for (auto &paso : aoreiniciar)
     if (paso) paso();
+  rutalibro.clear();
   panelsonavega->hide();
   Panel1->show();
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
@@ -194,6 +198,8 @@ void TForm1::novolibro() {
 // ---- reorder tab ----
 
 void TForm1::construirorde(QWidget *pestana3) {
+  libro.marcargardado();
+  marcartitulo();
   auto *l = new QHBoxLayout(pestana3);
   l->setContentsMargins(73, 6, 12, 12);
   l->setSpacing(12);

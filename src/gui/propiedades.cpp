@@ -91,8 +91,9 @@ void TPropiedades::construir() {
 
   txtlibro = edit(this, "txtlibro", 110, 4, 200);
   rotulo(this, txtlibro, "Nombre del libro", 8, 4, 100);
-  txtdirrec = edit(this, "txtdirrec", 480, 4, 270);
+  txtdirrec = edit(this, "txtdirrec", 480, 4, 244);
   rotulo(this, txtdirrec, "Directorio de recursos", 330, 4, 150);
+  btdirrec = boton(this, "btdirrec", "...", 726, 4);
   txttitulo = edit(this, "txttitulo", 110, 32, 200);
   rotulo(this, txttitulo, "Título", 8, 32, 100);
   txtsub = edit(this, "txtsub", 480, 32, 270);

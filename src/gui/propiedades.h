@@ -76,6 +76,7 @@ class TPropiedades : public QWidget {
   std::array<QLineEdit *, tormid::kFilasMenu> txmenu{}, txliga{};
   QCheckBox *chhorizontal, *chdereita;
   QLineEdit *txtlibro, *txtdirrec;
+  QToolButton *btdirrec;  ///< the resource folder chooser beside `txtdirrec`
 
   /// Pretends that `pantalla` was dropped on `destino` (used by the drop handler and by tests).
   bool soltar(QWidget *destino);

@@ -1,5 +1,6 @@
 // The book properties tab on the main window.
 #include <QLineEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/htmlrico.h"
@@ -17,8 +18,15 @@ void TForm1::iniciarpropiedades() {
   panelpropiedades->almacen = &almacen;
   panelpropiedades->sonar = [this](const std::string &ruta) { sonar(QString::fromStdString(ruta)); };
   panelpropiedades->colorcape = [this] { colorcape(); };
-  panelpropiedades->aocambiarnome = [this](const QString &titulo) { setWindowTitle(titulo); };
+  panelpropiedades->aocambiarnome = [this](const QString &titulo) {
+    titulobase = titulo;
+    marcartitulo();
+  };
   panelpropiedades->aosair = [this] { ponrecursos(panelpropiedades->txtdirrec->text()); };
+  // The folder typed applies on Enter and when the box loses focus, as well as when the tab is left.
+  connect(panelpropiedades->txtdirrec, &QLineEdit::editingFinished, this,
+          [this] { ponrecursos(panelpropiedades->txtdirrec->text()); });
+  connect(panelpropiedades->btdirrec, &QToolButton::clicked, this, &TForm1::escollercartafol);
   aoreiniciar.push_back([this] { mostrarpropiedades(); });
   rotular(panelpropiedades);
 }

@@ -71,6 +71,7 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
       nullptr, libro.isEmpty() ? TForm1::Construcion::TrasPintura : TForm1::Construcion::Completa);
   form->installEventFilter(new FinSplash(splash, form.get()));
   if (!libro.isEmpty() && form->ordeabrirficheiro) form->ordeabrirficheiro(libro);
+  form->iniciarrecuperacion();  // recovery copies in the user's state folder
   return form;
 }
 

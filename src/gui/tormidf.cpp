@@ -35,6 +35,7 @@
 
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "core/textosextra.h"
 #include "ctrlimx.h"
 #include "pintar.h"
 #include "propiedades.h"
@@ -119,6 +120,10 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
     QMessageBox caixa(QMessageBox::Warning, "Tormid", t, QMessageBox::Yes | QMessageBox::No, this);
     return caixa.exec() == QMessageBox::Yes;
   };
+  preguntargardar = [this](const QString &t) {
+    return QMessageBox::question(
+        this, "Tormid", t, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  };
   avisar = [this](const QString &t) { QMessageBox::information(this, "Tormid", t, QMessageBox::Ok); };
   dialogogardar = [this](const QString &anterior) {
     return QFileDialog::getSaveFileName(this, QString(), anterior, "Tormid (*.zuke *.zuk *.xml);;* (*)");
@@ -183,6 +188,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   } else {
     rotular(this);  // the start screen's captions; the rest is labelled when it is built
   }
+  libro.marcargardado();
 
   qApp->installEventFilter(this);
 }
@@ -595,7 +601,46 @@ bool TForm1::gardarlibro(const QString &ruta) {
     avisar(texto(123));
     return false;
   }
+  libro.marcargardado();
+  rutalibro = ruta;
+  marcartitulo();
+  // The saved file holds the work now: this session's recovery copy is no longer needed.
+  if (copiaescrita_) copiarrecuperacion();
   return true;
+}
+
+QString TForm1::nomesuxerido() const {
+  if (!nomegardado.isEmpty()) return nomegardado;
+  if (!rutalibro.isEmpty()) return rutalibro;
+  const QString dir = QString::fromStdString(almacen.dirlibro);
+  const QString nome = QString::fromStdString(libro.prop.txtlibro);
+  if (dir.isEmpty() || nome.isEmpty()) return dir;
+  return dir + nome + ".zuke";
+}
+
+TForm1::Cambios TForm1::preguntarcambios() {
+  if (tipoactual > 0 || tipaxinas->currentIndex() == 4) {
+    const int lembrada = tipaxinas->currentIndex();
+    mostrarpestana(2);  // stores the shown editor into its page
+    mostrarpestana(lembrada);
+  }
+  marcartitulo();
+  if (!libro.cambiado()) return Cambios::Ningun;
+  const int r = preguntargardar(QString::fromStdString(tormid::textoextra("gardarcambios", idiomaactual)));
+  if (r == QMessageBox::Discard) return Cambios::Seguir;
+  if (r != QMessageBox::Save) return Cambios::Cancelar;
+  gardarrapido();
+  return libro.cambiado() ? Cambios::Cancelar : Cambios::Seguir;
+}
+
+void TForm1::comprobarcambios() {
+  if (tipoactual > 0 && tipaxinas && tipaxinas->currentIndex() >= 7) pasar(tipoactual);
+  marcartitulo();
+}
+
+void TForm1::marcartitulo() {
+  const QString t = libro.cambiado() ? "* " + titulobase : titulobase;
+  if (windowTitle() != t) setWindowTitle(t);
 }
 
 namespace {
@@ -609,11 +654,16 @@ bool tenextension(const QString &ruta) {
 void TForm1::gardar() {
   const int lembrada = tipaxinas->currentIndex();
   mostrarpestana(2);  // stores the shown editor into its page
-  QString ruta = dialogogardar(nomegardado);
+  QString ruta = dialogogardar(nomesuxerido());
   if (!ruta.isEmpty()) {
     if (!tenextension(ruta)) ruta += ".zuke";
     nomegardado = ruta;
-    gardarlibro(ruta);
+    // A book saved for the first time takes the saved file's name.
+    if (gardarlibro(ruta) && libro.prop.txtlibro.empty()) {
+      libro.prop.txtlibro = QFileInfo(ruta).completeBaseName().toStdString();
+      libro.marcargardado();  // the name is not written to the file
+      mostrarpropiedades();
+    }
   }
   mostrarpestana(lembrada);
 }
@@ -746,9 +796,27 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
                              w->isAncestorOf(static_cast<QWidget *>(receptortecla_.data()));
       ultimatecla_ = e;
       receptortecla_ = obxecto;
-      if (!propagada) teclaformulario(static_cast<QKeyEvent *>(e)->key());
+      const int tecla = static_cast<QKeyEvent *>(e)->key();
+      // Page Up and Page Down belong to the key table whatever control has the focus: a list
+      // or a box that also moves on them would undo the page change.
+      if (!propagada && teclaformulario(tecla) && (tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown))
+        return true;
       break;
     }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+      // Shortly after the author stops typing or clicking, the title shows whether the book
+      // changed, the editor on show included.
+      if (auto *w = qobject_cast<QWidget *>(obxecto); w && w->window() == this && completo_) {
+        if (!tempotitulo_) {
+          tempotitulo_ = new QTimer(this);
+          tempotitulo_->setSingleShot(true);
+          tempotitulo_->setInterval(400);
+          connect(tempotitulo_, &QTimer::timeout, this, &TForm1::comprobarcambios);
+        }
+        tempotitulo_->start();
+      }
+      break;
     default:
       break;
   }
@@ -756,10 +824,12 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
 }
 
 void TForm1::closeEvent(QCloseEvent *e) {
-  if (!preguntar(texto(195))) {
+  const Cambios c = preguntarcambios();
+  if (c == Cambios::Cancelar || (c == Cambios::Ningun && !preguntar(texto(195)))) {
     e->ignore();
     return;
   }
+  limparrecuperacion();
   e->accept();
 }
 

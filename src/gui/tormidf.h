@@ -9,6 +9,7 @@
 //   marco.cpp         page editor framework: show/commit, common page lines
 //   son.cpp           sound preview
 //   abrir.cpp         opening a book, the import tab
+//   recuperacion.cpp  recovery copies of a changed book
 //   propiedades.cpp   book properties tab
 //   publicar.cpp      publish tab, preview
 //   editores/*.cpp    the editors of each family of page types
@@ -21,9 +22,11 @@
 #include <QUrl>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/libro.h"
+#include "core/recuperacion.h"
 #include "core/recursos.h"
 #include "core/textosui.h"
 
@@ -42,6 +45,7 @@ class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QTabWidget;
+class QTimer;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -88,7 +92,8 @@ class TForm1 : public QMainWindow {
   // Dialogs: every question, message and file dialog goes through the std::function members
   // below, which tests replace so that nothing blocks on a modal window.
   QString dirprograma, dirdatos, dirtemporal;
-  QString nomegardado;          ///< file name remembered by the save dialog; empty after New/Open
+  QString nomegardado;  ///< file name remembered by the save dialog; empty after New/Open
+  QString titulobase = QStringLiteral("Tormid  v4.1");  ///< the title without the change mark
   bool previsualizado = false;  ///< the preview folder was used since start-up (exit removes it)
   tormid::Textosui textosui;    ///< interface texts of the current language
   int idiomaactual = 0;         ///< language applied last (0 to 11, or tormid::kIdiomaFicheiro)
@@ -134,6 +139,19 @@ class TForm1 : public QMainWindow {
   /// Writes the local form to `ruta`; on failure shows interface text 123, leaves the book as it
   /// was and returns false.
   bool gardarlibro(const QString &ruta);
+  /// The name the save dialog starts with: the name saved last, else the book's own folder and
+  /// name (the file it was opened from), else the book's folder.
+  QString nomesuxerido() const;
+  /// Before the book is closed or replaced: commits the editor on show and, when the book changed
+  /// since it was opened or saved, asks whether to save. Returns `Ningun` when nothing changed,
+  /// `Seguir` when the command may go on (saved or discarded) and `Cancelar` when it must stop
+  /// (cancelled, or the save was cancelled or failed).
+  enum class Cambios { Ningun, Seguir, Cancelar };
+  Cambios preguntarcambios();
+  /// The window title: the book's name, with a leading "* " while the book has unsaved changes.
+  void marcartitulo();
+  /// Commits the editor on show into its page, then `marcartitulo`.
+  void comprobarcambios();
   void axuda();        ///< Help (F1)
   void propiedades();  ///< Properties (F6): commits the editor, shows tab 4
   void exportar();     ///< Export (F5): only with a current page, shows tab 5
@@ -150,11 +168,39 @@ class TForm1 : public QMainWindow {
   // Dialog hooks (replaced by tests):
   std::function<bool(const QString &texto)> preguntar;    ///< OK / Cancel; true for OK
   std::function<bool(const QString &texto)> preguntarsn;  ///< Yes / No, caption "Tormid"; true for Yes
-  std::function<void(const QString &texto)> avisar;       ///< message with an OK button
+  /// Save / Discard / Cancel, caption "Tormid": returns QMessageBox::Save, Discard or Cancel.
+  std::function<int(const QString &texto)> preguntargardar;
+  std::function<void(const QString &texto)> avisar;  ///< message with an OK button
   /// The save dialog `gardar`: returns the chosen file name, empty when cancelled.
   std::function<QString(const QString &nomeanterior)> dialogogardar;
   /// Opens a file or web address with the desktop's default application.
   std::function<void(const QUrl &url)> abrirexterno;
+  /// The book's own file: the file opened, saved or restored last; empty for a new book.
+  QString rutalibro;
+
+  // ---- recovery copies (recuperacion.cpp) ----
+  //
+  // Off until `iniciarrecuperacion` (the program turns it on at start-up; tests on a folder of
+  // their own). Then, every `intervalo` ms, a changed book is copied into the folder; the copy goes
+  // when the book is saved or unchanged again, and on a clean exit. Copies left by sessions that
+  // ended otherwise are offered at start-up.
+  /// Starts the copies in `cartafol` (the user's state folder when empty) and schedules the
+  /// offer of the copies found there.
+  void iniciarrecuperacion(const QString &cartafol = QString(), int intervalo = 60000);
+  /// One tick: commits the editor on show; writes this session's copy of a changed book, or
+  /// removes the copy of an unchanged one. Returns whether a copy is on disk after it.
+  bool copiarrecuperacion();
+  /// Offers each copy that no running session holds, newest first, until one is restored;
+  /// returns whether one was.
+  bool ofrecerrecuperacion();
+  /// Opens the copy at `rutacopia` as a changed book bound to `rutaorixinal` (empty for a book
+  /// never saved).
+  bool restaurarcopia(const QString &rutacopia, const QString &rutaorixinal);
+  /// The clean exit: removes this session's copy and the copies it offered.
+  void limparrecuperacion();
+  QString cartafolcopias;  ///< empty while the copies are off
+  QString clavecopia;      ///< this session's key
+  QTimer *temporecuperacion = nullptr;
 
  protected:
   void closeEvent(QCloseEvent *e) override;
@@ -179,6 +225,10 @@ class TForm1 : public QMainWindow {
   void prepararpublicar();
   void trasprimeirapintura();
   bool publicarprogramado_ = false;
+  std::unique_ptr<tormid::BloqueoCopia> bloqueocopia_;                ///< this session's claim
+  std::vector<std::unique_ptr<tormid::BloqueoCopia>> copiasofrecidas_;  ///< removed on a clean exit
+  QTimer *tempotitulo_ = nullptr;  ///< the title check after typing or clicking
+  bool copiaescrita_ = false;                                          ///< this session's copy is on disk
 
  public:
   // ---- navigation, chooser, reorder, new book (navegacion.cpp) ----

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ class Abrir : public ::testing::Test {
       preguntas << t;
       return true;
     };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = [this](const QString &t) {
       preguntas << t;
       return resposta;

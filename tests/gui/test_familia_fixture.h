@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTabWidget>
@@ -152,6 +153,7 @@ class FormFamilia : public FormMarco {
     form->aplicaidioma(0);
     form->avisar = [](const QString &) {};
     form->preguntar = [](const QString &) { return true; };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = form->preguntar;
     form->abrirexterno = [](const QUrl &) {};
     form->show();

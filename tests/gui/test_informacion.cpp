@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -33,6 +34,7 @@ class Informacion : public FormFamilia {
     form = std::make_unique<TForm1>();
     form->aplicaidioma(0);
     form->preguntar = [](const QString &) { return true; };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = form->preguntar;
     form->avisar = [](const QString &) {};
     form->iniciarmarco();

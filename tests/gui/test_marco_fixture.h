@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
 #include <QTabWidget>
 #include <memory>
 #include <vector>
@@ -43,6 +44,7 @@ class FormMarco : public ::testing::Test {
     form->iniciarson();
     form->abrirexterno = [this](const QUrl &u) { externos.push_back(u.toLocalFile()); };
     form->preguntar = [](const QString &) { return true; };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = [this](const QString &t) {
       preguntas.push_back(t);
       return resposta;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -27,6 +28,7 @@ class Navegacion : public ::testing::Test {
       preguntas << t;
       return resposta;
     };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = form->preguntar;
   }
 
@@ -253,6 +255,7 @@ TEST_F(Navegacion, NewBookAsksResetsAndShowsTheProperties) {
   libro({"2", "3"});
   form->nomegardado = "/tmp/x.zuke";
   form->libro.prop.txttitulo = "Vello";
+  form->libro.marcargardado();  // unchanged since saved: New asks its own question
   int pasos = 0;
   form->aoreiniciar.push_back([&] { ++pasos; });
 

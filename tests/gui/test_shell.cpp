@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -48,6 +49,7 @@ class Shell : public ::testing::Test {
       preguntas << t;
       return resposta;
     };
+    form->preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
     form->preguntarsn = [this](const QString &t) {
       preguntas << t;
       return resposta;
