@@ -182,24 +182,24 @@ void TForm1::novolibro() {
   if (c == Cambios::Cancelar) return;
   if (c == Cambios::Ningun && libro.paxinaactual > 0 && !preguntarsn(texto(116))) return;
   nomegardado.clear();
+  rutalibro.clear();
   tipoactual = 0;
   libro.inicializar();
   numpaxinap->clear();
   for (auto &paso : aoreiniciar)
     if (paso) paso();
-  rutalibro.clear();
   panelsonavega->hide();
   Panel1->show();
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
   ponrecursos();
   mostrarpestana(4);
+  libro.marcargardado();
+  marcartitulo();
 }
 
 // ---- reorder tab ----
 
 void TForm1::construirorde(QWidget *pestana3) {
-  libro.marcargardado();
-  marcartitulo();
   auto *l = new QHBoxLayout(pestana3);
   l->setContentsMargins(73, 6, 12, 12);
   l->setSpacing(12);
