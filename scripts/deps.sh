@@ -3,6 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build clang libclang-rt-14-dev pkg-config
       qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-svg-dev qt6-image-formats-plugins
+      qt6-translations-l10n
       libgif-dev libpng-dev libjpeg-dev zlib1g-dev libstb-dev
       libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils libarchive-tools
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good

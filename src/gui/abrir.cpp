@@ -2,6 +2,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,19 +44,29 @@ void TForm1::iniciarabrir() {
   auto *rotulopaxinas = new QLabel(texto(5), pestana6);
   rotulopaxinas->setObjectName("labelinsertpaxinas");
   grade->addWidget(rotulopaxinas, 2, 0);
-  engadedesde = new QLineEdit(pestana6);
-  engadedesde->setObjectName("engadedesde");
-  engadedesde->setMaximumWidth(60);
-  grade->addWidget(engadedesde, 2, 1);
-  engadeata = new QLineEdit(pestana6);
-  engadeata->setObjectName("engadeata");
-  engadeata->setMaximumWidth(60);
-  grade->addWidget(engadeata, 3, 1);
+  // The range: "from" and "to" captions (their texts come with the language) before the boxes.
+  auto *rango = new QHBoxLayout;
+  auto caixarango = [&](const char *nome, const char *nomerotulo) {
+    auto *e = new QLineEdit(pestana6);
+    e->setObjectName(nome);
+    e->setMaximumWidth(60);
+    auto *r = new QLabel(pestana6);
+    r->setObjectName(nomerotulo);
+    r->setBuddy(e);
+    rango->addWidget(r);
+    rango->addWidget(e);
+    return e;
+  };
+  engadedesde = caixarango("engadedesde", "labelengadedesde");
+  rango->addSpacing(12);
+  engadeata = caixarango("engadeata", "labelengadeata");
+  rango->addStretch(1);
+  grade->addLayout(rango, 2, 1, 1, 2);
   btinserirxa = new QPushButton(" Iniciar", pestana6);
   btinserirxa->setObjectName("btinserirxa");
   btinserirxa->setEnabled(false);
-  grade->addWidget(btinserirxa, 4, 1);
-  grade->setRowStretch(5, 1);
+  grade->addWidget(btinserirxa, 3, 1, Qt::AlignLeft);
+  grade->setRowStretch(4, 1);
   grade->setColumnStretch(3, 1);
   connect(SpeedButton200, &QToolButton::clicked, this, [this] {
     const QString ruta = dialogoabrir ? dialogoabrir() : QString();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/htmlrico.h"
+#include "core/textosextra.h"
 
 namespace tormid {
 
@@ -62,6 +63,7 @@ Tfeditortexto::Tfeditortexto(EdicionTexto *estado, QWidget *parent)
   editortexto->setPalette(pe);
   l->addWidget(editortexto, 1);
 
+  ponidioma(0);
   connect(SpeedButton5, &QToolButton::clicked, this, &Tfeditortexto::SpeedButton5Click);
   connect(SpeedButton6, &QToolButton::clicked, this, &Tfeditortexto::SpeedButton6Click);
 }
@@ -94,5 +96,10 @@ void Tfeditortexto::SpeedButton5Click() {
 }
 
 void Tfeditortexto::SpeedButton6Click() { reject(); }
+
+void Tfeditortexto::ponidioma(int n) {
+  SpeedButton5->setToolTip(QString::fromStdString(textoextra("axuda.aplicartexto", n)));
+  SpeedButton6->setToolTip(QString::fromStdString(textoextra("axuda.pechar", n)));
+}
 
 }  // namespace tormid

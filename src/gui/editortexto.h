@@ -37,6 +37,9 @@ class Tfeditortexto : public QDialog {
   /// The text box's text, lines joined by line feeds, every character as typed.
   QString textocaixa() const;
 
+  /// Gives the buttons their tool tips in interface language n (0 to 11).
+  void ponidioma(int n);
+
   QFrame *Panel1 = nullptr;
   QLabel *Label1 = nullptr;
   QToolButton *SpeedButton5 = nullptr, *SpeedButton6 = nullptr;

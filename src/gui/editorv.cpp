@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include "adaptadortexto.h"
+#include "core/textosextra.h"
 
 namespace tormid {
 
@@ -212,6 +213,18 @@ Tfeditor1::Tfeditor1(EdicionTexto *estado, QWidget *parent)
   connect(itemPaste, &QAction::triggered, this, &Tfeditor1::itemPasteClick);
 
   colocarbotons();
+  ponidioma(0);
+}
+
+void Tfeditor1::ponidioma(int n) {
+  const std::pair<QWidget *, const char *> axudas[] = {
+      {SpeedButton1, "axuda.negra"},    {SpeedButton2, "axuda.cursiva"}, {SpeedButton3, "axuda.sublinado"},
+      {SpeedButton7, "axuda.esquerda"}, {SpeedButton10, "axuda.centro"}, {SpeedButton9, "axuda.dereita"},
+      {SpeedButton8, "axuda.cortexto"}, {SpeedButton11, "axuda.fonte"},  {SpeedButton5, "axuda.aplicartexto"},
+      {SpeedButton6, "axuda.pechar"},   {btblanco, "axuda.fondoeditor"}, {btblanco1, "axuda.fondoeditor"},
+      {btblanco2, "axuda.fondoeditor"},
+  };
+  for (const auto &[w, clave] : axudas) w->setToolTip(QString::fromStdString(textoextra(clave, n)));
 }
 
 Tfeditor1::~Tfeditor1() = default;
@@ -362,10 +375,17 @@ void Tfeditor1::formatotexto(int estilo) {
 
 void Tfeditor1::alinear(Alineacion al) {
   QTextDocument *doc = editorvisual->document();
-  const QTextBlock b = doc->findBlock(editorvisual->textCursor().selectionStart());
+  const QTextCursor c = editorvisual->textCursor();
+  QTextBlock b = doc->findBlock(c.selectionStart());
+  QTextBlock ultimo = doc->findBlock(c.selectionEnd());
+  // A selection that ends where a paragraph begins does not reach into that paragraph.
+  if (c.hasSelection() && ultimo != b && c.selectionEnd() == ultimo.position()) ultimo = ultimo.previous();
   QTextBlockFormat bf;
   bf.setAlignment(aliniamentoqt(al));
-  QTextCursor(b).mergeBlockFormat(bf);
+  for (; b.isValid(); b = b.next()) {
+    QTextCursor(b).mergeBlockFormat(bf);
+    if (b == ultimo) break;
+  }
 }
 
 void Tfeditor1::SpeedButton8Click() {

@@ -44,7 +44,7 @@ class Tfeditor1 : public QDialog {
 
   // Commands.
   void formatotexto(int estilo);  ///< 0 bold, 1 italic, 2 underline
-  void alinear(Alineacion a);     ///< aligns the paragraph that holds the selection start
+  void alinear(Alineacion a);     ///< aligns every paragraph the selection (or the caret) is in
   void SpeedButton8Click();       ///< text colour
   void SpeedButton11Click();      ///< font dialog
   void cbtamanoSelect();
@@ -55,6 +55,9 @@ class Tfeditor1 : public QDialog {
   void itemPasteClick();
   void SpeedButton5Click();  ///< accept: the display receives the text; the window stays open
   void SpeedButton6Click();  ///< close
+
+  /// Gives the buttons and swatches their tool tips in interface language n (0 to 11).
+  void ponidioma(int n);
 
   /// The player HTML of the editor's text, as accept gives it to the display.
   QString htmlactual() const;

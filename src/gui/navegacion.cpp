@@ -146,7 +146,12 @@ void TForm1::clonar() {
   abrirpaxina(false);
 }
 
-QString TForm1::preguntaborrar(int n) const { return texto(115) + QString::number(n) + "?"; }
+QString TForm1::preguntaborrar(int n) const {
+  QString t = texto(115) + QString::number(n) + "?";
+  // Spanish and Asturian open a question with its own mark.
+  if ((idiomaactual == 0 || idiomaactual == 8) && !t.startsWith(QChar(0xBF))) t.prepend(QChar(0xBF));
+  return t;
+}
 
 void TForm1::borrarpaxina() {
   if (libro.paxinaactual <= 0) return;

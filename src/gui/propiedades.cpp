@@ -127,7 +127,7 @@ void TPropiedades::construir() {
   axuda = edit(this, "axuda", 110, 144, 340);
   rotulo(this, axuda, "Archivo de ayuda", 8, 144, 100);
 
-  txtimaxe = edit(this, "txtimaxe", 110, 172, 130);
+  txtimaxe = edit(this, "txtimaxe", 116, 172, 104);  // leaves its neighbours' captions room
   txtimaxe->setReadOnly(true);
   rotulo(this, txtimaxe, "Imagen de fondo", 8, 172, 100);
   trpf = edit(this, "trpf", 300, 172, 40);

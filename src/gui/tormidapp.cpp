@@ -1,12 +1,20 @@
 #include "tormidapp.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
+#include <QTranslator>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
+#include "core/textosui.h"
 #include "estilo.h"
 #include "tormidf.h"
 #include "ufrmsplash.h"
@@ -58,6 +66,64 @@ bool entregarseguro(const std::function<bool()> &entrega,
   }
 }
 
+QStringList linguaskit(int n) {
+  // In the order of the language list.
+  static const char *const kkit[][2] = {
+      {"es", nullptr}, {"gl", "es"},    {"ca", nullptr}, {"eu", "es"},    {"pt", "pt_BR"}, {"en", nullptr},
+      {"fr", nullptr}, {"it", nullptr}, {"ast", "es"},   {"de", nullptr}, {"pt_BR", "pt"}, {"ca", nullptr},
+  };
+  static_assert(std::size(kkit) == tormid::kNumIdiomas);
+  QStringList r;
+  if (n < 0 || n >= tormid::kNumIdiomas) return r;
+  for (const char *c : kkit[n])
+    if (c) r << QString::fromLatin1(c);
+  return r;
+}
+
+QString traducirkit(int n, const QString &carpeta) {
+  static QPointer<QTranslator> instalado;
+  static QString cargado;
+  const QStringList linguas = linguaskit(n);
+  const QString dir = carpeta.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : carpeta;
+  QString ficheiro;
+  for (const QString &l : linguas) {
+    const QString f = QDir(dir).filePath(QStringLiteral("qtbase_%1.qm").arg(l));
+    if (QFileInfo::exists(f)) {
+      ficheiro = f;
+      break;
+    }
+  }
+  if (!linguas.isEmpty()) {
+    // Dates and numbers in the toolkit's widgets follow the language too; Valencian is written
+    // with Catalan's conventions.
+    const QLocale loc(n == 11 ? QStringLiteral("ca_ES") : linguas.first());
+    QLocale::setDefault(loc.language() == QLocale::C ? QLocale(linguas.last()) : loc);
+  }
+  if (ficheiro == cargado && (instalado || ficheiro.isEmpty())) return ficheiro;
+  if (instalado) {
+    QCoreApplication::removeTranslator(instalado);
+    delete instalado;
+  }
+  cargado.clear();
+  if (ficheiro.isEmpty()) return ficheiro;
+  auto *t = new QTranslator(QCoreApplication::instance());
+  if (!t->load(ficheiro)) {
+    delete t;
+    return {};
+  }
+  QCoreApplication::installTranslator(t);
+  instalado = t;
+  cargado = ficheiro;
+  return ficheiro;
+}
+
+bool abrirmaximizada(const QSize &tamano, const QRect &disponible) {
+  // Room for the frame the desktop draws around the window: its borders and its title bar.
+  constexpr int kmarcoancho = 16, kmarcoalto = 48;
+  return tamano.width() + kmarcoancho > disponible.width() ||
+         tamano.height() + kmarcoalto > disponible.height();
+}
+
 std::unique_ptr<TForm1> arrancar(const QString &libro) {
   if (!qobject_cast<TEstilo *>(QApplication::style())) QApplication::setStyle(new TEstilo);
   auto *splash = new Tfrmsplash;
@@ -70,6 +136,8 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
   auto form = std::make_unique<TForm1>(
       nullptr, libro.isEmpty() ? TForm1::Construcion::TrasPintura : TForm1::Construcion::Completa);
   form->installEventFilter(new FinSplash(splash, form.get()));
+  if (const QScreen *s = form->screen(); s && abrirmaximizada(form->size(), s->availableGeometry()))
+    form->setWindowState(form->windowState() | Qt::WindowMaximized);
   if (!libro.isEmpty() && form->ordeabrirficheiro) form->ordeabrirficheiro(libro);
   form->iniciarrecuperacion();  // recovery copies in the user's state folder
   return form;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -20,6 +23,23 @@ std::unique_ptr<TForm1> arrancar(const QString &libro);
 /// While one error is being shown, further ones are dropped.
 bool entregarseguro(const std::function<bool()> &entrega,
                     const std::function<void(const QString &)> &informar);
+
+/// The toolkit's own translation of its dialogs and standard buttons for interface language n (0 to
+/// 11): the locale names to try, nearest first. A language the toolkit has no translation for
+/// falls back to its nearest neighbour (Asturian, Galician and Basque to Spanish, Valencian to
+/// Catalan, Portuguese and Brazilian Portuguese to each other). Empty for any other n.
+QStringList linguaskit(int n);
+
+/// Installs the toolkit translation of interface language n from the toolkit's translations folder
+/// (`carpeta`; the toolkit's own when empty), in place of the one installed before, and makes the
+/// locale of that language the default one. Returns the name of the file loaded, empty when none
+/// was found (then the toolkit speaks English). For any other n (a language file) only the
+/// translation installed before is removed.
+QString traducirkit(int n, const QString &carpeta = {});
+
+/// Whether the window, `tamano` big without its frame, does not fit whole with its frame on the
+/// screen's available area `disponible`, so that it opens maximised instead.
+bool abrirmaximizada(const QSize &tamano, const QRect &disponible);
 
 /// Start-up of the editor: splash window, main window, event loop. Returns the exit code.
 int executar(int argc, char **argv);

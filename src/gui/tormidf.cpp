@@ -33,13 +33,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "axudas.h"
 #include "core/catalogo.h"
 #include "core/escritor.h"
 #include "core/textosextra.h"
 #include "ctrlimx.h"
 #include "pintar.h"
+#include "encaixar.h"
 #include "propiedades.h"
 
+#include "tormidapp.h"
 namespace {
 
 constexpr const char *kVersion = "Tormid  v4.1";
@@ -172,6 +175,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   idiomaactual = n;
   if (n >= 0 && n < comboidiomas->count()) {
     QSignalBlocker b(comboidiomas);
+  tormid::traducirkit(n);
     comboidiomas->setCurrentIndex(n);
   }
 
@@ -357,6 +361,13 @@ void TForm1::construirbarra() {
   ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
   ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(ToolBar2, &QWidget::customContextMenuRequested, this,
+  {
+    // A command that is not available yet reads dimmed but still legible on the window's blue.
+    QPalette p = ToolBar2->palette();
+    for (QPalette::ColorRole r : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+      p.setColor(QPalette::Disabled, r, QColor(72, 88, 100));
+    ToolBar2->setPalette(p);
+  }
           [this](const QPoint &p) { popm->popup(ToolBar2->mapToGlobal(p)); });
   addToolBar(Qt::TopToolBarArea, ToolBar2);
 
@@ -550,6 +561,7 @@ void TForm1::gardaidioma(int n) {
 void TForm1::cambiartextos() {
   construirescolledor();
 
+  tormid::traducirkit(idiomaactual);  // the toolkit's dialogs and standard buttons
   rotular(this);
 }
 
@@ -591,6 +603,8 @@ void TForm1::rotular(QObject *raiz) {
   }
 }
 
+  tormid::gui::poraxudas(raiz, idiomaactual);
+  tormid::gui::encaixarrotulos(qobject_cast<QWidget *>(raiz));
 // ---- commands ----
 
 bool TForm1::gardarlibro(const QString &ruta) {

@@ -139,6 +139,12 @@ bool TVisorHtml::eventFilter(QObject *o, QEvent *e) {
     }
     default:
       break;
+  // A line break that ends a paragraph draws no empty line in a browser, and so in the player;
+  // the toolkit would draw one.
+  static const QRegularExpression brfinal(
+      QStringLiteral("<br\\s*/?>((?:\\s*</(?:font|b|i|u)\\s*>)*\\s*</p\\s*>)"),
+      QRegularExpression::CaseInsensitiveOption);
+  r.replace(brfinal, QStringLiteral("\\1"));
   }
   return QFrame::eventFilter(o, e);
 }

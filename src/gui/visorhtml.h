@@ -45,7 +45,8 @@ class TVisorHtml : public QFrame {
   const QTextDocument *documento() const;
 
   /// The HTML the toolkit renders for `html`: in every font tag a size N in points becomes a
-  /// point-size style (sizes over 1000 are shown as 12, a size 0 is left out); the rest is kept.
+  /// point-size style (sizes over 1000 are shown as 12, a size 0 is left out), and a line break
+  /// that ends a paragraph is left out, as a browser draws no empty line for it; the rest is kept.
   static QString htmlparamostrar(const QString &html);
   /// The file path a drag carries: its first local file, else its text; empty when neither.
   static QString rutade(const QMimeData &m);

@@ -210,14 +210,16 @@ TEST(EditorVisual, StyleCommandsFollowTheFirstSelectedCharacter) {
   EXPECT_FALSE(t.formato(1).bold);  // only the pressed flag changes
 }
 
-TEST(EditorVisual, AlignmentActsOnTheWholeParagraphOfTheSelectionStart) {
+TEST(EditorVisual, AlignmentActsOnEveryWholeParagraphTheSelectionTouches) {
   struct Caso {
     QToolButton *Tfeditor1::*boton;
     int inicio, fin;
     Alineacion esperada[3];
   } casos[] = {
       {&Tfeditor1::SpeedButton9, 5, 5, {Alineacion::esquerda, Alineacion::dereita, Alineacion::esquerda}},
-      {&Tfeditor1::SpeedButton10, 2, 6, {Alineacion::centro, Alineacion::esquerda, Alineacion::esquerda}},
+      {&Tfeditor1::SpeedButton10, 2, 6, {Alineacion::centro, Alineacion::centro, Alineacion::esquerda}},
+      {&Tfeditor1::SpeedButton10, 0, 4, {Alineacion::centro, Alineacion::esquerda, Alineacion::esquerda}},
+      {&Tfeditor1::SpeedButton9, 0, 12, {Alineacion::dereita, Alineacion::dereita, Alineacion::dereita}},
       {&Tfeditor1::SpeedButton9, 12, 12, {Alineacion::esquerda, Alineacion::esquerda, Alineacion::dereita}},
   };
   for (const Caso &c : casos) {

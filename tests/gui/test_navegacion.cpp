@@ -144,7 +144,7 @@ TEST_F(Navegacion, DeleteAsksWithThePageNumber) {
   resposta = false;
   form->borrarpaxina();
   ASSERT_EQ(preguntas.size(), 1);
-  EXPECT_EQ(preguntas[0], "Borrar página 3?");
+  EXPECT_EQ(preguntas[0], "¿Borrar página 3?");
   EXPECT_EQ(form->libro.numpaxinas, 3);
 
   resposta = true;

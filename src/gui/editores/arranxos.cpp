@@ -281,13 +281,13 @@ void construirmove(TForm1 &form, QWidget *t) {
   rotulo(t, nullptr, "X:", x, 117, 16, cx);
   auto *cy = caixanome(t, "movimxcory", x + 76, 116, 40);
   rotulo(t, nullptr, "Y:", x + 60, 117, 16, cy);
-  auto *opcions = novo<QGroupBox>(t, "GroupBox69", x, 150, 124, 96);
+  auto *opcions = novo<QGroupBox>(t, "GroupBox69", x, 150, 144, 96);
   opcions->setTitle(form.texto(86));
-  auto *ver = marca(opcions, "movimxver", 8, 20, 112);
+  auto *ver = marca(opcions, "movimxver", 8, 20, 132);
   ver->setText(form.texto(112));
-  auto *senorde = marca(opcions, "senorde", 8, 44, 112);
+  auto *senorde = marca(opcions, "senorde", 8, 44, 132);
   senorde->setText(form.texto(113));
-  marca(opcions, "libre", 8, 68, 112)->setText(form.texto(155));
+  marca(opcions, "libre", 8, 68, 132)->setText(form.texto(155));
   // "Ver destino" and "Sin orden" exclude each other; "Libre" goes with either.
   QObject::connect(ver, &QCheckBox::toggled, senorde, [senorde](bool si) {
     if (si) senorde->setChecked(false);

@@ -141,8 +141,7 @@ void construircadros(TForm1 &form, QWidget *t) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Raised);
     panel->setCursor(Qt::PointingHandCursor);
-    panel->setStyleSheet(QString("QLabel { color: %1; }").arg(i == 7 ? "white" : "black"));
-    ponercor(panel, kPaleta[k]);
+    ponercor(panel, kPaleta[k]);  // also gives the number a legible colour on the panel's
     aoclicar(panel, [&form, t, i] { escollercor(form, t, i); });
   }
   auto *barra = novo<QFrame>(t, "marcapnc", 48 + 40 * corescollida(form), 414, 33, 9);

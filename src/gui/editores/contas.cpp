@@ -143,7 +143,7 @@ void construirreloxo(TForm1 &form, QWidget *t) {
   opcion(modos, "chhoram3", form.texto(155), 12, 76, 200);
   marca(t, "chkhalea", 244, 176, 200)->setText(form.texto(167));
   auto *hora = linha(t, "txthora1", 244, 236, 160);
-  rotulo(t, nullptr, form.texto(146), 244, 214, 200, hora);
+  rotulo(t, nullptr, form.texto(146), 244, 214, 172, hora);
   auto *palabras = linha(t, "txthora2", 424, 236, 248);
   rotulo(t, nullptr, form.texto(147), 424, 214, 248, palabras);
   auto *texto = memo(t, "Memo3", 8, 306, 664, 120);

@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QVariant>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 
+#include "axudas.h"
 #include "core/textosui.h"
+#include "encaixar.h"
 #include "tormidf.h"
 #include "visorhtml.h"
 
@@ -115,6 +118,8 @@ void rotularpestana(TForm1 &form, QWidget *pestana) {
         break;
     }
   }
+  poraxudas(pestana, form.idiomaactual);
+  encaixarrotulos(pestana);
 }
 
 void rexistrarcontrois(std::span<const ControisTipo> taboa) {
@@ -142,6 +147,11 @@ QWidget *controlde(TForm1 &form, QWidget *pestana, const char *nome) {
   return form.findChild<QWidget *>(nome);
 }
 
+double luminancia(const QColor &c) {
+  auto lineal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+
 void ponercor(QWidget *mostra, const QString &hex) {
   if (!mostra) return;
   const QString cor = hex.toUpper();
@@ -149,8 +159,13 @@ void ponercor(QWidget *mostra, const QString &hex) {
   if (!QColor::isValidColorName("#" + cor)) return;
   mostra->setAutoFillBackground(true);
   QPalette paleta = mostra->palette();
-  paleta.setColor(QPalette::Window, QColor("#" + cor));
-  paleta.setColor(QPalette::Base, QColor("#" + cor));
+  const QColor fondo("#" + cor);
+  paleta.setColor(QPalette::Window, fondo);
+  paleta.setColor(QPalette::Base, fondo);
+  // The caption of the swatch stays legible on any colour: black on light ones, white on dark.
+  const QColor letra = luminancia(fondo) < 0.18 ? Qt::white : Qt::black;
+  paleta.setColor(QPalette::WindowText, letra);
+  paleta.setColor(QPalette::Text, letra);
   mostra->setPalette(paleta);
 }
 

@@ -24,6 +24,7 @@
 #include "core/familias/controis.h"
 #include "core/libro.h"
 
+class QColor;
 class QWidget;
 class TForm1;
 
@@ -78,6 +79,8 @@ void ligarslots(TForm1 &form, QWidget *pestana, std::span<const ControlCampo> fi
 
 /// A colour swatch: shows colour text `hex` (RRGGBB) and keeps it in the "cor" property.
 void ponercor(QWidget *mostra, const QString &hex);
+/// The relative luminance of a colour, 0 (black) to 1 (white), as contrast is measured.
+double luminancia(const QColor &c);
 /// The colour text of a swatch, upper case (empty when none was set).
 QString corde(const QWidget *mostra);
 

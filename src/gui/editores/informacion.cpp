@@ -100,10 +100,12 @@ class Xanelas : public QObject {
   explicit Xanelas(TForm1 &form) : QObject(&form), form_(form) { setObjectName("xanelastexto"); }
   Tfeditor1 *visual() {
     if (!visual_) visual_ = new Tfeditor1(&estado_, &form_);
+    visual_->ponidioma(form_.idiomaactual);
     return visual_;
   }
   Tfeditortexto *texto() {
     if (!texto_) texto_ = new Tfeditortexto(&estado_, &form_);
+    texto_->ponidioma(form_.idiomaactual);
     return texto_;
   }
   static Xanelas &de(TForm1 &form) {
@@ -358,9 +360,10 @@ void construirraios(TForm1 &form, QWidget *t) {
   cbura->setStyleSheet("QFrame { border: 2px solid #000000; border-radius: 25px; }");
 
   const int x = 516;
-  etiqueta(t, "Label190", "Imaxe ", x, 10, caixanome(t, "raitxt", x + 44, 8, 120));
+  // The name boxes leave their captions room for the longer languages' words.
+  etiqueta(t, "Label190", "Imaxe ", x, 10, caixanome(t, "raitxt", x + 76, 8, 88));
   quitar(t, "SpeedButton18", x + 168, 8);
-  etiqueta(t, "Label191", form.texto(40), x, 36, caixanome(t, "raitxtf", x + 44, 34, 120));
+  etiqueta(t, "Label191", form.texto(40), x, 36, caixanome(t, "raitxtf", x + 76, 34, 88));
   quitar(t, "SpeedButton80", x + 168, 34);
   auto *raicol = mostra(t, "raicol", form.texto(103), x, 62, 90, "000000");
   raicol->setStyleSheet("QLabel { color: #ffffff; }");
