@@ -115,7 +115,7 @@ bool TForm1::cargarlibro(const QString &ruta) {
   if (!r.ok) {
     libro.marcargardado();
     marcartitulo();
-    avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+    avisar(q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
     return false;
   }
   if (!r.libro) {
@@ -150,7 +150,8 @@ void TForm1::paraengadir(const QString &ruta) {
   const tormid::ContaEngadir conta = tormid::paraengadir(ruta.toStdString());
   if (!conta.ok) {
     btinserirxa->setEnabled(false);
-    avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+    avisar(
+        q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), conta.fallo, idiomaactual)));
     return;
   }
   engadedesde->setText("1");
@@ -166,6 +167,7 @@ void TForm1::engadirpaxinas() {
   if (r.cortado) engadeata->setText(QString::number(r.ultima));
   encherlistapaxinas();
   mostrarpropiedades();  // the book name is now the imported file's
-  if (!r.ok) avisar(q(tormid::mensaxeerroarquivo(ruta.toStdString())));
+  if (!r.ok)
+    avisar(q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
   paxinas();
 }

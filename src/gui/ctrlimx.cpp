@@ -1,5 +1,8 @@
 #include "ctrlimx.h"
 
+#include <unistd.h>
+
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,7 +19,10 @@
 #include <cstring>
 #include <new>
 
+#include "core/arquivo.h"
+#include "core/fallos.h"
 #include "core/redimensionar.h"
+#include "core/textosextra.h"
 #include "gif.h"
 
 namespace tormid {
@@ -260,9 +266,38 @@ void TForm2::tamanoorixinal() {
 
 bool TForm2::gardarimaxe(const QString &ruta) {
   const QImage r = redimensionar(referencia_, novo_);
-  const bool gif = QFileInfo(ruta).suffix().compare("gif", Qt::CaseInsensitive) == 0;
-  if (!r.isNull() && (gif ? gravargif(r, ruta) : r.save(ruta))) return true;
-  mensaxe(QStringLiteral("Cannot create file \"%1\"").arg(ruta));
+  const QString sufixo = QFileInfo(ruta).suffix().toLower();
+  const std::string destino = ruta.toStdString();
+  esquecerfallo();
+  bool feito = false;
+  if (r.isNull()) {
+    feito = false;  // the size cannot be made
+  } else if (sufixo == "gif") {
+    feito = gravargif(r, ruta);
+    if (!feito) {
+      // The GIF writer gives no reason: the folder is asked for one.
+      const std::string cartafol = QFileInfo(ruta).absolutePath().toStdString();
+      if (::access(cartafol.c_str(), F_OK) != 0)
+        anotarfallo(kFalloSenCartafol, destino);
+      else if (::access(cartafol.c_str(), W_OK) != 0)
+        anotarfallo(errno, destino);
+    }
+  } else {
+    // Encoded in memory and written as a whole file, so that a failure has the system's reason
+    // and leaves an earlier picture as it was.
+    QByteArray datos;
+    QBuffer buffer(&datos);
+    buffer.open(QIODevice::WriteOnly);
+    if (r.save(&buffer, sufixo.isEmpty() ? "png" : sufixo.toLatin1().constData()))
+      feito = escribirseguro(destino, std::string_view(datos.constData(), static_cast<size_t>(datos.size())),
+                             Ligazon::Seguir);
+  }
+  if (feito) return true;
+  // The text, the reason and the file; without a known reason, the file at least.
+  const Fallo f = ultimofallo();
+  QString m = QString::fromStdString(mensaxefallo(textoextra("gardarimaxe", idioma), f, idioma));
+  if (!f.haino()) m += "\n" + ruta;
+  mensaxe(m);
   return false;
 }
 

@@ -62,6 +62,8 @@ class TForm2 : public QDialog {
   std::function<QString(const QString &ruta)> garda;
   /// Messages (conversion errors, a failed save); tests replace it.
   std::function<void(const QString &texto)> mensaxe;
+  /// The interface language of the messages (0 to 11; English by default).
+  int idioma = 5;
 
   QPushButton *btgrd, *btgrdc, *btccel, *bttamorg, *btfixar;
   QLabel *editim, *ltitulo, *limxa, *limxl;

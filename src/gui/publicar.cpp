@@ -16,6 +16,8 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/recursosfaltan.h"
+#include "core/textosextra.h"
 #include "core/textosui.h"
 #include "core/vista.h"
 
@@ -148,6 +150,14 @@ void TPublicar::construir() {
   imaxebenexporta->setObjectName("imaxebenexporta");
   imaxebenexporta->setGeometry(150, 416, 40, 40);
   imaxebenexporta->hide();  // its picture is made when it first shows
+  // The resources whose files are missing, by page, refreshed each time the tab is shown.
+  lstfaltan = new QListWidget(this);
+  lstfaltan->setObjectName("lstfaltan");
+  lstfaltan->setGeometry(150, 456, 500, 80);
+  lbfaltan = rotulo("lbfaltan", lstfaltan, QString(), 8, 456, 140);
+  lbfaltan->setWordWrap(true);
+  lstfaltan->hide();
+  lbfaltan->hide();
 
   // The covers lie over the controls that do not apply, with their labels and buttons.
   cubrehtml = cuberta("cubrehtml", QRect(145, 96, 540, 58));
@@ -287,6 +297,19 @@ void TPublicar::entrar() {
   progresoexporta->setValue(0);
   progresoexporta->show();
   imaxebenexporta->hide();
+  mostrarfaltan();
+}
+
+int TPublicar::lingua() const { return idioma ? idioma() : 0; }
+
+void TPublicar::mostrarfaltan() {
+  lstfaltan->clear();
+  for (const std::string &l : tormid::linhasfaltan(tormid::recursosfaltan(libro_), lingua()))
+    lstfaltan->addItem(q(l));
+  lbfaltan->setText(q(tormid::textoextra("recursosfaltan", lingua())));
+  const bool hai = lstfaltan->count() > 0;
+  lstfaltan->setVisible(hai);
+  lbfaltan->setVisible(hai);
 }
 
 void TPublicar::publicar() {
@@ -303,8 +326,8 @@ void TPublicar::publicar() {
 
   tormid::ChamadasPublicar c;
   c.preguntar = [this](int i) { return preguntar && preguntar(tx(i)); };
-  c.avisar = [this](int i) {
-    if (avisar) avisar(tx(i));
+  c.avisar = [this](int i) {  // a folder could not be created: the text, the reason, the folder
+    if (avisar) avisar(q(tormid::mensaxefallo(s(tx(i)), tormid::ultimofallo(), lingua())));
   };
   c.progreso = [this](int v) {
     if (v == 0) {  // the folders are there: the run begins
@@ -320,8 +343,13 @@ void TPublicar::publicar() {
   if (ultimo.estado == 0) return;  // a folder was missing: nothing was written
   if (avisar) {
     // The report: what failed, what was left out, what went out from outside the book's folders.
+    // Each failure with the system's reason after the status text; the run's own closing line
+    // (nothing was published) follows as it is.
     QStringList informe;
-    for (const auto &e : ultimo.erros) informe << q(e);
+    if (!ultimo.fallos.empty()) informe << tx(ultimo.estado);
+    for (const auto &f : ultimo.fallos)
+      informe << q(tormid::razonfallo(f, lingua()) + (f.ruta.empty() ? std::string() : ": " + f.ruta));
+    for (size_t i = ultimo.fallos.size(); i < ultimo.erros.size(); ++i) informe << q(ultimo.erros[i]);
     for (const auto &e : ultimo.omitidos) informe << "Not published: " + q(e);
     for (const auto &e : ultimo.defora) informe << "Published from outside the book's folders: " + q(e);
     if (!informe.isEmpty()) avisar(informe.join('\n'));

@@ -41,6 +41,8 @@ class TPublicar : public QWidget {
   void publicar();
   /// The preview button of the tab: opens the page written by the last publication of this visit.
   void verpublicado();
+  /// Lists the book's resources whose files are missing (shown with the tab).
+  void mostrarfaltan();
   /// Pretends that the selected resource was dropped on `destino` (drop handler and tests).
   bool soltar(QWidget *destino);
 
@@ -49,6 +51,8 @@ class TPublicar : public QWidget {
 
   /// Interface text i of the current language (default: the Spanish table).
   std::function<QString(int)> texto;
+  /// The current interface language, 0 to 11 (default: Spanish).
+  std::function<int()> idioma;
   /// The status line of the window (`titular`).
   std::function<void(const QString &)> titular;
   /// Question with OK and Cancel; true for OK.
@@ -100,6 +104,8 @@ class TPublicar : public QWidget {
   QPushButton *SpeedButton164;  ///< preview of the published page
   QProgressBar *progresoexporta;
   QLabel *imaxebenexporta;
+  QLabel *lbfaltan;        ///< "Missing resources:"
+  QListWidget *lstfaltan;  ///< one line per missing resource: "page N: file"; hidden when none
 
  protected:
   bool eventFilter(QObject *obxecto, QEvent *evento) override;
@@ -116,6 +122,7 @@ class TPublicar : public QWidget {
   void cubrirzip();
   void sairnlibro();
   QString tx(int i) const;
+  int lingua() const;
 };
 
 /// The page preview (`btmirar`): writes "temp_zuk.zuk", "temp_zuk.htm" and "zuk.swf" into

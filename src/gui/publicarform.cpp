@@ -17,6 +17,7 @@ void TForm1::iniciarpublicar() {
   l->addWidget(panelpublicar);
   l->addStretch(1);
   panelpublicar->texto = [this](int i) { return texto(i); };
+  panelpublicar->idioma = [this] { return idiomaactual; };
   panelpublicar->titular = [this](const QString &t) { titular->setText(t); };
   panelpublicar->preguntar = [this](const QString &t) { return preguntar(t); };
   panelpublicar->avisar = [this](const QString &t) { avisar(t); };

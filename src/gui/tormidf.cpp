@@ -36,6 +36,7 @@
 #include "axudas.h"
 #include "core/catalogo.h"
 #include "core/escritor.h"
+#include "core/fallos.h"
 #include "core/textosextra.h"
 #include "ctrlimx.h"
 #include "pintar.h"
@@ -134,6 +135,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   abrirexterno = [](const QUrl &url) { QDesktopServices::openUrl(url); };
   editorimaxe = [this](const QString &ruta) {
     tormid::TForm2 editor(textosui, this);
+    editor.idioma = idiomaactual;
     editor.editar(ruta);
   };
 
@@ -610,9 +612,12 @@ void TForm1::rotular(QObject *raiz) {
 bool TForm1::gardarlibro(const QString &ruta) {
   const tormid::Propiedades antes = libro.prop;
   std::string erro;
+  tormid::esquecerfallo();
   if (!tormid::gardalocal(libro, ruta.toStdString(), &erro)) {
     libro.prop = antes;
-    avisar(texto(123));
+    // The interface text, then the system's reason and the file.
+    avisar(QString::fromStdString(
+        tormid::mensaxefallo(texto(123).toStdString(), tormid::ultimofallo(), idiomaactual)));
     return false;
   }
   libro.marcargardado();

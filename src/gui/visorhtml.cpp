@@ -7,7 +7,10 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -37,11 +40,62 @@ TVisorHtml::TVisorHtml(QWidget *parent) : QFrame(parent), aceptacion_(&TVisorHtm
 }
 
 void TVisorHtml::setHtml(const QString &html) {
+  // Rendering is the costly part of showing a long text (the toolkit parses and lays out the
+  // whole of it): the same text, given again when a page is shown, is not rendered again.
+  if (html == html_) return;
   html_ = html;
   mostrar();
 }
 
-void TVisorHtml::mostrar() { navegador_->setHtml(htmlparamostrar(html_)); }
+namespace {
+
+/// Every line break inside a paragraph of `doc` becomes the start of a paragraph of its own with
+/// the same look: no spacing between the lines, the paragraph's first-line indent and top margin
+/// on its first line and its bottom margin on its last. Positions do not change.
+void partirlinhas(QTextDocument &doc) {
+  QTextCursor c(&doc);
+  c.beginEditBlock();
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+    const QString texto = b.text();
+    if (!texto.contains(QChar::LineSeparator)) continue;
+    const int base = b.position();
+    const QTextBlockFormat f = b.blockFormat();
+    QTextBlockFormat primeira = f, seguinte = f;
+    primeira.setBottomMargin(0);
+    seguinte.setTopMargin(0);
+    seguinte.setBottomMargin(0);
+    seguinte.setTextIndent(0);
+    c.setPosition(base);
+    c.setBlockFormat(primeira);
+    for (qsizetype i = texto.indexOf(QChar::LineSeparator); i >= 0;
+         i = texto.indexOf(QChar::LineSeparator, i + 1)) {
+      c.setPosition(base + static_cast<int>(i));
+      c.setPosition(base + static_cast<int>(i) + 1, QTextCursor::KeepAnchor);
+      const QTextCharFormat cf = c.charFormat();
+      c.insertBlock(seguinte, cf);
+    }
+    QTextBlockFormat ultima = seguinte;
+    ultima.setBottomMargin(f.bottomMargin());
+    c.setBlockFormat(ultima);
+    b = c.block();
+  }
+  c.endEditBlock();
+}
+
+}  // namespace
+
+void TVisorHtml::mostrar() {
+  // A long text shows quickly only as many short paragraphs: the toolkit lays a paragraph out
+  // whole (at a cost that grows faster than its length) but a document of short ones a piece at
+  // a time. So the text is read into a document not yet laid out, its line breaks become
+  // paragraphs that look the same, and only then is it shown.
+  QTextDocument *anterior = navegador_->document();
+  auto *doc = new QTextDocument(navegador_);
+  doc->setDefaultFont(anterior->defaultFont());
+  doc->setHtml(htmlparamostrar(html_));
+  partirlinhas(*doc);
+  navegador_->setDocument(doc);  // deletes the previous one, also a child of the box
+}
 
 void TVisorHtml::setCorFondo(const QColor &c) {
   fondo_ = c;

@@ -27,7 +27,7 @@ class TVisorHtml : public QFrame {
 
   /// The stored HTML text, exactly as last given.
   QString html() const { return html_; }
-  /// Stores `html` and shows it.
+  /// Stores `html` and shows it (nothing to do when it is the text already shown).
   void setHtml(const QString &html);
   /// Empties the display.
   void baleirar() { setHtml(QString()); }

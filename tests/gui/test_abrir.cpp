@@ -106,10 +106,11 @@ TEST_F(Abrir, DamagedFilesGiveTheMessageAndAnEmptyBook) {
     const QString ruta = ficheiro(nome, contido);
     EXPECT_FALSE(form->cargarlibro(ruta)) << nome;
     ASSERT_EQ(avisos.size(), 1) << nome;
-    EXPECT_EQ(
-        avisos[0],
-        QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi").arg(QFileInfo(ruta).fileName()))
-        << nome;
+    // The verdict, then the reader's reason and the file.
+    EXPECT_TRUE(avisos[0].startsWith(
+        QString("O arquivo :: %1 :: non é correcto. Comprobe a sintaxi\n").arg(QFileInfo(ruta).fileName())))
+        << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].endsWith(": " + ruta)) << avisos[0].toStdString();
     EXPECT_EQ(form->libro.numpaxinas, 0);
     EXPECT_TRUE(form->libro.valido());
   }
@@ -143,7 +144,10 @@ TEST_F(Abrir, ABookWhoseColourIsNoColourIsNotCorrect) {
     avisos.clear();
     EXPECT_FALSE(form->cargarlibro(ruta));
     ASSERT_EQ(avisos.size(), 1);
-    EXPECT_EQ(avisos[0], "O arquivo :: cor.zuk :: non é correcto. Comprobe a sintaxi");
+    EXPECT_EQ(avisos[0],
+              "O arquivo :: cor.zuk :: non é correcto. Comprobe a sintaxi\nthe colour \"oFEECC\" is not "
+              "a colour: " +
+                  ruta);
     EXPECT_EQ(form->libro.numpaxinas, 0);
     EXPECT_TRUE(form->libro.valido());
     EXPECT_EQ(form->libro.prop.*cor, tormid::Propiedades{}.*cor);

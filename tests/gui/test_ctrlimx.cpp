@@ -206,7 +206,8 @@ TEST_F(EditorImaxe, AFailedSaveIsReported) {
   editor->garda = [&](const QString &) { return dir.filePath("non/existe/nova.png"); };
   editor->btgrdc->click();
   ASSERT_EQ(mensaxes.size(), 1u);
-  EXPECT_TRUE(mensaxes[0].contains("nova.png"));
+  EXPECT_EQ(mensaxes[0],
+            "The picture could not be saved\nno such folder: " + dir.filePath("non/existe/nova.png"));
   // A size that cannot be made is reported too, and the file stays as it was.
   editor->imxa->setText("0");
   editor->btgrd->click();

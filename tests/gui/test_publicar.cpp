@@ -361,7 +361,7 @@ TEST(Publicar, FailuresOfTheDestination) {
     b.panel.nlibro->setText("libro");
     QTest::mouseClick(b.panel.SpeedButton83, Qt::LeftButton);
     EXPECT_EQ(b.preguntas, QStringList{es(119)});
-    EXPECT_EQ(b.avisos, QStringList{es(120)});
+    EXPECT_EQ(b.avisos, QStringList{es(120) + "\nno existe la carpeta: " + ficheiro + "/dentro"});
     EXPECT_TRUE(b.estados.isEmpty());
   }
   // The book file and the page cannot be written (folders in their place): status 123, the

@@ -296,7 +296,9 @@ TEST_F(Shell, FailedSaveShowsTheMessageAndChangesNothing) {
     rutagardar = ruta;
     form->gardar();
     ASSERT_EQ(avisos.size(), 1) << ruta.toStdString();
-    EXPECT_EQ(avisos[0], "ERROR: NO FUE POSIBLE CREAR EL LIBRO");
+    // The text, then the reason and the file.
+    EXPECT_TRUE(avisos[0].startsWith("ERROR: NO FUE POSIBLE CREAR EL LIBRO\n")) << avisos[0].toStdString();
+    EXPECT_TRUE(avisos[0].endsWith(": " + ruta)) << avisos[0].toStdString();
     EXPECT_EQ(form->libro.prop, antes.prop) << "the writer's defaults stay out of a book that was not saved";
     EXPECT_EQ(form->libro.numpaxinas, antes.numpaxinas);
     for (int i = 1; i <= antes.numpaxinas; ++i) EXPECT_EQ(form->libro.paxina(i), antes.paxina(i));
