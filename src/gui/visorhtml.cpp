@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstddef>
+#include <vector>
 
 namespace tormid {
 
@@ -113,6 +115,73 @@ void TVisorHtml::setCorTexto(const QColor &c) {
 
 const QTextDocument *TVisorHtml::documento() const { return navegador_->document(); }
 
+namespace {
+
+/// Player HTML lets its formatting tags cross (a font closed while an italic opened inside it is
+/// still open) and keeps them open from one paragraph to the next, as a browser reads them; the
+/// toolkit would end them at the crossing. Each crossing closes and reopens the tags it cuts, so
+/// that the toolkit draws what a browser draws.
+QString aninhar(const QString &html) {
+  static const QRegularExpression etiqueta(QStringLiteral("<(/?)(font|b|i|u|p)(\\s[^<>]*)?>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+  struct Aberta {
+    QString nome, tag;
+  };
+  std::vector<Aberta> abertas;
+  bool pendentes = false;  // open, but closed in the text before a paragraph's end
+  QString r;
+  r.reserve(html.size() + 64);
+  auto pechar = [&](std::size_t desde) {
+    for (std::size_t k = abertas.size(); k > desde; --k)
+      r += QStringLiteral("</") + abertas[k - 1].nome + '>';
+  };
+  auto abrir = [&](std::size_t desde) {
+    for (std::size_t k = desde; k < abertas.size(); ++k) r += abertas[k].tag;
+    pendentes = false;
+  };
+  auto texto = [&](QStringView t) {
+    if (pendentes && !t.trimmed().isEmpty()) abrir(0);
+    r += t;
+  };
+  qsizetype desde = 0;
+  auto it = etiqueta.globalMatch(html);
+  while (it.hasNext()) {
+    const QRegularExpressionMatch m = it.next();
+    texto(QStringView(html).mid(desde, m.capturedStart() - desde));
+    desde = m.capturedEnd();
+    const bool pecha = !m.capturedView(1).isEmpty();
+    const QString nome = m.captured(2).toLower();
+    if (nome == QLatin1String("p")) {
+      if (!pendentes) pechar(0);
+      r += m.capturedView();
+      if (pecha)
+        pendentes = !abertas.empty();
+      else
+        abrir(0);
+      continue;
+    }
+    if (!pecha) {
+      if (pendentes) abrir(0);
+      abertas.push_back({nome, m.captured()});
+      r += m.capturedView();
+      continue;
+    }
+    std::size_t k = abertas.size();
+    while (k > 0 && abertas[k - 1].nome != nome) --k;
+    if (k == 0) continue;  // nothing of that name is open: a browser ignores it
+    if (!pendentes) {
+      pechar(k);
+      r += m.capturedView();
+    }
+    abertas.erase(abertas.begin() + static_cast<std::ptrdiff_t>(k - 1));
+    if (!pendentes) abrir(k - 1);
+  }
+  texto(QStringView(html).mid(desde));
+  return r;
+}
+
+}  // namespace
+
 QString TVisorHtml::htmlparamostrar(const QString &html) {
   static const QRegularExpression etiqueta(QStringLiteral("<font(\\s[^<>]*)?>"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -139,6 +208,13 @@ QString TVisorHtml::htmlparamostrar(const QString &html) {
     desde = m.capturedEnd();
   }
   r += QStringView(html).mid(desde);
+  // A line break that ends a paragraph draws no empty line in a browser, and so in the player;
+  // the toolkit would draw one.
+  r = aninhar(r);
+  static const QRegularExpression brfinal(
+      QStringLiteral("<br\\s*/?>((?:\\s*</(?:font|b|i|u)\\s*>)*\\s*</p\\s*>)"),
+      QRegularExpression::CaseInsensitiveOption);
+  r.replace(brfinal, QStringLiteral("\\1"));
   return r;
 }
 
@@ -193,12 +269,6 @@ bool TVisorHtml::eventFilter(QObject *o, QEvent *e) {
     }
     default:
       break;
-  // A line break that ends a paragraph draws no empty line in a browser, and so in the player;
-  // the toolkit would draw one.
-  static const QRegularExpression brfinal(
-      QStringLiteral("<br\\s*/?>((?:\\s*</(?:font|b|i|u)\\s*>)*\\s*</p\\s*>)"),
-      QRegularExpression::CaseInsensitiveOption);
-  r.replace(brfinal, QStringLiteral("\\1"));
   }
   return QFrame::eventFilter(o, e);
 }

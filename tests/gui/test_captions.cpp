@@ -119,12 +119,7 @@ std::vector<Corte> cortes(QWidget *raiz) {
 
 /// Languages whose tables still hold captions too long for their controls, with the reason; their
 /// failures are listed but do not fail the check. Empty when every language fits.
-const std::map<int, const char *> kpendentes = {
-    {3,
-     "\"Ordenarik gabe\" (text 113) is a pixel too wide for its box beside the report button of the "
-     "properties"},
-    {9, "\"Hintergrund\" (text 40) is a pixel too wide for the colour rows of the properties"},
-};
+const std::map<int, const char *> kpendentes = {};
 
 class Rotulos : public ::testing::Test {
  protected:

@@ -141,14 +141,22 @@ TEST(EditorVisorAcordo, SelectAllThenAlignmentAlignsEveryParagraph) {
 
 namespace {
 
-TEST(EditorVisorAcordo, ALineBreakThatEndsAParagraphDrawsNoEmptyLine) {
+// The copy the toolkit renders reads the player HTML as a browser does.
+TEST(EditorVisorAcordo, TheRenderedCopyReadsTagsAsABrowserDoes) {
   const std::pair<const char *, const char *> casos[] = {
+      // A line break that ends a paragraph draws no empty line; an empty last line stays.
       {"a<br></p>", "a</p>"},
-      {"a<br></i></font></p><p>b", "a</i></font></p><p>b"},
-      {"a<BR> </B></P>", "a </B></P>"},
-      {"a<br><br></p>", "a<br></p>"},  // an empty last line stays, as in a browser
+      {"<i>a<br></i></p><p>b", "<i>a</i></p><p>b"},
+      {"<B>a<BR> </B></P>", "<B>a </B></P>"},
+      {"a<br><br></p>", "a<br></p>"},
       {"a<br>b</p>", "a<br>b</p>"},
       {"a<br>", "a<br>"},
+      // Crossing tags: a style opened inside a font goes on after the font ends.
+      {R"(<font size="14"><i>x</font><font size="24">y</font></i>)",
+       R"(<font style="font-size:14pt"><i>x</i></font><i><font style="font-size:24pt">y</font></i>)"},
+      // Styles open at a paragraph's end go on in the next paragraph; a stray closing is ignored.
+      {R"(<p align="center"><b>x</p><p align="right"></font>y</b></p>)",
+       R"(<p align="center"><b>x</b></p><p align="right"><b>y</b></p>)"},
   };
   for (const auto &[html, esperado] : casos) EXPECT_EQ(TVisorHtml::htmlparamostrar(html), esperado) << html;
 }
