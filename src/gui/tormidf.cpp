@@ -39,11 +39,11 @@
 #include "core/fallos.h"
 #include "core/textosextra.h"
 #include "ctrlimx.h"
-#include "pintar.h"
 #include "encaixar.h"
+#include "pintar.h"
 #include "propiedades.h"
-
 #include "tormidapp.h"
+
 namespace {
 
 constexpr const char *kVersion = "Tormid  v4.1";
@@ -175,9 +175,9 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   // Start-up language (settings file or language file in the data folder).
   const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador);
   idiomaactual = n;
+  tormid::traducirkit(n);
   if (n >= 0 && n < comboidiomas->count()) {
     QSignalBlocker b(comboidiomas);
-  tormid::traducirkit(n);
     comboidiomas->setCurrentIndex(n);
   }
 
@@ -361,8 +361,6 @@ void TForm1::construirbarra() {
   ToolBar2->setFloatable(false);
   ToolBar2->setFixedHeight(36);
   ToolBar2->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(ToolBar2, &QWidget::customContextMenuRequested, this,
   {
     // A command that is not available yet reads dimmed but still legible on the window's blue.
     QPalette p = ToolBar2->palette();
@@ -370,6 +368,8 @@ void TForm1::construirbarra() {
       p.setColor(QPalette::Disabled, r, QColor(72, 88, 100));
     ToolBar2->setPalette(p);
   }
+  ToolBar2->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(ToolBar2, &QWidget::customContextMenuRequested, this,
           [this](const QPoint &p) { popm->popup(ToolBar2->mapToGlobal(p)); });
   addToolBar(Qt::TopToolBarArea, ToolBar2);
 
@@ -561,9 +561,15 @@ void TForm1::gardaidioma(int n) {
 }
 
 void TForm1::cambiartextos() {
-  construirescolledor();
-
   tormid::traducirkit(idiomaactual);  // the toolkit's dialogs and standard buttons
+  construirescolledor();
+  // The title bar of the editor or properties on show speaks the new language too.
+  if (tipoactual > 0 && pestanavisible_ == tipoactual + 6)
+    titular->setText(QString::fromStdString(
+        tormid::titulotipo(tipoactual, [this](int i) { return textosui[static_cast<size_t>(i)]; })));
+  else if (pestanavisible_ == 4)
+    titular->setText(texto(4));
+
   rotular(this);
 }
 
@@ -603,10 +609,10 @@ void TForm1::rotular(QObject *raiz) {
         break;
     }
   }
-}
-
   tormid::gui::poraxudas(raiz, idiomaactual);
   tormid::gui::encaixarrotulos(qobject_cast<QWidget *>(raiz));
+}
+
 // ---- commands ----
 
 bool TForm1::gardarlibro(const QString &ruta) {
