@@ -44,7 +44,7 @@ TEST(Textosui, SpanishAndEnglishSampleRows) {
   } casos[] = {
       {0, 0, "Abrir"},
       {0, 9, "Sopa de letras"},
-      {0, 116, "Esto borrará todas las páginas,está de acuerdo?"},
+      {0, 116, "Esto borrará todas las páginas, ¿está de acuerdo?"},
       {0, 162, ""},
       {0, 182, " llevando"},
       {0, 195, "¿Cerrar Tormid?"},

@@ -73,7 +73,7 @@ class Cambios : public ::testing::Test {
 TEST_F(Cambios, CloseNewAndOpenAskToSaveOnlyAChangedBook) {
   const QString gardar = "¿Guardar los cambios del libro?";
   const QString pechar = "¿Cerrar Tormid?";
-  const QString borrar = "Esto borrará todas las páginas,está de acuerdo?";
+  const QString borrar = "Esto borrará todas las páginas, ¿está de acuerdo?";
   enum Orde { Pechar, Novo, Abrir };
   // A changed book is asked about saving in place of the command's own question ("close
   // Tormid?", or the erase question of New and Open), which only an unchanged book gets.

@@ -255,14 +255,16 @@ TEST_F(Navegacion, NewBookAsksResetsAndShowsTheProperties) {
   libro({"2", "3"});
   form->nomegardado = "/tmp/x.zuke";
   form->libro.prop.txttitulo = "Vello";
-  form->libro.marcargardado();  // unchanged since saved: New asks its own question
+  // Stored as its editor stores it, then saved: unchanged, so New asks its own question.
+  form->pasar(form->tipoactual);
+  form->libro.marcargardado();
   int pasos = 0;
   form->aoreiniciar.push_back([&] { ++pasos; });
 
   resposta = false;
   form->novolibro();
   ASSERT_EQ(preguntas.size(), 1);
-  EXPECT_EQ(preguntas[0], "Esto borrará todas las páginas,está de acuerdo?");
+  EXPECT_EQ(preguntas[0], "Esto borrará todas las páginas, ¿está de acuerdo?");
   EXPECT_EQ(form->libro.numpaxinas, 2);
   EXPECT_EQ(pasos, 0);
 
