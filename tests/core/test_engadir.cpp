@@ -158,3 +158,11 @@ TEST(Engadir, ANonBookInsertsEmptyPages) {
   EXPECT_TRUE(l.paxina(2).baleira());
   EXPECT_TRUE(l.valido());
 }
+
+TEST(Engadir, AnImportIsAChangeToSave) {
+  Libro l = librocon(2, 1);
+  l.marcargardado();
+  ASSERT_FALSE(l.cambiado());
+  ASSERT_TRUE(engadir(l, kOutro, "1", "2").ok);
+  EXPECT_TRUE(l.cambiado());  // closing now asks whether to save the imported pages
+}
