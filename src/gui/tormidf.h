@@ -225,10 +225,10 @@ class TForm1 : public QMainWindow {
   void prepararpublicar();
   void trasprimeirapintura();
   bool publicarprogramado_ = false;
-  std::unique_ptr<tormid::BloqueoCopia> bloqueocopia_;                ///< this session's claim
+  std::unique_ptr<tormid::BloqueoCopia> bloqueocopia_;                  ///< this session's claim
   std::vector<std::unique_ptr<tormid::BloqueoCopia>> copiasofrecidas_;  ///< removed on a clean exit
   QTimer *tempotitulo_ = nullptr;  ///< the title check after typing or clicking
-  bool copiaescrita_ = false;                                          ///< this session's copy is on disk
+  bool copiaescrita_ = false;      ///< this session's copy is on disk
 
  public:
   // ---- navigation, chooser, reorder, new book (navegacion.cpp) ----
