@@ -13,6 +13,7 @@
 #include "core/arquivo.h"
 #include "core/catalogo.h"
 #include "core/substituir.h"
+#include "core/utf8.h"
 
 namespace tormid {
 namespace {
@@ -292,6 +293,24 @@ bool gardalocal(Libro &libro, const std::string &ruta, std::string *erro) {
 bool gardaxml(Libro &libro, const std::string &ruta, std::string *erro) {
   prepararescritura(libro, Forma::Publicada);
   return escribirarquivo(ruta, xerarlibro(libro, Forma::Publicada), erro);
+}
+
+std::string textoxml(std::string_view texto) {
+  std::string limpo;
+  for (char ch : repararutf8(texto)) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') limpo.push_back(ch);
+  }
+  // U+FFFE and U+FFFF are not XML characters either.
+  std::string out;
+  for (size_t i = 0; i < limpo.size(); ++i) {
+    if (limpo.compare(i, 3, "\xEF\xBF\xBE") == 0 || limpo.compare(i, 3, "\xEF\xBF\xBF") == 0) {
+      i += 2;
+      continue;
+    }
+    out.push_back(limpo[i]);
+  }
+  return escapar(out);
 }
 
 }  // namespace tormid

@@ -4,40 +4,10 @@
 #include <charconv>
 #include <optional>
 
+#include "core/utf8.h"
+
 namespace tormid::textosui {
 namespace {
-
-bool utf8(std::string_view s) {
-  auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-  for (size_t i = 0; i < s.size();) {
-    unsigned char c = b(i);
-    size_t n = 0;
-    unsigned char min = 0x80, max = 0xBF;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      n = 1;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 2;
-      if (c == 0xE0) min = 0xA0;
-      if (c == 0xED) max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 3;
-      if (c == 0xF0) min = 0x90;
-      if (c == 0xF4) max = 0x8F;
-    } else {
-      return false;
-    }
-    if (i + n >= s.size()) return false;
-    for (size_t k = 1; k <= n; ++k) {
-      unsigned char d = b(i + k);
-      if (d < (k == 1 ? min : 0x80) || d > (k == 1 ? max : 0xBF)) return false;
-    }
-    i += n + 1;
-  }
-  return true;
-}
 
 // The reference {k} that starts at `i`, with its length, or nullopt when `{` starts none.
 std::optional<std::pair<int, size_t>> referencia(std::string_view t, size_t i) {
@@ -114,7 +84,7 @@ TaboaLida lertaboaidioma(std::string_view contido) {
       continue;
     }
     std::string_view texto = l.substr(abre + 1, pecha - abre - 1);
-    if (!utf8(texto)) erro(linha, "row " + std::to_string(fila) + " is not valid UTF-8");
+    if (!utf8valido(texto)) erro(linha, "row " + std::to_string(fila) + " is not valid UTF-8");
     linhade[f] = linha;
     t.textos[f] = std::string(texto);
   }

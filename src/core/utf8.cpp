@@ -1,7 +1,5 @@
 #include "core/utf8.h"
 
-#include "core/escritor.h"
-
 namespace tormid {
 namespace {
 
@@ -55,24 +53,6 @@ std::string repararutf8(std::string_view texto) {
     }
   }
   return out;
-}
-
-std::string textoxml(std::string_view texto) {
-  std::string limpo;
-  for (char ch : repararutf8(texto)) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') limpo.push_back(ch);
-  }
-  // U+FFFE and U+FFFF are not XML characters either.
-  std::string out;
-  for (size_t i = 0; i < limpo.size(); ++i) {
-    if (limpo.compare(i, 3, "\xEF\xBF\xBE") == 0 || limpo.compare(i, 3, "\xEF\xBF\xBF") == 0) {
-      i += 2;
-      continue;
-    }
-    out.push_back(limpo[i]);
-  }
-  return escapar(out);
 }
 
 }  // namespace tormid
