@@ -6,52 +6,40 @@ import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } from './placing.js';
 
 addStyle('zk-arrange', `
-.zk-ar,.zk-ar *{box-sizing:border-box}
 .zk-ar{display:flex;flex-direction:column;gap:.7rem;max-width:100%}
-.zk-ar-bank{display:flex;flex-wrap:wrap;gap:.4rem;align-items:center;min-height:3rem;padding:.4rem;
-  border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}
-.zk-ar-tile{display:inline-flex;flex-direction:column;align-items:center;justify-content:center;
-  min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;
-  overflow-wrap:anywhere;text-align:center;max-width:100%}
-.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
+.zk-ar-bank{display:flex;flex-wrap:wrap;gap:.4rem;align-items:center;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}
+.zk-ar-tile{display:inline-flex;flex-direction:column;align-items:center;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
+.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-ar-slot{display:flex;flex-direction:column;align-items:center;gap:.3rem;padding:.35rem;min-width:6.5rem;
-  min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
+.zk-ar-slot{display:flex;flex-direction:column;align-items:center;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
 .zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
-.zk-ar-hole{display:flex;flex-wrap:wrap;gap:.3rem;justify-content:center;align-items:center;min-width:6rem;
-  min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
+.zk-ar-hole{display:flex;flex-wrap:wrap;gap:.3rem;justify-content:center;align-items:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
 .zk-ar-box>*:not(.zk-ar-boxbg){position:relative}
 .zk-ar-name,.zk-ar-num{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
-.zk-ar-cell{aspect-ratio:1;display:flex;align-items:center;justify-content:center;border:2px solid #8a8a8a;
-  border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
+.zk-ar-cell{aspect-ratio:1;display:flex;align-items:center;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
 .zk-ar-cell img,.zk-ar-cell .zk-missing{max-width:100%;max-height:100%;object-fit:contain}
 .zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
-.zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;
-  border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{display:block;max-width:none;pointer-events:none}
-.zk-ar-marker{width:20px;height:20px;display:flex;align-items:center;justify-content:center;padding:0;
-  border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
-button.zk-ar-marker{cursor:pointer}
+.zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
+.zk-ar-scene .zk-ar-pic{max-width:none;pointer-events:none}
+.zk-ar-marker{width:20px;height:20px;display:flex;align-items:center;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
 .zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px;z-index:2}
 .zk-ar-lbl{font:14px/1.2 sans-serif;background:rgba(255,255,255,.9);padding:1px 4px;white-space:nowrap}
 .zk-ar-block{font:14px/1.25 sans-serif;background:rgba(255,255,255,.92);padding:3px 6px;max-width:220px;white-space:pre-line}
 .zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px;z-index:2}
-.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);
-  border-radius:3px;display:flex;align-items:center;z-index:2}
+.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);border-radius:3px;display:flex;align-items:center;z-index:2}
 .zk-ar-drop .zk-ar-tile{font:13px/1.1 sans-serif;padding:1px 4px;min-height:0;border-width:1px}
 .zk-ar-tip{display:none;z-index:4}
 .zk-ar-marker:hover+.zk-ar-tip,.zk-ar-marker:focus+.zk-ar-tip{display:block}
 .zk-ar-ask{font-weight:bold;min-height:1.4em}
-.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;display:flex;align-items:center;
-  justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
+.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;display:flex;align-items:center;justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
@@ -108,30 +96,41 @@ function view(el, check, reset, destroy = () => {}) {
   return { activity: true, el, start() {}, check, reset, destroy };
 }
 
+/** Gives el its accessible name. */
+function named(el, name) {
+  el.setAttribute('aria-label', name);
+  return el;
+}
+
 // A text of the language table numbered n ("Picture 3", "Place 2"…).
 const nth = (ctx, key, n) => ctx.t(key, { n });
 
 // A tile holding a picture, named "Picture n" (n by its place in the shuffled bank).
 function pictureTile(ctx, ref, n) {
   const name = nth(ctx, 'picture', n);
-  return h('div', { class: 'zk-ar-tile', 'aria-label': name }, ctx.img(ref, name));
+  return div('zk-ar-tile', { 'aria-label': name }, ctx.img(ref, name));
 }
 
 // The picture tiles shuffled and renamed by their new order.
 function shuffled(ctx, tiles) {
   return ctx.rand.shuffle(tiles).map((t, i) => {
     const name = nth(ctx, 'picture', i + 1);
-    t.setAttribute('aria-label', name);
     t.querySelector('img,.zk-missing')?.setAttribute('alt', name);
-    return t;
+    return named(t, name);
   });
 }
 
-const bankEl = (ctx) => h('div', { class: 'zk-ar-bank', 'aria-label': ctx.t('bank') });
+/** The first n elements `tag` of the page that are not empty. */
+const listed = (page, tag, n) => page.all(tag).slice(0, n).filter((e) => e.text.trim());
+
+/** A div of class `cls` with more attributes and children. */
+const div = (cls, attrs, ...kids) => h('div', { class: cls, ...attrs }, ...kids);
+
+const bankEl = (ctx) => div('zk-ar-bank', { 'aria-label': ctx.t('bank') });
 
 /**
  * Tiles in a bank and places that hold one tile (`single`) or many. `accept(tile, place)` may
- * refuse a drop. → {bank, dnd, place(el, hole, single), firsts(places), deal(tiles)}.
+ * refuse a drop. → {bank, dnd, place(el, hole, single), slot(…), firsts(places), deal(tiles)}.
  */
 function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
   const bank = bankEl(ctx);
@@ -153,14 +152,20 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
       return true;
     },
   });
+  function place(el, hole = el, single = true) {
+    holes.set(el, hole);
+    if (single) one.add(el);
+    dnd.addTarget(el);
+    return el;
+  }
   return {
     bank,
     dnd,
-    place(el, hole = el, single = true) {
-      holes.set(el, hole);
-      if (single) one.add(el);
-      dnd.addTarget(el);
-      return el;
+    place,
+    /** A place of class `cls` named `name`, showing `kids` above the hole that takes its tiles. */
+    slot(cls, name, kids, single) {
+      const hole = div('zk-ar-hole');
+      return place(div(cls, { 'aria-label': name }, kids, hole), hole, single);
     },
     /** The tile on each of the single places (undefined where there is none). */
     firsts: (places) => places.map((p) => tilesIn(p)[0]),
@@ -178,7 +183,7 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
 function pictureSlots(ctx, b, places, tiles) {
   const deal = () => b.deal(shuffled(ctx, tiles));
   deal();
-  const el = h('div', { class: 'zk-ar' }, b.bank, h('div', { class: 'zk-ar-row' }, places));
+  const el = div('zk-ar', null, b.bank, div('zk-ar-row', null, places));
   return view(el, () => grade(ctx, el, b.firsts(places), (t, i) => tiles.indexOf(t) === i), deal, b.dnd.destroy);
 }
 
@@ -192,21 +197,22 @@ function backdrop(v, page) {
 // ---- drag images (14) ----
 
 function dragImages(page, ctx) {
-  const defs = page.all('peza').slice(0, 3).map((e) => ({
-    drag: e.text.trim(), fixed: (e.attrs.imaxe || '').trim(), text: e.attrs.texto || '', son: (e.attrs.son || '').trim(),
-  })).filter((d) => d.drag);
+  // Each piece: the picture to drag, and on its place a fixed picture, a text and a sound.
+  const pieces = listed(page, 'peza', 3);
+  const attr = (e, k) => (e.attrs[k] || '').trim();
   const b = board(ctx, {
     onPlaced(tile, place) {
       const i = places.indexOf(place);
-      if (defs[i]?.son && tiles.indexOf(tile) === i) ctx.audio.play(defs[i].son);
+      const son = attr(pieces[i], 'son');
+      if (son && tiles.indexOf(tile) === i) ctx.audio.play(son);
     },
   });
-  const places = defs.map((d, i) => {
-    const hole = h('div', { class: 'zk-ar-hole' });
-    return b.place(h('div', { class: 'zk-ar-slot', 'aria-label': d.text || nth(ctx, 'place', i + 1) },
-      d.fixed ? ctx.img(d.fixed, '') : null, d.text ? h('div', null, d.text) : null, hole), hole);
+  const places = pieces.map((e, i) => {
+    const text = e.attrs.texto || '';
+    const fixed = attr(e, 'imaxe');
+    return b.slot('zk-ar-slot', text || nth(ctx, 'place', i + 1), [fixed ? ctx.img(fixed, '') : null, text ? h('div', null, text) : null]);
   });
-  const tiles = defs.map((d) => pictureTile(ctx, d.drag, 0));
+  const tiles = pieces.map((e) => pictureTile(ctx, e.text.trim(), 0));
   return backdrop(pictureSlots(ctx, b, places, tiles), page);
 }
 
@@ -214,8 +220,7 @@ function dragImages(page, ctx) {
 
 function classifyImages(page, ctx) {
   const instant = page.text('modo').trim() !== '1';
-  const items = page.all('mini').slice(0, 6).map((e) => ({ ref: e.text.trim(), box: e.attrs.caixa === '2' ? 1 : 0 }))
-    .filter((m) => m.ref);
+  const items = listed(page, 'mini', 6).map((e) => ({ ref: e.text.trim(), box: e.attrs.caixa === '2' ? 1 : 0 }));
   let mistakes = 0;
   const tiles = items.map((m) => pictureTile(ctx, m.ref, 0));
   const boxes = [];
@@ -229,25 +234,22 @@ function classifyImages(page, ctx) {
   });
   for (const n of [1, 2]) {
     const name = page.text(`caixa${n}`) || nth(ctx, 'box', n);
-    const hole = h('div', { class: 'zk-ar-hole' });
-    const box = h('div', { class: 'zk-ar-slot zk-ar-box', 'aria-label': name });
+    // The box's background picture, as opaque as its `trans` says.
     const bg = page.el(`fondocaixa${n}`);
+    let img = null;
     if (bg && bg.text.trim()) {
-      const img = ctx.img(bg.text.trim(), '');
+      img = ctx.img(bg.text.trim(), '');
       img.classList.add('zk-ar-boxbg');
       img.style.opacity = String(clampInt(bg.attrs.trans, 0, 100, 100) / 100);
-      box.appendChild(img);
     }
-    box.append(h('div', { class: 'zk-ar-name' }, name), hole);
-    boxes.push(b.place(box, hole, false));
+    boxes.push(b.slot('zk-ar-slot zk-ar-box', name, [img, div('zk-ar-name', null, name)], false));
   }
   const deal = () => {
     mistakes = 0;
     b.deal(shuffled(ctx, tiles));
   };
   deal();
-  const el = h('div', { class: page.text('cadro').trim() === '1' ? 'zk-ar' : 'zk-ar zk-ar-plain' },
-    b.bank, h('div', { class: 'zk-ar-row' }, boxes));
+  const el = div(page.text('cadro').trim() === '1' ? 'zk-ar' : 'zk-ar zk-ar-plain', null, b.bank, div('zk-ar-row', null, boxes));
   // A tile sits in the hole of its box; a refused try makes the page wrong.
   const check = () => {
     const r = grade(ctx, el, tiles.map((t) => (t.parentNode === b.bank ? null : t)),
@@ -260,19 +262,15 @@ function classifyImages(page, ctx) {
 // ---- order images (35) ----
 
 function orderImages(page, ctx) {
-  const refs = page.all('completa').slice(0, 5).map((e) => e.text.trim()).filter(Boolean);
+  const refs = listed(page, 'completa', 5).map((e) => e.text.trim());
   const tiles = refs.map((r) => pictureTile(ctx, r, 0));
   if (page.text('forma').trim() !== '1') {
     const b = board(ctx);
-    const places = refs.map((r, i) => {
-      const hole = h('div', { class: 'zk-ar-hole' });
-      return b.place(h('div', { class: 'zk-ar-slot', 'aria-label': nth(ctx, 'place', i + 1) },
-        h('div', { class: 'zk-ar-num', 'aria-hidden': 'true' }, String(i + 1)), hole), hole);
-    });
+    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', { 'aria-hidden': 'true' }, String(i + 1))));
     return pictureSlots(ctx, b, places, tiles);
   }
   // Reorder in place: a picture dropped on another takes its place.
-  const row = h('div', { class: 'zk-ar-row zk-ar-bank' });
+  const row = div('zk-ar-row zk-ar-bank');
   const dnd = ctx.dnd({
     onDrop(tile, other) {
       if (tile === other) return false;
@@ -291,18 +289,18 @@ function orderImages(page, ctx) {
     }
   };
   deal();
-  const el = h('div', { class: 'zk-ar' }, row);
+  const el = div('zk-ar', null, row);
   return view(el, () => grade(ctx, el, [...row.children], (t, i) => tiles.indexOf(t) === i), deal, dnd.destroy);
 }
 
 // ---- series (32) ----
 
 function series(page, ctx) {
-  const refs = page.all('etiqueta').slice(0, 4).map((e) => e.text.trim()).filter(Boolean);
+  const refs = listed(page, 'etiqueta', 4).map((e) => e.text.trim());
   const random = page.text('modo').trim() === '1';
   const bank = bankEl(ctx);
-  const grid = h('div', { class: 'zk-ar-cells' });
-  const el = h('div', { class: 'zk-ar' }, grid, bank);
+  const grid = div('zk-ar-cells');
+  const el = div('zk-ar', null, grid, bank);
   let blanks = [];
   const copies = new WeakMap(); // tile → picture index
   const sources = new Set();
@@ -341,12 +339,12 @@ function series(page, ctx) {
     plan.cells.forEach((k, i) => {
       let cell;
       if (plan.blanks.includes(i)) {
-        cell = h('div', { class: 'zk-ar-cell zk-ar-blank', 'aria-label': nth(ctx, 'place', i + 1) });
+        cell = div('zk-ar-cell zk-ar-blank', { 'aria-label': nth(ctx, 'place', i + 1) });
         dnd.addTarget(cell);
         blanks.push({ cell, k });
       } else {
         const name = nth(ctx, 'picture', k + 1);
-        cell = h('div', { class: 'zk-ar-cell', role: 'img', 'aria-label': name }, ctx.img(refs[k], name));
+        cell = div('zk-ar-cell', { role: 'img', 'aria-label': name }, ctx.img(refs[k], name));
       }
       grid.appendChild(cell);
     });
@@ -387,18 +385,13 @@ function stagePicture(ctx, page, parent, placed) {
 // A scene page of `width` stage pixels → its view (an activity in the answered modes) and stage.
 function sceneView(ctx, page, mode, width) {
   const scene = ctx.scene(width, AREA_H);
-  const v = {
-    activity: MODES[page.type][2].includes(mode),
-    el: h('div', { class: 'zk-ar zk-ar-scene' }, scene.el),
-    start() { scene.fit(); },
-    check: () => ({ result: 'incomplete' }),
-    reset() {},
-    destroy() {},
-  };
+  const v = view(div('zk-ar zk-ar-scene', null, scene.el), () => ({ result: 'incomplete' }), () => {});
+  v.activity = MODES[page.type][2].includes(mode);
+  v.start = () => scene.fit();
   return [v, scene.stage];
 }
 
-/** The labels of types 20 and 30: {k, text, x, y} in file order. */
+/** The labels of types 20 and 30 (the pictures of 23): {k, text, x, y} in file order. */
 function stageLabels(page, defX, defY) {
   return page.all('etiqueta').slice(0, 6).map((e, k) => ({
     k, text: e.text, x: int(e.attrs.posx, defX), y: int(e.attrs.posy, defY(k)),
@@ -423,12 +416,8 @@ function typedLabels(ctx, v, defs, cls, put) {
 // Dragged labels: a place per label, made by `make(d)`, and the labels' tiles in a bank under the scene.
 function droppedLabels(ctx, v, defs, make) {
   const b = board(ctx);
-  const drops = defs.map((d) => {
-    const drop = b.place(make(d));
-    drop.setAttribute('aria-label', nth(ctx, 'label', d.k + 1));
-    return drop;
-  });
-  const tiles = defs.map((d) => h('div', { class: 'zk-ar-tile' }, d.text));
+  const drops = defs.map((d) => named(b.place(make(d)), nth(ctx, 'label', d.k + 1)));
+  const tiles = defs.map((d) => div('zk-ar-tile', null, d.text));
   const deal = () => b.deal(ctx.rand.shuffle(tiles));
   deal();
   v.el.append(b.bank);
@@ -456,11 +445,11 @@ function labels(page, ctx) {
   };
 
   if (mode === 2) typedLabels(ctx, v, defs, 'zk-ar-in', beside);
-  else if (mode === 3) droppedLabels(ctx, v, defs, (d) => beside(d, h('div', { class: 'zk-ar-drop' })));
+  else if (mode === 3) droppedLabels(ctx, v, defs, (d) => beside(d, div('zk-ar-drop')));
   else if (mode === 7) {
     // "Where is …?": the labels are asked in a shuffled order; the pupil presses the marker.
     v.selfFinishing = true;
-    const ask = h('div', { class: 'zk-ar-ask', 'aria-live': 'polite' });
+    const ask = div('zk-ar-ask', { 'aria-live': 'polite' });
     el.append(ask);
     let order = [];
     let n = 0;
@@ -479,7 +468,7 @@ function labels(page, ctx) {
           return;
         }
         m.classList.add('zk-ar-found');
-        m.setAttribute('aria-label', `${placeName(d)}: ${d.text}`);
+        named(m, `${placeName(d)}: ${d.text}`);
         n += 1;
         if (n < order.length) return question();
         over = true;
@@ -494,7 +483,7 @@ function labels(page, ctx) {
       over = false;
       marks.forEach((m, i) => {
         m.classList.remove('zk-ar-found');
-        m.setAttribute('aria-label', placeName(defs[i]));
+        named(m, placeName(defs[i]));
       });
       clearMarks(el);
       if (order.length) question();
@@ -532,7 +521,7 @@ function labels(page, ctx) {
         joins.set(i, j);
         draw(i);
         markWrong(m, false);
-        m.setAttribute('aria-label', `${placeName(defs[i])}: ${box.textContent}`);
+        named(m, `${placeName(defs[i])}: ${box.textContent}`);
         return true;
       },
     });
@@ -543,12 +532,12 @@ function labels(page, ctx) {
       for (const i of [...drawn.keys()]) draw(i);
       boxes = ctx.rand.shuffle(defs).map((d, n) => {
         const y = 10 + n * 44;
-        const box = add(at(h('div', { class: 'zk-ar-lbl zk-ar-join' }, d.text), aw + 5, y));
+        const box = add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, y));
         dnd.addTarget(box);
         return { el: box, y };
       });
       marks.forEach((m, i) => {
-        m.setAttribute('aria-label', placeName(defs[i]));
+        named(m, placeName(defs[i]));
         markWrong(m, false);
       });
     };
@@ -559,8 +548,8 @@ function labels(page, ctx) {
     v.destroy = dnd.destroy;
   } else {
     for (const d of defs) {
-      if (mode === 1) beside(d, h('div', { class: 'zk-ar-lbl' }, d.text));
-      else if (mode === 6) add(at(h('div', { class: 'zk-ar-block' }, d.text), d.x, d.y));
+      if (mode === 1) beside(d, div('zk-ar-lbl', null, d.text));
+      else if (mode === 6) add(at(div('zk-ar-block', null, d.text), d.x, d.y));
       else if (mode === 4) {
         const src = d.text.trim();
         const sound = SOUND.test(src);
@@ -571,7 +560,7 @@ function labels(page, ctx) {
       } else if (mode === 5) {
         const id = `zk-tip-${page.pos}-${d.k}`;
         marker(d, 'button', { type: 'button', 'aria-label': d.text, 'aria-describedby': id });
-        add(at(h('div', { class: 'zk-ar-lbl zk-ar-tip', role: 'tooltip', id }, d.text), d.x + 24, d.y - 3));
+        add(at(div('zk-ar-lbl zk-ar-tip', { role: 'tooltip', id }, d.text), d.x + 24, d.y - 3));
       } else {
         // A link: the text before "|" shows, the target after it is followed.
         const [text, target = ''] = d.text.split(/\|(.*)/s);
@@ -590,7 +579,7 @@ function labels2(page, ctx) {
   const defs = stageLabels(page, 470, (k) => 50 + 40 * k);
   const [v, stage] = sceneView(ctx, page, mode, 570);
   stagePicture(ctx, page, stage, true);
-  const panel = (d, ...kids) => stage.appendChild(at(h('div', { class: 'zk-ar-panel', style: { fontSize: size + 'px' } }, ...kids), d.x, d.y));
+  const panel = (d, ...kids) => stage.appendChild(at(div('zk-ar-panel', { style: { fontSize: size + 'px' } }, ...kids), d.x, d.y));
   if (mode === 1) typedLabels(ctx, v, defs, null, panel);
   else if (mode === 2) droppedLabels(ctx, v, defs, panel);
   else for (const d of defs) panel(d, d.text);
@@ -610,21 +599,18 @@ function moveImages(page, ctx) {
   const trayX = aw + 10;
   const width = trayX + 200;
   const [v, stage] = sceneView(ctx, page, mode, width);
-  const area = h('div', { class: 'zk-ar-area', style: { width: aw + 'px', height: ah + 'px' } });
+  const area = div('zk-ar-area', { style: { width: aw + 'px', height: ah + 'px' } });
   stagePicture(ctx, page, area);
-  stage.append(area, h('div', {
-    class: 'zk-ar-traybg', 'aria-hidden': 'true',
-    style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
+  stage.append(area, div('zk-ar-traybg', {
+    'aria-hidden': 'true', style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
   }));
-  // The places: {x, y} top-left corners.
-  const defs = page.all('etiqueta').slice(0, 6).map((e, k) => ({
-    ref: e.text.trim(), x: int(e.attrs.posx, 400), y: int(e.attrs.posy, 50 * (k + 1)),
-  })).filter((d) => d.ref);
+  // The pictures and their places' top-left corners.
+  const defs = stageLabels(page, 400, (k) => 50 * (k + 1));
   let selected = null;
   const pieces = defs.map((d) => {
-    const img = ctx.img(d.ref, '');
-    const el = h('div', { class: 'zk-ar-move', role: 'button', tabindex: '0', 'aria-pressed': 'false' }, img);
-    const p = { d, el, img, w: 40, h: 40, inTray: true, x: 0, y: 0, slot: 0, spot: null };
+    const img = ctx.img(d.text.trim(), '');
+    const el = div('zk-ar-move', { role: 'button', tabindex: '0', 'aria-pressed': 'false' }, img);
+    const p = { d, el, img, w: 40, h: 40 };
     const size = () => {
       const n = img.naturalWidth ? [img.naturalWidth, img.naturalHeight] : [img.offsetWidth || 40, img.offsetHeight || 40];
       const k = fitScale(n[0], n[1], 200, 200);
@@ -638,7 +624,7 @@ function moveImages(page, ctx) {
       else img.addEventListener('load', size, { once: true });
     }
     if (mode === 1) {
-      p.spot = h('div', { class: 'zk-ar-spot', style: { left: d.x + 'px', top: d.y + 'px', width: '40px', height: '40px' } });
+      p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px', width: '40px', height: '40px' } });
       area.appendChild(p.spot);
     }
     return p;
@@ -768,7 +754,7 @@ function moveImages(page, ctx) {
     select(null);
     ctx.rand.shuffle(pieces).forEach((p, i) => {
       p.slot = i;
-      p.el.setAttribute('aria-label', nth(ctx, 'picture', i + 1));
+      named(p.el, nth(ctx, 'picture', i + 1));
       if (p.img.tagName === 'IMG') p.img.alt = '';
       markWrong(p.el, false);
       toTray(p);
