@@ -7,39 +7,40 @@ import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } fro
 
 addStyle('zk-arrange', `
 .zk-ar{display:flex;flex-direction:column;gap:.7rem;max-width:100%}
-.zk-ar-bank{display:flex;flex-wrap:wrap;gap:.4rem;align-items:center;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}
-.zk-ar-tile{display:inline-flex;flex-direction:column;align-items:center;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
+.zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
+.zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
+.zk-ar-tile{display:inline-flex;flex-direction:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
 .zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-ar-slot{display:flex;flex-direction:column;align-items:center;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
+.zk-ar-slot{flex-direction:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
 .zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
-.zk-ar-hole{display:flex;flex-wrap:wrap;gap:.3rem;justify-content:center;align-items:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
+.zk-ar-hole{flex-wrap:wrap;gap:.3rem;justify-content:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
 .zk-ar-box>*:not(.zk-ar-boxbg){position:relative}
 .zk-ar-name,.zk-ar-num{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
-.zk-ar-cell{aspect-ratio:1;display:flex;align-items:center;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
+.zk-ar-cell{aspect-ratio:1;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
 .zk-ar-cell img,.zk-ar-cell .zk-missing{max-width:100%;max-height:100%;object-fit:contain}
 .zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
 .zk-ar-scene .zk-ar-pic{max-width:none;pointer-events:none}
-.zk-ar-marker{width:20px;height:20px;display:flex;align-items:center;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
+.zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
 .zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px;z-index:2}
 .zk-ar-lbl{font:14px/1.2 sans-serif;background:rgba(255,255,255,.9);padding:1px 4px;white-space:nowrap}
 .zk-ar-block{font:14px/1.25 sans-serif;background:rgba(255,255,255,.92);padding:3px 6px;max-width:220px;white-space:pre-line}
 .zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px;z-index:2}
-.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);border-radius:3px;display:flex;align-items:center;z-index:2}
+.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);border-radius:3px;z-index:2}
 .zk-ar-drop .zk-ar-tile{font:13px/1.1 sans-serif;padding:1px 4px;min-height:0;border-width:1px}
 .zk-ar-tip{display:none;z-index:4}
 .zk-ar-marker:hover+.zk-ar-tip,.zk-ar-marker:focus+.zk-ar-tip{display:block}
 .zk-ar-ask{font-weight:bold;min-height:1.4em}
-.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;display:flex;align-items:center;justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
+.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
@@ -53,6 +54,7 @@ addStyle('zk-arrange', `
 .zk-ar-traybg{background:rgba(0,0,0,.05);border-radius:6px}
 `);
 
+const HIDDEN = { 'aria-hidden': 'true' };
 const SOUND = /\.(mp3|ogg|oga|wav|m4a)$/i;
 
 // The scene pages' modes: the highest, the default (also the lowest) and those that are answered.
@@ -80,7 +82,7 @@ function clearMarks(root) {
  */
 function grade(ctx, root, got, right, hint = true) {
   clearMarks(root);
-  if (got.some((x) => !x)) return hint ? { result: 'incomplete', hint: ctx.t('placeAll') } : { result: 'incomplete' };
+  if (got.some((x) => !x)) return { result: 'incomplete', hint: hint && ctx.t('placeAll') };
   let ok = true;
   got.forEach((x, i) => {
     if (!right(x, i)) {
@@ -266,7 +268,7 @@ function orderImages(page, ctx) {
   const tiles = refs.map((r) => pictureTile(ctx, r, 0));
   if (page.text('forma').trim() !== '1') {
     const b = board(ctx);
-    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', { 'aria-hidden': 'true' }, String(i + 1))));
+    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, String(i + 1))));
     return pictureSlots(ctx, b, places, tiles);
   }
   // Reorder in place: a picture dropped on another takes its place.
@@ -364,9 +366,13 @@ function series(page, ctx) {
 const AREA_H = 410; // the editor's picture areas are 410 stage pixels high
 const LABEL_ROOM = 160; // room right of the labels' picture area for the boxes beside markers
 
+/** The CSS transform that moves a thing to stage point (x, y). */
+const shift = (x, y) => `translate(${x}px,${y}px)`;
+
+/** Puts el at stage point (x, y) of its scene. */
 function at(el, x, y) {
   el.classList.add('zk-ar-at');
-  el.style.transform = `translate(${x}px,${y}px)`;
+  el.style.transform = shift(x, y);
   return el;
 }
 
@@ -438,10 +444,11 @@ function labels(page, ctx) {
   const add = (node) => stage.appendChild(node);
   const placeName = (d) => nth(ctx, 'place', d.k + 1);
   const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, String(d.k + 1)), d.x, d.y));
+  const nextTo = (d, node) => add(at(node, d.x + 24, d.y - 3));
   // A marker that only shows the label's number, with `node` beside it.
   const beside = (d, node) => {
-    marker(d, 'div', { 'aria-hidden': 'true' });
-    return add(at(node, d.x + 24, d.y - 3));
+    marker(d, 'div', HIDDEN);
+    return nextTo(d, node);
   };
 
   if (mode === 2) typedLabels(ctx, v, defs, 'zk-ar-in', beside);
@@ -560,7 +567,7 @@ function labels(page, ctx) {
       } else if (mode === 5) {
         const id = `zk-tip-${page.pos}-${d.k}`;
         marker(d, 'button', { type: 'button', 'aria-label': d.text, 'aria-describedby': id });
-        add(at(div('zk-ar-lbl zk-ar-tip', { role: 'tooltip', id }, d.text), d.x + 24, d.y - 3));
+        nextTo(d, div('zk-ar-lbl zk-ar-tip', { role: 'tooltip', id }, d.text));
       } else {
         // A link: the text before "|" shows, the target after it is followed.
         const [text, target = ''] = d.text.split(/\|(.*)/s);
@@ -638,7 +645,7 @@ function moveImages(page, ctx) {
 
   function show(p) {
     const [s, k] = slotOf(p);
-    p.el.style.transform = p.inTray ? `translate(${s.x}px,${s.y}px) scale(${k})` : `translate(${p.x}px,${p.y}px)`;
+    p.el.style.transform = p.inTray ? `${shift(s.x, s.y)} scale(${k})` : shift(p.x, p.y);
   }
 
   // The place of a picture at (x, y): in mode 2 the nearest free one, else its own when near
@@ -732,7 +739,7 @@ function moveImages(page, ctx) {
       drag.x = drag.x0 + s.x - drag.sx;
       drag.y = drag.y0 + s.y - drag.sy;
       drag.px = s.x;
-      el.style.transform = `translate(${drag.x}px,${drag.y}px)`;
+      el.style.transform = shift(drag.x, drag.y);
     });
     const end = (e, cancelled) => {
       if (!drag || e.pointerId !== drag.id) return;

@@ -19,7 +19,7 @@ export function clampInt(v, lo, hi, def) {
  */
 export function fitSize(w, h, maxW, maxH) {
   if (!(w > 0) || !(h > 0)) return { w: maxW, h: maxH };
-  const k = Math.min(1, maxW / w, maxH / h);
+  const k = fitScale(w, h, maxW, maxH);
   return { w: Math.round(w * k), h: Math.round(h * k) };
 }
 
@@ -31,8 +31,8 @@ export function fitSize(w, h, maxW, maxH) {
 export function puzzleLayout(w, h, maxW = 420, maxH = 360, gap = 16) {
   const b = fitSize(w, h, maxW, maxH);
   const side = b.w <= b.h * 1.4;
-  const tray = side ? { x: b.w + gap, y: 0, w: b.w, h: b.h } : { x: 0, y: b.h + gap, w: b.w, h: b.h };
-  return { w: b.w, h: b.h, tray, width: tray.x + tray.w, height: tray.y + tray.h };
+  const tray = { x: side ? b.w + gap : 0, y: side ? 0 : b.h + gap, ...b };
+  return { ...b, tray, width: tray.x + b.w, height: tray.y + b.h };
 }
 
 /**
@@ -109,14 +109,10 @@ export function piecePolygon(sides, margin) {
 export function pieceBox(r, c, rows, cols, w, h, margin = 0) {
   const cw = w / cols;
   const ch = h / rows;
-  return {
-    left: (c - margin) * cw,
-    top: (r - margin) * ch,
-    width: cw * (1 + 2 * margin),
-    height: ch * (1 + 2 * margin),
-    bgX: -(c - margin) * cw,
-    bgY: -(r - margin) * ch,
-  };
+  const left = (c - margin) * cw;
+  const top = (r - margin) * ch;
+  const k = 1 + 2 * margin;
+  return { left, top, width: cw * k, height: ch * k, bgX: -left, bgY: -top };
 }
 
 /** The cell index (row × cols + col) under stage point (x, y) of a board at (0, 0), or −1. */
@@ -159,15 +155,13 @@ export function snapIndex(x, y, targets, tolerance, accepts = () => true) {
  */
 export function seriesPlan(n, { cells = 12, blanks = 4, random = false, rand }) {
   if (n < 1) return { order: [], cells: [], blanks: [] };
-  const base = [...Array(n).keys()];
+  const range = (m) => [...Array(m).keys()];
+  const base = range(n);
   const order = random && n > 1 ? rand.shuffle(base) : base;
-  const seq = [...Array(cells).keys()].map((i) => order[i % n]);
-  const free = [...Array(cells).keys()].filter((i) => i >= n);
+  const seq = range(cells).map((i) => order[i % n]);
+  const free = range(cells).filter((i) => i >= n);
   const chosen = [];
-  while (chosen.length < Math.min(blanks, free.length)) {
-    const k = free.splice(rand.int(free.length), 1)[0];
-    chosen.push(k);
-  }
+  while (chosen.length < Math.min(blanks, free.length)) chosen.push(free.splice(rand.int(free.length), 1)[0]);
   chosen.sort((a, b) => a - b);
   return { order, cells: seq, blanks: chosen };
 }
