@@ -506,27 +506,27 @@ function labels(page, ctx) {
       return e;
     };
     const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, 'aria-hidden': 'true' }));
-    const joins = new Map(); // marker index → label index
-    const drawn = new Map();
+    const joins = new Map(); // marker index → label index, in the order they were joined
     let boxes = [];
     const marks = defs.map((d) => marker(d, 'div'));
-    // Draws (or clears) the line of marker i.
-    const draw = (i) => {
-      drawn.get(i)?.remove();
-      drawn.delete(i);
-      if (!joins.has(i)) return;
-      const d = defs[i];
-      drawn.set(i, lines.appendChild(svg('line', {
-        x1: d.x + 10, y1: d.y + 10, x2: aw + 5, y2: boxes[joins.get(i)].y + 12, stroke: '#1a5fb4', 'stroke-width': 3,
-      })));
+    // Draws the line of every join.
+    const redraw = () => {
+      lines.textContent = '';
+      for (const [i, j] of joins) {
+        const d = defs[i];
+        lines.appendChild(svg('line', {
+          x1: d.x + 10, y1: d.y + 10, x2: aw + 5, y2: 22 + j * 44, stroke: '#1a5fb4', 'stroke-width': 3,
+        }));
+      }
     };
     const dnd = ctx.dnd({
       onDrop(m, box) {
         const i = marks.indexOf(m);
-        const j = boxes.findIndex((b) => b.el === box);
-        for (const [mi, lj] of joins) if (lj === j && mi !== i) { joins.delete(mi); draw(mi); }
+        const j = boxes.indexOf(box);
+        // A label takes one marker: an older join to it, and the marker's own, go.
+        for (const [mi, lj] of joins) if (lj === j || mi === i) joins.delete(mi);
         joins.set(i, j);
-        draw(i);
+        redraw();
         markWrong(m, false);
         named(m, `${placeName(defs[i])}: ${box.textContent}`);
         return true;
@@ -534,14 +534,16 @@ function labels(page, ctx) {
     });
     for (const m of marks) dnd.add(m);
     const deal = () => {
-      for (const b of boxes) { b.el.remove(); dnd.remove(b.el); }
+      for (const b of boxes) {
+        b.remove();
+        dnd.remove(b);
+      }
       joins.clear();
-      for (const i of [...drawn.keys()]) draw(i);
+      redraw();
       boxes = ctx.rand.shuffle(defs).map((d, n) => {
-        const y = 10 + n * 44;
-        const box = add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, y));
+        const box = add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44));
         dnd.addTarget(box);
-        return { el: box, y };
+        return box;
       });
       marks.forEach((m, i) => {
         named(m, placeName(defs[i]));
@@ -550,7 +552,7 @@ function labels(page, ctx) {
     };
     deal();
     v.check = () => grade(ctx, el, marks.map((m, i) => (joins.has(i) ? m : null)),
-      (m, i) => ctx.compare(boxes[joins.get(i)].el.textContent, defs[i].text));
+      (m, i) => ctx.compare(boxes[joins.get(i)].textContent, defs[i].text));
     v.reset = deal;
     v.destroy = dnd.destroy;
   } else {
@@ -616,8 +618,65 @@ function moveImages(page, ctx) {
   let selected = null;
   const pieces = defs.map((d) => {
     const img = ctx.img(d.text.trim(), '');
-    const el = div('zk-ar-move', { role: 'button', tabindex: '0', 'aria-pressed': 'false' }, img);
+    let drag = null;
+    // Ends a drag: a press without moving selects, a drop moves the picture (back to the tray
+    // when let go over it).
+    const end = (e) => {
+      if (!drag || e.pointerId !== drag.id) return;
+      const g = drag;
+      const cancelled = e.type === 'pointercancel';
+      drag = null;
+      el.classList.remove('zk-moving');
+      if (!g.moved) {
+        if (!cancelled) select(selected === p ? null : p);
+      } else if (cancelled) show(p);
+      else if (g.px >= aw) toTray(p);
+      else moveTo(p, g.x, g.y);
+    };
+    const el = div('zk-ar-move', {
+      role: 'button', tabindex: '0', 'aria-pressed': 'false',
+      onkeydown(e) {
+        const dir = ARROWS[e.key];
+        if (dir || e.key === 'Enter' || e.key === ' ') nudge(p, ...(dir || [0, 0]), !dir);
+        else if (/^(Escape|Delete|Backspace)$/.test(e.key)) {
+          select(null);
+          toTray(p);
+        } else return;
+        e.preventDefault();
+      },
+      onpointerdown(e) {
+        if (e.button !== 0) return;
+        const rect = stage.getBoundingClientRect();
+        const s = toStage(e.clientX, e.clientY, rect, width);
+        let x0 = p.x;
+        let y0 = p.y;
+        if (p.inTray) {
+          // Leaving the tray the picture takes its full size under the pointer.
+          const [sl, k] = slotOf(p);
+          x0 = s.x - (s.x - sl.x) / k;
+          y0 = s.y - (s.y - sl.y) / k;
+        }
+        drag = { id: e.pointerId, rect, sx: s.x, sy: s.y, x0, y0, cx: e.clientX, cy: e.clientY, moved: false };
+        try { el.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
+        e.preventDefault();
+      },
+      onpointermove(e) {
+        if (!drag || e.pointerId !== drag.id) return;
+        if (!drag.moved && Math.hypot(e.clientX - drag.cx, e.clientY - drag.cy) < 4) return;
+        drag.moved = true;
+        el.classList.add('zk-moving');
+        const s = toStage(e.clientX, e.clientY, drag.rect, width);
+        drag.x = drag.x0 + s.x - drag.sx;
+        drag.y = drag.y0 + s.y - drag.sy;
+        drag.px = s.x;
+        el.style.transform = shift(drag.x, drag.y);
+      },
+      onpointerup: end,
+      onpointercancel: end,
+    }, img);
     const p = { d, el, img, w: 40, h: 40 };
+    holdTouch(el, () => drag && drag.moved);
+    // The picture's size on the scene: its own, at most 200 × 200.
     const size = () => {
       const n = img.naturalWidth ? [img.naturalWidth, img.naturalHeight] : [img.offsetWidth || 40, img.offsetHeight || 40];
       const k = fitScale(n[0], n[1], 200, 200);
@@ -634,6 +693,7 @@ function moveImages(page, ctx) {
       p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px', width: '40px', height: '40px' } });
       area.appendChild(p.spot);
     }
+    stage.appendChild(el);
     return p;
   });
 
@@ -648,11 +708,11 @@ function moveImages(page, ctx) {
     p.el.style.transform = p.inTray ? `${shift(s.x, s.y)} scale(${k})` : shift(p.x, p.y);
   }
 
-  // The place of a picture at (x, y): in mode 2 the nearest free one, else its own when near
-  // enough; −1 when none.
-  function snapFor(p, x, y, taken) {
-    if (mode === 2) return snapIndex(x, y, defs, SNAP, (i) => !taken.has(i));
-    return snapIndex(x, y, [p.d], SNAP) === 0 ? defs.indexOf(p.d) : -1;
+  // The place of picture p where it is: in mode 2 the nearest not `taken`, else its own when
+  // near enough; −1 when none.
+  function snapFor(p, taken) {
+    if (mode === 2) return snapIndex(p.x, p.y, defs, SNAP, (i) => !taken.has(i));
+    return snapIndex(p.x, p.y, [p.d], SNAP) === 0 ? defs.indexOf(p.d) : -1;
   }
 
   function moveTo(p, x, y, snap = true) {
@@ -661,7 +721,7 @@ function moveImages(page, ctx) {
     p.y = Math.max(0, Math.min(ah - Math.min(p.h, ah), y));
     p.on = -1;
     if (snap && mode !== 3) {
-      const i = snapFor(p, p.x, p.y, new Set(pieces.filter((q) => q !== p && !q.inTray && q.on >= 0).map((q) => q.on)));
+      const i = snapFor(p, new Set(pieces.filter((q) => q !== p && !q.inTray && q.on >= 0).map((q) => q.on)));
       if (i >= 0) {
         p.x = defs[i].x;
         p.y = defs[i].y;
@@ -701,62 +761,6 @@ function moveImages(page, ctx) {
     moveTo(p, s.x - p.w / 2, s.y - p.h / 2);
   });
 
-  for (const p of pieces) {
-    const el = p.el;
-    let drag = null;
-    holdTouch(el, () => drag && drag.moved);
-    el.addEventListener('keydown', (e) => {
-      const dir = ARROWS[e.key];
-      if (dir || e.key === 'Enter' || e.key === ' ') nudge(p, ...(dir || [0, 0]), !dir);
-      else if (/^(Escape|Delete|Backspace)$/.test(e.key)) {
-        select(null);
-        toTray(p);
-      } else return;
-      e.preventDefault();
-    });
-    el.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0) return;
-      const rect = stage.getBoundingClientRect();
-      const s = toStage(e.clientX, e.clientY, rect, width);
-      let x0 = p.x;
-      let y0 = p.y;
-      if (p.inTray) {
-        // Leaving the tray the picture takes its full size under the pointer.
-        const [sl, k] = slotOf(p);
-        x0 = s.x - (s.x - sl.x) / k;
-        y0 = s.y - (s.y - sl.y) / k;
-      }
-      drag = { id: e.pointerId, rect, sx: s.x, sy: s.y, x0, y0, cx: e.clientX, cy: e.clientY, moved: false };
-      try { el.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
-      e.preventDefault();
-    });
-    el.addEventListener('pointermove', (e) => {
-      if (!drag || e.pointerId !== drag.id) return;
-      if (!drag.moved && Math.hypot(e.clientX - drag.cx, e.clientY - drag.cy) < 4) return;
-      drag.moved = true;
-      el.classList.add('zk-moving');
-      const s = toStage(e.clientX, e.clientY, drag.rect, width);
-      drag.x = drag.x0 + s.x - drag.sx;
-      drag.y = drag.y0 + s.y - drag.sy;
-      drag.px = s.x;
-      el.style.transform = shift(drag.x, drag.y);
-    });
-    const end = (e, cancelled) => {
-      if (!drag || e.pointerId !== drag.id) return;
-      const d = drag;
-      drag = null;
-      el.classList.remove('zk-moving');
-      if (!d.moved) {
-        if (!cancelled) select(selected === p ? null : p);
-      } else if (cancelled) show(p);
-      else if (d.px >= aw) toTray(p);
-      else moveTo(p, d.x, d.y);
-    };
-    el.addEventListener('pointerup', (e) => end(e, false));
-    el.addEventListener('pointercancel', (e) => end(e, true));
-    stage.appendChild(el);
-  }
-
   function deal() {
     select(null);
     ctx.rand.shuffle(pieces).forEach((p, i) => {
@@ -773,8 +777,7 @@ function moveImages(page, ctx) {
     if (mode === 3) return { result: 'incomplete' };
     const used = new Set();
     return grade(ctx, v.el, pieces.map((p) => (p.inTray ? null : p.el)), (e, i) => {
-      const p = pieces[i];
-      const j = snapFor(p, p.x, p.y, used);
+      const j = snapFor(pieces[i], used);
       used.add(j);
       return j >= 0;
     });
