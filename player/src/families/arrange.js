@@ -67,10 +67,12 @@ function modeOf(page) {
   return m >= def && m <= max ? m : def;
 }
 
+/** Marks el as a wrong answer (or clears the mark). */
 function markWrong(el, on = true) {
   el.classList.toggle('zk-wrong-mark', on);
 }
 
+/** Clears every wrong-answer mark within root. */
 function clearMarks(root) {
   for (const e of root.querySelectorAll('.zk-wrong-mark')) markWrong(e, false);
 }
@@ -128,6 +130,7 @@ const listed = (page, tag, n) => page.all(tag).slice(0, n).filter((e) => e.text.
 /** A div of class `cls` with more attributes and children. */
 const div = (cls, attrs, ...kids) => h('div', { class: cls, ...attrs }, ...kids);
 
+/** The bank that holds the tiles still to place. */
 const bankEl = (ctx) => div('zk-ar-bank', { 'aria-label': ctx.t('bank') });
 
 /**
@@ -305,15 +308,16 @@ function series(page, ctx) {
   const el = div('zk-ar', null, grid, bank);
   let blanks = [];
   const copies = new WeakMap(); // tile → picture index
-  const sources = new Set();
   const dnd = ctx.dnd({
     targets: [bank],
     onDrop(tile, place) {
+      // The bank's own tiles stay there; a copy dropped back on the bank goes.
+      const source = tile.parentNode === bank;
       if (place === bank) {
-        if (!sources.has(tile)) tile.remove();
+        if (!source) tile.remove();
         return true;
       }
-      if (sources.has(tile)) {
+      if (source) {
         const k = copies.get(tile);
         tile = pictureTile(ctx, refs[k], k + 1);
         copies.set(tile, k);
@@ -330,7 +334,6 @@ function series(page, ctx) {
   refs.forEach((r, k) => {
     const t = pictureTile(ctx, r, k + 1);
     copies.set(t, k);
-    sources.add(t);
     bank.appendChild(t);
     dnd.add(t);
   });
@@ -382,8 +385,7 @@ function stagePicture(ctx, page, parent, placed) {
   if (!pic) return;
   const img = ctx.img(pic.src, '');
   img.classList.add('zk-ar-pic');
-  img.style.left = (placed && pic.posx || 0) + 'px';
-  img.style.top = (placed && pic.posy || 0) + 'px';
+  Object.assign(img.style, { left: (placed && pic.posx || 0) + 'px', top: (placed && pic.posy || 0) + 'px' });
   img.setAttribute('aria-hidden', 'true');
   parent.appendChild(img);
 }
@@ -407,8 +409,10 @@ function stageLabels(page, defX, defY) {
 // Typed labels: an input per label, put on the scene by `put(d, input)`.
 function typedLabels(ctx, v, defs, cls, put) {
   const inputs = defs.map((d) => {
-    const input = h('input', { type: 'text', class: cls, 'aria-label': nth(ctx, 'label', d.k + 1), autocomplete: 'off', spellcheck: 'false' });
-    input.addEventListener('input', () => markWrong(input, false));
+    const input = h('input', {
+      type: 'text', class: cls, 'aria-label': nth(ctx, 'label', d.k + 1), autocomplete: 'off', spellcheck: 'false',
+      oninput: () => markWrong(input, false),
+    });
     put(d, input);
     return input;
   });
@@ -505,7 +509,7 @@ function labels(page, ctx) {
       for (const k in attrs) e.setAttribute(k, String(attrs[k]));
       return e;
     };
-    const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, 'aria-hidden': 'true' }));
+    const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, ...HIDDEN }));
     const joins = new Map(); // marker index → label index, in the order they were joined
     let boxes = [];
     const marks = defs.map((d) => marker(d, 'div'));
@@ -611,7 +615,7 @@ function moveImages(page, ctx) {
   const area = div('zk-ar-area', { style: { width: aw + 'px', height: ah + 'px' } });
   stagePicture(ctx, page, area);
   stage.append(area, div('zk-ar-traybg', {
-    'aria-hidden': 'true', style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
+    ...HIDDEN, style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
   }));
   // The pictures and their places' top-left corners.
   const defs = stageLabels(page, 400, (k) => 50 * (k + 1));
@@ -645,7 +649,7 @@ function moveImages(page, ctx) {
         e.preventDefault();
       },
       onpointerdown(e) {
-        if (e.button !== 0) return;
+        if (e.button) return;
         const rect = stage.getBoundingClientRect();
         const s = toStage(e.clientX, e.clientY, rect, width);
         let x0 = p.x;
@@ -794,14 +798,7 @@ export default {
     return !m || m[2].includes(modeOf(page));
   },
   build(page, ctx) {
-    switch (page.type) {
-      case 14: return dragImages(page, ctx);
-      case 7: return classifyImages(page, ctx);
-      case 35: return orderImages(page, ctx);
-      case 32: return series(page, ctx);
-      case 20: return labels(page, ctx);
-      case 30: return labels2(page, ctx);
-      default: return moveImages(page, ctx);
-    }
+    const build = { 14: dragImages, 7: classifyImages, 35: orderImages, 32: series, 20: labels, 30: labels2 }[page.type];
+    return (build || moveImages)(page, ctx);
   },
 };
