@@ -10,7 +10,7 @@ addStyle('zk-arrange', `
 .zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
 .zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
 .zk-ar-tile{display:inline-flex;flex-direction:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
-.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain}
+.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
 .zk-ar-slot{flex-direction:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
 .zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
@@ -27,7 +27,7 @@ addStyle('zk-arrange', `
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{max-width:none;pointer-events:none}
+.zk-ar-scene .zk-ar-pic{display:block;max-width:none;pointer-events:none}
 .zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
