@@ -1,40 +1,40 @@
 // Page family "puzzles": the puzzle (3) and the pairs games (17, 39). Both finish by themselves:
 // the puzzle when its board is full, the pairs game when every pair is found or its time runs out.
-import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
+import { h, append, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import {
-  clampInt, int, puzzleLayout, jigsawEdges, pieceSides, piecePolygon, cellAt, toStage, clock,
+  clampInt, int, puzzleLayout, jigsawEdges, pieceSides, piecePolygon, cellAt, clock,
 } from './placing.js';
 
 addStyle('zk-puzzles', `
 .zk-puzzle{position:relative}
 .zk-puzzle>*,.zk-board>*{position:absolute;left:0;top:0}
-.zk-puzzle .zk-board{outline:2px solid #888;background:#f4f4f4}
-.zk-puzzle .zk-guide,.zk-puzzle .zk-cells{width:100%;height:100%}
-.zk-puzzle .zk-guide,.zk-puzzle .zk-lines,.zk-puzzle .zk-piece,.zk-puzzle .zk-cursor{pointer-events:none}
-.zk-puzzle .zk-cells,.zk-puzzle .zk-lines{display:grid}
-.zk-puzzle .zk-cell{outline:none}
-.zk-puzzle .zk-lines{z-index:3}
-.zk-puzzle .zk-lines>div{border:1px solid rgba(0,0,0,.55)}
-.zk-puzzle .zk-tray{background:rgba(0,0,0,.05);border-radius:6px}
-.zk-puzzle .zk-piece{touch-action:none;cursor:grab;outline:none;user-select:none;-webkit-user-select:none;z-index:2}
-.zk-puzzle .zk-piece>div{width:100%;height:100%;background-repeat:no-repeat;pointer-events:auto}
-.zk-puzzle .zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
-.zk-puzzle .zk-piece.zk-loose{z-index:4}
-.zk-puzzle .zk-piece:focus-visible>div,.zk-puzzle .zk-piece[aria-pressed=true]>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
-.zk-puzzle .zk-piece[aria-pressed=true]{z-index:9}
-.zk-puzzle .zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}
-.zk-puzzle .zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}
-.zk-puzzle .zk-board:focus-within .zk-cursor{display:block}
+.zk-board{outline:2px solid #888;background:#f4f4f4}
+.zk-guide,.zk-cells{width:100%;height:100%}
+.zk-guide,.zk-lines,.zk-piece,.zk-cursor{pointer-events:none}
+.zk-cells,.zk-lines{display:grid}
+.zk-puzzle [tabindex]{outline:none}
+.zk-lines{z-index:3}
+.zk-lines>div{border:1px solid rgba(0,0,0,.55)}
+.zk-tray{background:rgba(0,0,0,.05);border-radius:6px}
+.zk-piece{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:2}
+.zk-piece>div{width:100%;height:100%;background-repeat:no-repeat;pointer-events:auto}
+.zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
+.zk-piece.zk-loose{z-index:4}
+.zk-piece:focus-visible>div,.zk-piece[aria-pressed=true]>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
+.zk-piece[aria-pressed=true]{z-index:9}
+.zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}
+.zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}
+.zk-board:focus-within .zk-cursor{display:block}
 .zk-pairs{display:grid;gap:8px;max-width:34rem}
-.zk-pairs .zk-pcard{aspect-ratio:1;border:2px solid #555;border-radius:8px;padding:4px;display:flex;flex-direction:column;align-items:center;justify-content:center;overflow:hidden;min-width:0;color:#000}
-.zk-pairs .zk-pcard img{max-width:100%;max-height:100%;min-height:0;object-fit:contain;flex:1 1 auto}
-.zk-pairs .zk-cap{font-size:.85rem;line-height:1.1}
-.zk-pairs .zk-note{font-size:2rem}
-.zk-pairs .zk-pcard[aria-disabled=true]{cursor:default;border-color:#26a269}
-.zk-pairs .zk-tick{align-self:flex-end;color:#26a269;font-weight:bold}
+.zk-pairs .zk-pcard{aspect-ratio:1;border:2px solid #555;border-radius:8px;padding:4px;display:flex;flex-flow:column;align-items:center;justify-content:center;overflow:hidden;min-width:0;color:#000}
+.zk-pcard img{max-width:100%;max-height:100%;min-height:0;object-fit:contain;flex:auto}
+.zk-cap{font-size:.85rem;line-height:1.1}
+.zk-note{font-size:2rem}
+.zk-pcard[aria-disabled=true]{cursor:default;border-color:#26a269}
+.zk-tick{align-self:flex-end;color:#26a269;font-weight:bold}
 .zk-pairs .zk-pcard:focus-visible{outline-color:#1a5fb4}
 .zk-pairs-bar{margin:.3rem 0;font-variant-numeric:tabular-nums}
-.zk-pairs-bar.zk-out{color:#c01c28;font-weight:bold}
+.zk-out{color:#c01c28;font-weight:bold}
 `);
 
 // Roving focus over a grid of elements: one tab stop, arrows move, Home/End jump.
@@ -71,9 +71,12 @@ function rowsOf(grid, items, cols) {
   });
 }
 
+const isPick = (k) => k === 'Enter' || k === ' ';
+
 // ---- puzzle (3) ----
 
 function puzzle(page, ctx) {
+  const { t } = ctx;
   const rows = clampInt(page.text('filas'), 1, 12, 1);
   const cols = clampInt(page.text('columnas'), 1, 12, 1);
   const n = rows * cols;
@@ -83,6 +86,7 @@ function puzzle(page, ctx) {
   const edges = jigsaw ? jigsawEdges(rows, cols, ctx.rand.next) : null;
   const url = picture ? ctx.url(picture) : '';
   const seq = () => [...Array(n).keys()];
+  const rc = (i) => [Math.floor(i / cols), i % cols]; // a cell's row and column
 
   const el = h('div', { class: 'zk-puzzle-page' });
   let L = null; // layout, once the picture's size is known
@@ -90,17 +94,21 @@ function puzzle(page, ctx) {
   let cw; // cell size in stage pixels
   let ch;
   let rover = null;
+  let root = null;
   let selected = null;
   let done = false;
   const cells = []; // cell elements
   const at = Array(n).fill(-1); // cell → piece (by its home cell)
-  const pieces = []; // by home cell: {el, name, home, cell, x, y, order, slot}
-
+  const pieces = []; // by home cell: {el, name, home, cell, x, y, order, slot, drag}
+  const loose = () => pieces.filter((q) => q.cell < 0);
   const move = (e, x, y) => { e.style.transform = `translate(${x}px,${y}px)`; };
 
   // Where piece p lies on the stage: its cell's box (grown by the margin), or its spot in the tray.
-  const spot = (p) => (p.cell < 0 ? [p.x, p.y]
-    : [(p.cell % cols - margin) * cw, (Math.floor(p.cell / cols) - margin) * ch]);
+  function spot(p) {
+    if (p.cell < 0) return [p.x, p.y];
+    const [r, c] = rc(p.cell);
+    return [(c - margin) * cw, (r - margin) * ch];
+  }
 
   // Shows piece p at its place; a move clears its wrong mark unless `keep`.
   function place(p, keep) {
@@ -112,22 +120,23 @@ function puzzle(page, ctx) {
   // Puts piece p loose in tray cell `slot`: the tray is a grid like the board, so that loose
   // pieces lie side by side.
   function scatter(p, slot) {
+    const [r, c] = rc(slot);
     p.slot = slot;
-    p.x = L.tray.x + (slot % cols) * cw - margin * cw;
-    p.y = L.tray.y + Math.floor(slot / cols) * ch - margin * ch;
+    p.x = L.tray.x + c * cw - margin * cw;
+    p.y = L.tray.y + r * ch - margin * ch;
   }
 
-  // A tray cell that no other loose piece holds, else the first.
+  // The first tray cell that no other loose piece holds (there is always one).
   function freeSlot(p) {
-    const used = pieces.filter((q) => q !== p && q.cell < 0).map((q) => q.slot);
-    for (let i = 0; i < n; i++) if (!used.includes(i)) return i;
-    return 0;
+    const used = loose().filter((q) => q !== p).map((q) => q.slot);
+    return seq().find((i) => !used.includes(i));
   }
 
   // Names cell i ("Row r, column c", and the piece it holds); → the name.
   function label(i) {
     const p = pieces[at[i]];
-    const name = ctx.t('cell', { r: Math.floor(i / cols) + 1, c: (i % cols) + 1 }) + (p ? `: ${p.name}` : '');
+    const [r, c] = rc(i);
+    const name = t('cell', { r: r + 1, c: c + 1 }) + (p ? `: ${p.name}` : '');
     cells[i].setAttribute('aria-label', name);
     return name;
   }
@@ -137,7 +146,7 @@ function puzzle(page, ctx) {
     selected = p;
     if (p) {
       p.el.setAttribute('aria-pressed', 'true');
-      ctx.announce(ctx.t('picked', { x: p.name }));
+      ctx.announce(t('picked', { x: p.name }));
     }
   }
 
@@ -172,7 +181,7 @@ function puzzle(page, ctx) {
     }
     p.cell = i;
     place(p);
-    if (i >= 0) ctx.announce(ctx.t('placed', { x: label(i) }));
+    if (i >= 0) ctx.announce(t('placed', { x: label(i) }));
     if (from >= 0) label(from);
     if (!at.includes(-1)) judge();
   }
@@ -197,160 +206,63 @@ function puzzle(page, ctx) {
     ctx.finish(done ? 'right' : 'wrong');
   }
 
-  // Builds the scene once the picture's natural size (nw × nh) is known.
-  function setup(nw, nh) {
-    L = puzzleLayout(nw, nh);
-    cw = L.w / cols;
-    ch = L.h / rows;
-    scene = ctx.scene(L.width, L.height);
-    const size = (w, hh) => ({ width: w + 'px', height: hh + 'px' });
-    const lattice = { gridTemplateColumns: `repeat(${cols},1fr)`, gridTemplateRows: `repeat(${rows},1fr)` };
-    const root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) });
-    const board = h('div', { class: 'zk-board', style: size(L.w, L.h) });
-    const guide = page.el('imfondo');
-    if (guide && guide.text.trim()) {
-      const g = ctx.img(guide.text.trim(), '');
-      g.classList.add('zk-guide');
-      g.style.opacity = clampInt(guide.attrs.trans, 0, 100, 100) / 100;
-      g.setAttribute('aria-hidden', 'true');
-      board.appendChild(g);
-    }
-    const grid = h('div', { class: 'zk-cells', role: 'grid', 'aria-label': ctx.t('board'), style: lattice });
-    for (let i = 0; i < n; i++) cells.push(h('div', { class: 'zk-cell', role: 'gridcell', tabindex: '-1' }));
-    rowsOf(grid, cells, cols);
-    cells.forEach((c, i) => label(i));
-    const cursor = h('div', { class: 'zk-cursor', style: size(cw, ch) });
-    board.append(grid, cursor);
-    root.appendChild(board);
-    if (page.text('reixa').trim() === '1') {
-      root.appendChild(h('div', { class: 'zk-lines', 'aria-hidden': 'true', style: { ...size(L.w, L.h), ...lattice } },
-        seq().map(() => h('div'))));
-    }
-    const t = L.tray;
-    root.appendChild(h('div', {
-      class: 'zk-tray', 'aria-hidden': 'true', style: { left: t.x + 'px', top: t.y + 'px', ...size(t.w, t.h) },
-    }));
-
-    rover = roving(cells, cols, (i) => move(cursor, (i % cols) * cw, Math.floor(i / cols) * ch));
-    cells.forEach((cell, i) => {
-      cell.addEventListener('keydown', (e) => {
-        const k = e.key;
-        const q = pieces[at[i]];
-        if (done) return;
-        if (k === 'Enter' || k === ' ') {
-          const p = selected;
-          if (p) {
-            const fromTray = p.cell < 0;
-            drop(i);
-            // Then on to the next piece of the tray.
-            const loose = pieces.filter((o) => o.cell < 0);
-            if (fromTray && !done) (loose.find((o) => o.order > p.order) || loose[0])?.el.focus();
-          } else if (q) select(q);
-        } else if ((k === 'Delete' || k === 'Backspace') && q) {
-          scatter(q, freeSlot(q));
-          put(q, -1);
-        } else if (k === 'Escape' && selected) select(null);
-        else return;
-        e.preventDefault();
-      });
-      cell.addEventListener('click', () => { if (!done && selected) drop(i); });
-    });
-
-    // The pieces, in a shuffled tray order; their names number them in that order, so the
-    // names tell nothing of their places.
-    const order = ctx.rand.shuffle(seq());
-    const slots = ctx.rand.shuffle(seq());
-    const pw = cw * (1 + 2 * margin);
-    const ph = ch * (1 + 2 * margin);
-    order.forEach((home, k) => {
-      const r = Math.floor(home / cols);
-      const c = home % cols;
-      const name = ctx.t('piece', { n: k + 1 });
-      const face = h('div', {
-        style: {
-          backgroundImage: url ? `url("${url.replace(/"/g, '%22')}")` : '',
-          backgroundColor: url ? '' : `hsl(${(home * 47) % 360},55%,70%)`,
-          backgroundSize: `${L.w}px ${L.h}px`,
-          backgroundPosition: `${-(c - margin) * cw}px ${-(r - margin) * ch}px`,
-          clipPath: jigsaw ? piecePolygon(pieceSides(edges, r, c), margin) : '',
-        },
-      });
-      const p = {
-        el: h('div', {
-          class: 'zk-piece', role: 'button', tabindex: k ? -1 : 0, 'aria-pressed': 'false', 'aria-label': name, style: size(pw, ph),
-        }, face),
-        name, home, cell: -1, order: k,
-      };
-      pieces[home] = p;
-      scatter(p, slots[k]);
-      place(p);
-      root.appendChild(p.el);
-      wire(p, pw, ph);
-    });
-    scene.stage.appendChild(root);
-    el.appendChild(scene.el);
-    scene.fit();
+  // Keys on cell i: Enter or Space puts the picked piece there (then on to the next piece of the
+  // tray) or picks the piece it holds; Delete or Backspace sends that piece back to the tray.
+  function cellKey(e, i) {
+    const k = e.key;
+    const p = selected;
+    const q = pieces[at[i]];
+    if (done) return;
+    if (isPick(k)) {
+      if (p) {
+        const fromTray = p.cell < 0;
+        drop(i);
+        const rest = loose();
+        if (fromTray && !done) (rest.find((o) => o.order > p.order) || rest[0])?.el.focus();
+      } else if (q) select(q);
+    } else if ((k === 'Delete' || k === 'Backspace') && q) {
+      scatter(q, freeSlot(q));
+      put(q, -1);
+    } else if (k === 'Escape' && p) select(null);
+    else return;
+    e.preventDefault();
   }
 
-  // Keyboard, mouse, pen and touch on piece p (pw × ph stage pixels).
-  function wire(p, pw, ph) {
-    const pel = p.el;
-    let drag = null;
-    holdTouch(pel, () => drag?.moved);
-    pel.addEventListener('focus', () => {
-      for (const q of pieces) q.el.tabIndex = q === p ? 0 : -1;
-    });
-    pel.addEventListener('keydown', (e) => {
-      const k = e.key;
-      if (done) return;
-      if (k === 'Enter' || k === ' ') {
-        e.preventDefault();
-        if (selected === p) select(null);
-        else {
-          select(p);
-          cells[rover()].focus();
-        }
-      } else if (k === 'Escape') select(null);
-      else if (/^Arrow/.test(k)) {
-        // Arrows walk through the pieces still in the tray (the board has its own cursor).
-        e.preventDefault();
-        const loose = pieces.filter((q) => q.cell < 0).sort((a, b) => a.order - b.order);
-        const to = Math.max(0, loose.indexOf(p)) + (k === 'ArrowLeft' || k === 'ArrowUp' ? -1 : 1);
-        loose[(to + loose.length) % loose.length]?.el.focus();
-      }
-    });
-    pel.addEventListener('pointerdown', (e) => {
-      if (done || e.button) return;
-      const rect = scene.stage.getBoundingClientRect();
-      const [x0, y0] = spot(p);
-      drag = { id: e.pointerId, rect, s: toStage(e.clientX, e.clientY, rect, L.width), x0, y0, cx: e.clientX, cy: e.clientY };
-      try { pel.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
+  // Keys on piece p: Enter or Space picks it and goes to the board's cursor; arrows walk through
+  // the pieces still in the tray (the board has its own cursor).
+  function pieceKey(e, p) {
+    const k = e.key;
+    if (done) return;
+    if (isPick(k)) {
       e.preventDefault();
-    });
-    pel.addEventListener('pointermove', (e) => {
-      const d = drag;
-      if (!d || e.pointerId !== d.id) return;
-      if (!d.moved) {
-        if (Math.hypot(e.clientX - d.cx, e.clientY - d.cy) < 4) return;
-        d.moved = true;
-        pel.classList.add('zk-moving');
+      if (selected === p) select(null);
+      else {
+        select(p);
+        cells[rover()].focus();
       }
-      const s = toStage(e.clientX, e.clientY, d.rect, L.width);
-      d.x = d.x0 + s.x - d.s.x;
-      d.y = d.y0 + s.y - d.s.y;
-      move(pel, d.x, d.y);
-    });
-    // A coordinate v of a piece of size `len` kept within the tray's `from`…`from + span`
-    // (its margins may stick out).
+    } else if (k === 'Escape') select(null);
+    else if (/^Arrow/.test(k)) {
+      e.preventDefault();
+      const rest = loose().sort((a, b) => a.order - b.order);
+      const to = Math.max(0, rest.indexOf(p)) + (k === 'ArrowLeft' || k === 'ArrowUp' ? -1 : 1);
+      rest[(to + rest.length) % rest.length]?.el.focus();
+    }
+  }
+
+  // Mouse, pen and touch on piece p of pw × ph stage pixels: a drag (from 4 px) moves it by
+  // transform only; a tap picks it, or puts the picked piece into its cell.
+  function pointer(p, pw, ph) {
+    const mine = (e) => p.drag && e.pointerId === p.drag.id;
+    // A coordinate v of the piece kept within the tray's `from`…`from + span` (its margins may
+    // stick out by `pad`).
     const within = (v, from, span, len, pad) => Math.max(from - pad, Math.min(from + span - len + pad, v));
     const end = (e, cancelled) => {
-      const d = drag;
-      if (!d || e.pointerId !== d.id) return;
-      drag = null;
-      pel.classList.remove('zk-moving');
-      const t = L.tray;
+      const d = p.drag;
+      if (!mine(e)) return;
+      p.drag = null;
+      p.el.classList.remove('zk-moving');
+      const tr = L.tray;
       if (!d.moved) {
-        // A tap: select the piece, or put the selected one in this piece's cell.
         if (cancelled) return;
         if (selected && selected !== p && p.cell >= 0) drop(p.cell);
         else select(selected === p ? null : p);
@@ -358,11 +270,128 @@ function puzzle(page, ctx) {
       else {
         const i = cellAt(d.x + pw / 2, d.y + ph / 2, rows, cols, L.w, L.h);
         if (i >= 0) put(p, i);
-        else put(p, -1, within(d.x, t.x, t.w, pw, margin * cw), within(d.y, t.y, t.h, ph, margin * ch));
+        else put(p, -1, within(d.x, tr.x, tr.w, pw, margin * cw), within(d.y, tr.y, tr.h, ph, margin * ch));
       }
     };
-    pel.addEventListener('pointerup', (e) => end(e));
-    pel.addEventListener('pointercancel', (e) => end(e, true));
+    return {
+      onpointerdown(e) {
+        if (done || e.button) return;
+        const [x0, y0] = spot(p);
+        // The stage's scale on screen turns client pixels into stage pixels.
+        const k = scene.stage.getBoundingClientRect().width / L.width || 1;
+        p.drag = { id: e.pointerId, k, x0, y0, cx: e.clientX, cy: e.clientY };
+        try { p.el.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
+        e.preventDefault();
+      },
+      onpointermove(e) {
+        const d = p.drag;
+        if (!mine(e)) return;
+        if (!d.moved) {
+          if (Math.hypot(e.clientX - d.cx, e.clientY - d.cy) < 4) return;
+          d.moved = true;
+          p.el.classList.add('zk-moving');
+        }
+        d.x = d.x0 + (e.clientX - d.cx) / d.k;
+        d.y = d.y0 + (e.clientY - d.cy) / d.k;
+        move(p.el, d.x, d.y);
+      },
+      onpointerup: (e) => end(e),
+      onpointercancel: (e) => end(e, true),
+    };
+  }
+
+  // Lays every piece loose in the tray, in this order, each in its own shuffled tray cell, on an
+  // empty board.
+  function deal(order) {
+    const slots = ctx.rand.shuffle(seq());
+    done = false;
+    select(null);
+    at.fill(-1);
+    order.forEach((p, k) => {
+      p.cell = -1;
+      p.order = k;
+      p.el.removeAttribute('aria-disabled');
+      root.appendChild(p.el);
+      scatter(p, slots[k]);
+      place(p);
+    });
+    cells.forEach((c, i) => label(i));
+  }
+
+  // Builds the scene once the picture's natural size (nw × nh) is known.
+  function setup(nw, nh) {
+    L = puzzleLayout(nw, nh);
+    cw = L.w / cols;
+    ch = L.h / rows;
+    scene = ctx.scene(L.width, L.height);
+    const hidden = 'aria-hidden';
+    const size = (w, hh) => ({ width: w + 'px', height: hh + 'px' });
+    const lattice = { gridTemplateColumns: `repeat(${cols},1fr)`, gridTemplateRows: `repeat(${rows},1fr)` };
+    root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) });
+    const board = h('div', { class: 'zk-board', style: size(L.w, L.h) });
+    const guide = page.el('imfondo');
+    if (guide && guide.text.trim()) {
+      const g = ctx.img(guide.text.trim(), '');
+      g.classList.add('zk-guide');
+      g.style.opacity = clampInt(guide.attrs.trans, 0, 100, 100) / 100;
+      g.setAttribute(hidden, 'true');
+      board.appendChild(g);
+    }
+    const grid = h('div', { class: 'zk-cells', role: 'grid', 'aria-label': t('board'), style: lattice });
+    for (let i = 0; i < n; i++) {
+      cells.push(h('div', {
+        class: 'zk-cell', role: 'gridcell', tabindex: -1,
+        onkeydown: (e) => cellKey(e, i),
+        onclick: () => { if (!done && selected) drop(i); },
+      }));
+    }
+    rowsOf(grid, cells, cols);
+    const cursor = h('div', { class: 'zk-cursor', style: size(cw, ch) });
+    board.append(grid, cursor);
+    root.appendChild(board);
+    if (page.text('reixa').trim() === '1') {
+      root.appendChild(h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
+        seq().map(() => h('div'))));
+    }
+    const tr = L.tray;
+    root.appendChild(h('div', {
+      class: 'zk-tray', [hidden]: 'true', style: { left: tr.x + 'px', top: tr.y + 'px', ...size(tr.w, tr.h) },
+    }));
+    rover = roving(cells, cols, (i) => {
+      const [r, c] = rc(i);
+      move(cursor, c * cw, r * ch);
+    });
+
+    // The pieces, in a shuffled tray order; their names number them in that order, so the
+    // names tell nothing of their places.
+    const order = ctx.rand.shuffle(seq());
+    const pw = cw * (1 + 2 * margin);
+    const ph = ch * (1 + 2 * margin);
+    order.forEach((home, k) => {
+      const [r, c] = rc(home);
+      const p = { name: t('piece', { n: k + 1 }), home };
+      p.el = h('div', {
+        class: 'zk-piece', role: 'button', tabindex: k ? -1 : 0, 'aria-pressed': 'false', 'aria-label': p.name,
+        style: size(pw, ph),
+        onfocus() { for (const q of pieces) q.el.tabIndex = q === p ? 0 : -1; },
+        onkeydown: (e) => pieceKey(e, p),
+        ...pointer(p, pw, ph),
+      }, h('div', {
+        style: {
+          backgroundImage: url ? `url("${url.replace(/"/g, '%22')}")` : '',
+          backgroundColor: url ? '' : `hsl(${(home * 47) % 360},55%,70%)`,
+          backgroundSize: `${L.w}px ${L.h}px`,
+          backgroundPosition: `${-(c - margin) * cw}px ${-(r - margin) * ch}px`,
+          clipPath: jigsaw ? piecePolygon(pieceSides(edges, r, c), margin) : '',
+        },
+      }));
+      holdTouch(p.el, () => p.drag?.moved);
+      pieces[home] = p;
+    });
+    deal(order.map((home) => pieces[home]));
+    scene.stage.appendChild(root);
+    el.appendChild(scene.el);
+    scene.fit();
   }
 
   // The board waits for the picture's size; one that cannot be read gives a 400 × 300 board.
@@ -386,21 +415,7 @@ function puzzle(page, ctx) {
     // once done and incomplete until then.
     check: () => ({ result: done ? 'right' : 'incomplete' }),
     reset() {
-      if (!L) return;
-      done = false;
-      select(null);
-      at.fill(-1);
-      const order = ctx.rand.shuffle(pieces);
-      const slots = ctx.rand.shuffle(seq());
-      order.forEach((p, k) => {
-        p.cell = -1;
-        p.order = k;
-        p.el.removeAttribute('aria-disabled');
-        p.el.parentNode.appendChild(p.el);
-        scatter(p, slots[k]);
-        place(p);
-      });
-      cells.forEach((c, i) => label(i));
+      if (L) deal(ctx.rand.shuffle(pieces));
     },
     destroy() {
       el.remove();
@@ -411,6 +426,7 @@ function puzzle(page, ctx) {
 // ---- pairs (17, 39) ----
 
 function pairs(page, ctx) {
+  const { t } = ctx;
   const sound = page.type === 39 && page.text('modo').trim() === '2';
   const two = page.type === 39 && !sound; // two pictures and a caption per pair
   const defs = page.all('parellas').slice(0, 6).map((e, pair) => {
@@ -424,7 +440,7 @@ function pairs(page, ctx) {
   const seconds = Math.max(0, int(page.text('tempo'), 0));
 
   const bar = h('div', { class: 'zk-pairs-bar', role: 'timer', 'aria-live': 'off' });
-  const grid = h('div', { class: 'zk-pairs', role: 'grid', 'aria-label': ctx.t('cards') });
+  const grid = h('div', { class: 'zk-pairs', role: 'grid', 'aria-label': t('cards') });
   // After the time runs out the game can be dealt again (the page finishes by itself, so the
   // page's own "try again" is not offered).
   const again = h('button', {
@@ -434,7 +450,7 @@ function pairs(page, ctx) {
       redeal();
       cards[0]?.el.focus();
     },
-  }, ctx.t('tryAgain'));
+  }, t('tryAgain'));
   const el = h('div', { class: 'zk-pairs-page' }, seconds > 0 && bar, grid, again);
 
   let cards = [];
@@ -444,28 +460,24 @@ function pairs(page, ctx) {
   let started = false;
   let every = null;
 
-  // Turns card c's face or back up, with its name.
+  // Shows card c's face or back, with its name: "Card n", and when up "Picture k" or "Sound"
+  // (k the pair's number), the caption once matched.
   function paint(c) {
     const b = c.el;
     const up = c.open || c.done || over === 'wrong';
-    let name = ctx.t('card', { n: c.n });
-    b.textContent = '';
+    const cap = up && c.done && c.caption;
     b.style.background = up ? face : back;
+    b.replaceChildren();
     if (up) {
-      if (sound) {
-        b.appendChild(h('span', { class: 'zk-note', 'aria-hidden': 'true' }, '\u266A'));
-        name += `: ${ctx.t('sound')}${c.done ? ` ${c.pair + 1}` : ''}`;
-      } else {
-        b.appendChild(ctx.img(c.ref, ''));
-        name += `: ${ctx.t('picture', { n: c.pair + 1 })}`;
-      }
-      if (c.done && c.caption) {
-        b.appendChild(h('span', { class: 'zk-cap' }, c.caption));
-        name += ` (${c.caption})`;
-      }
-      if (c.done) b.appendChild(h('span', { class: 'zk-tick', 'aria-hidden': 'true' }, '\u2713'));
+      append(b, [
+        sound ? h('span', { class: 'zk-note', 'aria-hidden': 'true' }, '\u266A') : ctx.img(c.ref, ''),
+        cap ? h('span', { class: 'zk-cap' }, cap) : null,
+        c.done && h('span', { class: 'zk-tick', 'aria-hidden': 'true' }, '\u2713'),
+      ]);
     }
-    b.setAttribute('aria-label', name);
+    b.setAttribute('aria-label', t('card', { n: c.n })
+      + (!up ? '' : sound ? `: ${t('sound')}${c.done ? ` ${c.pair + 1}` : ''}` : `: ${t('picture', { n: c.pair + 1 })}`)
+      + (cap ? ` (${cap})` : ''));
     b.setAttribute('aria-disabled', c.done || over ? 'true' : 'false');
   }
 
@@ -497,8 +509,8 @@ function pairs(page, ctx) {
       if (cards.every((k) => k.done)) end('right');
     } else {
       // Two that differ turn back after a second, unless they went already.
-      const two = open;
-      ctx.timer.after(1000, () => { if (open === two) hideOpen(); });
+      const shown = open;
+      ctx.timer.after(1000, () => { if (open === shown) hideOpen(); });
     }
   }
 
@@ -515,7 +527,7 @@ function pairs(page, ctx) {
   function deal() {
     cards = ctx.rand.shuffle(defs.flatMap((d) => [{ ...d, ref: d.a }, { ...d, ref: d.b }]));
     const cols = cards.length > 9 ? 4 : cards.length > 4 ? 3 : Math.max(1, cards.length);
-    grid.textContent = '';
+    grid.replaceChildren();
     grid.style.gridTemplateColumns = `repeat(${cols},minmax(0,1fr))`;
     rowsOf(grid, cards.map((c, i) => {
       c.n = i + 1;
@@ -527,7 +539,7 @@ function pairs(page, ctx) {
   }
 
   function showTime() {
-    bar.textContent = `${ctx.t('time')}: ${clock(left)}`;
+    bar.textContent = `${t('time')}: ${clock(left)}`;
     bar.classList.toggle('zk-out', left <= 0);
   }
 
