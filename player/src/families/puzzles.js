@@ -73,6 +73,9 @@ function rowsOf(grid, items, cols) {
 
 const isPick = (k) => k === 'Enter' || k === ' ';
 
+// Both games count as activities and finish by themselves (no Check button).
+const SELF_FINISHING = { activity: true, selfFinishing: true };
+
 // ---- puzzle (3) ----
 
 function puzzle(page, ctx) {
@@ -295,7 +298,7 @@ function puzzle(page, ctx) {
         d.y = d.y0 + (e.clientY - d.cy) / d.k;
         move(p.el, d.x, d.y);
       },
-      onpointerup: (e) => end(e),
+      onpointerup: end,
       onpointercancel: (e) => end(e, true),
     };
   }
@@ -405,8 +408,7 @@ function puzzle(page, ctx) {
   }).then((s) => setup(...s));
 
   return {
-    activity: true,
-    selfFinishing: true,
+    ...SELF_FINISHING,
     el,
     start() {
       scene?.fit();
@@ -573,8 +575,7 @@ function pairs(page, ctx) {
   redeal();
 
   return {
-    activity: true,
-    selfFinishing: true,
+    ...SELF_FINISHING,
     el,
     start() {
       started = true;
