@@ -80,10 +80,12 @@ const SELF_FINISHING = { activity: true, selfFinishing: true };
 
 function puzzle(page, ctx) {
   const { t } = ctx;
-  const rows = clampInt(page.text('filas'), 1, 12, 1);
-  const cols = clampInt(page.text('columnas'), 1, 12, 1);
+  const count = (key) => clampInt(page.text(key), 1, 12, 1);
+  const isOn = (key) => page.text(key).trim() === '1';
+  const rows = count('filas');
+  const cols = count('columnas');
   const n = rows * cols;
-  const jigsaw = page.text('forma').trim() === '1';
+  const jigsaw = isOn('forma');
   const picture = page.env?.imaxe?.src || page.text('imaxe');
   const margin = jigsaw ? 0.22 : 0; // room for the jigsaw tabs around a cell, as a fraction of the cell
   const edges = jigsaw ? jigsawEdges(rows, cols, ctx.rand.next) : null;
@@ -352,7 +354,7 @@ function puzzle(page, ctx) {
     const cursor = h('div', { class: 'zk-cursor', style: size(cw, ch) });
     board.append(grid, cursor);
     root.appendChild(board);
-    if (page.text('reixa').trim() === '1') {
+    if (isOn('reixa')) {
       root.appendChild(h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
         seq().map(() => h('div'))));
     }
@@ -381,8 +383,8 @@ function puzzle(page, ctx) {
         ...pointer(p, pw, ph),
       }, h('div', {
         style: {
-          backgroundImage: url ? `url("${url.replace(/"/g, '%22')}")` : '',
-          backgroundColor: url ? '' : `hsl(${(home * 47) % 360},55%,70%)`,
+          // The picture's part, or a colour of its own when there is no picture.
+          ...(url ? { backgroundImage: `url("${url.replace(/"/g, '%22')}")` } : { backgroundColor: `hsl(${(home * 47) % 360},55%,70%)` }),
           backgroundSize: `${L.w}px ${L.h}px`,
           backgroundPosition: `${-(c - margin) * cw}px ${-(r - margin) * ch}px`,
           clipPath: jigsaw ? piecePolygon(pieceSides(edges, r, c), margin) : '',
@@ -528,7 +530,7 @@ function pairs(page, ctx) {
 
   function deal() {
     cards = ctx.rand.shuffle(defs.flatMap((d) => [{ ...d, ref: d.a }, { ...d, ref: d.b }]));
-    const cols = cards.length > 9 ? 4 : cards.length > 4 ? 3 : Math.max(1, cards.length);
+    const cols = cards.length > 9 ? 4 : cards.length > 4 ? 3 : cards.length || 1;
     grid.replaceChildren();
     grid.style.gridTemplateColumns = `repeat(${cols},minmax(0,1fr))`;
     rowsOf(grid, cards.map((c, i) => {
