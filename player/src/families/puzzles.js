@@ -146,6 +146,7 @@ function puzzle(page, ctx) {
     return name;
   }
 
+  // Picks piece p (null: none), shown pressed and announced.
   function select(p) {
     selected?.el.setAttribute('aria-pressed', 'false');
     selected = p;
@@ -485,6 +486,7 @@ function pairs(page, ctx) {
     b.setAttribute('aria-disabled', c.done || over ? 'true' : 'false');
   }
 
+  // Turns the open cards face down again.
   function hideOpen() {
     for (const c of open) {
       c.open = false;
@@ -493,6 +495,7 @@ function pairs(page, ctx) {
     open = [];
   }
 
+  // Turns card c up; the second card up either completes a pair or both turn back later.
   function flip(c) {
     if (over || c.done) return;
     if (open[1]) hideOpen();
@@ -528,6 +531,7 @@ function pairs(page, ctx) {
     ctx.finish(result);
   }
 
+  // Shuffles the cards into the grid (4 columns for 10 or more, 3 for 6 to 9), face down.
   function deal() {
     cards = ctx.rand.shuffle(defs.flatMap((d) => [{ ...d, ref: d.a }, { ...d, ref: d.b }]));
     const cols = cards.length > 9 ? 4 : cards.length > 4 ? 3 : cards.length || 1;
@@ -542,22 +546,26 @@ function pairs(page, ctx) {
     roving(cards.map((c) => c.el), cols);
   }
 
+  // The countdown's text.
   function showTime() {
     bar.textContent = `${t('time')}: ${clock(left)}`;
     bar.classList.toggle('zk-out', left <= 0);
   }
 
+  // One second less; at 0 the game is lost.
   function tick() {
     left -= 1;
     showTime();
     if (left <= 0) end('wrong');
   }
 
+  // Stops the countdown.
   function halt() {
     ctx.timer.cancel(every);
     every = null;
   }
 
+  // Runs the countdown, when the game has one and is not over.
   function run() {
     halt();
     if (seconds > 0 && !over) every = ctx.timer.every(1000, tick);
