@@ -2,7 +2,7 @@
 // (19), spelling (43) and dictation (45).
 import { h, addStyle, holdTouch } from '../ui/dom.js';
 import {
-  mark, view, typed, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
+  div, mark, view, typed, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
   fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
 
@@ -23,7 +23,6 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}' +
   '.tq-word span.tq-blank{border-bottom-color:transparent}' +
   '.tq-word span.tq-missed{color:#b00020}' +
-  '.tq-keys button:disabled{opacity:.45}' +
   '.tq-ws{gap:1rem;align-items:flex-start}' +
   '.tq-grid{display:grid;flex:1 1 16rem;max-width:calc(var(--n) * 2.2rem);touch-action:none;user-select:none;-webkit-user-select:none}' +
   '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:transparent;color:inherit;font:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
@@ -45,7 +44,7 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
 /** The question text of a page, from its stored rich text. */
 function rich(page, ctx, name) {
   const stored = page.html(name);
-  return stored ? h('div', {class: 'tq-q'}, ctx.html(stored)) : null;
+  return stored ? div('tq-q', ctx.html(stored)) : null;
 }
 
 /** Runs `after` when the view is reset, after its parts. */
@@ -79,7 +78,7 @@ function multiple(page, ctx) {
     list.setAttribute('aria-labelledby', question.id);
   } else list.setAttribute('aria-label', ctx.t('answers'));
   // The notes of the chosen answers show after a check, all of them once the answer is right.
-  return view(h('div', {class: 'tq-mc'}, question, list), [{
+  return view(div('tq-mc', question, list), [{
     filled: () => items.some((it) => it.input.checked),
     check() {
       const ok = items.every((it) => it.input.checked === it.right);
@@ -111,7 +110,7 @@ function questions(page, ctx) {
   const list = h('ol', {class: 'tq-list'});
   const lay = () => list.replaceChildren(...(inOrder ? qs : ctx.rand.shuffle(qs)).map((q) => q.row));
   lay();
-  return onReset(view(h('div', {class: 'tq-questions'}, list), qs, ctx.t('hintAnswerAll')), lay);
+  return onReset(view(div('tq-questions', list), qs, ctx.t('hintAnswerAll')), lay);
 }
 
 // ---- 19: secret word ---------------------------------------------------------------------
@@ -130,7 +129,7 @@ function secret(page, ctx) {
   const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: '0'}, boxes);
   const status = h('p', {class: 'tq-tries'});
   const im = page.env && page.env.imaxe;
-  const picture = im && im.src ? h('div', {class: 'tq-pic'}, ctx.img(im.src, im.alt || '')) : null;
+  const picture = im && im.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
   let guessed;
   let wrong;
   let over;
@@ -139,7 +138,7 @@ function secret(page, ctx) {
   if (back) back.remove(); // nothing to take back: a guess is final
   const again = h('button', {type: 'button', class: 'tq-again', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
     ctx.t('tryAgain'));
-  const el = h('div', {class: 'tq-secret'}, clue, picture, wordBox, status, h('div', {class: 'tq-keys'}, keypad), again);
+  const el = div('tq-secret', clue, picture, wordBox, status, div('tq-keys', keypad), again);
 
   // Whether a character of the word is on show (not a letter, or a letter guessed).
   const known = (ch) => !isGuessable(ch) || guessed.has(key(ch));
@@ -209,8 +208,10 @@ function wordsearch(page, ctx) {
   if (/^[0-9a-f]{6}$/i.test(bg)) grid.style.background = `#${bg}`;
   const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
     (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c}))));
+  const at = ([r, c]) => cells[r][c];
+  const same = (a, b) => a[0] === b[0] && a[1] === b[1];
   const clueItems = entries.map(() => h('li'));
-  const el = h('div', {class: 'tq-ws'}, grid, h('ul', {class: 'tq-clues', 'aria-label': ctx.t('wordsToFind')}, clueItems));
+  const el = div('tq-ws', grid, h('ul', {class: 'tq-clues', 'aria-label': ctx.t('wordsToFind')}, clueItems));
 
   let placed;
   let found;
@@ -252,7 +253,7 @@ function wordsearch(page, ctx) {
   function preview(a, b) {
     for (const x of cells.flat()) x.classList.remove('tq-sel');
     const line = a && b && lineCells(a, b);
-    if (line) for (const [r, c] of line) cells[r][c].classList.add('tq-sel');
+    if (line) for (const rc of line) at(rc).classList.add('tq-sel');
   }
   // The pupil chose the line from a to b: a word found, or a message that it is none.
   function choose(a, b) {
@@ -263,9 +264,9 @@ function wordsearch(page, ctx) {
     const i = findPlaced(placed, line, found);
     if (i < 0) return ctx.announce(ctx.t('notAWord'));
     found[i] = true;
-    for (const [r, c] of placed[i]) {
-      cells[r][c].classList.add('tq-found');
-      if (colour) cells[r][c].style.background = FOUND_COLOURS[i % FOUND_COLOURS.length];
+    for (const rc of placed[i]) {
+      at(rc).classList.add('tq-found');
+      if (colour) at(rc).style.background = FOUND_COLOURS[i % FOUND_COLOURS.length];
     }
     drawClues();
     ctx.announce(`${ctx.t('wordFound')}: ${entries[i].word}`);
@@ -276,21 +277,21 @@ function wordsearch(page, ctx) {
   }
   // The first letter of a line chosen in two clicks (pressed), or none.
   function setAnchor(rc) {
-    if (anchor) cells[anchor[0]][anchor[1]].setAttribute('aria-pressed', 'false');
+    if (anchor) at(anchor).setAttribute('aria-pressed', 'false');
     anchor = rc;
-    if (anchor) cells[anchor[0]][anchor[1]].setAttribute('aria-pressed', 'true');
+    if (anchor) at(anchor).setAttribute('aria-pressed', 'true');
   }
   // A click on a letter: the first end of a line, the same letter again to drop it, or the last.
   function pick(rc) {
     if (!anchor) setAnchor(rc);
-    else if (anchor[0] === rc[0] && anchor[1] === rc[1]) setAnchor(null);
+    else if (same(anchor, rc)) setAnchor(null);
     else choose(anchor, rc);
   }
   // Moves the focus place (the one letter reached by Tab) to row r, column c, kept in the grid.
   function moveCursor(r, c) {
-    cells[cursor[0]][cursor[1]].tabIndex = -1;
+    at(cursor).tabIndex = -1;
     cursor = [Math.min(size - 1, Math.max(0, r)), Math.min(size - 1, Math.max(0, c))];
-    const b = cells[cursor[0]][cursor[1]];
+    const b = at(cursor);
     b.tabIndex = 0;
     b.focus();
     if (anchor) preview(anchor, cursor);
@@ -319,9 +320,9 @@ function wordsearch(page, ctx) {
   grid.addEventListener('pointermove', (e) => {
     if (!drag || e.pointerId !== drag.id) return;
     const rc = cellOf(document.elementFromPoint(e.clientX, e.clientY));
-    if (!rc || (rc[0] === drag.to[0] && rc[1] === drag.to[1])) return;
+    if (!rc || same(rc, drag.to)) return;
     drag.to = rc;
-    drag.moved = drag.moved || rc[0] !== drag.from[0] || rc[1] !== drag.from[1];
+    drag.moved = drag.moved || !same(rc, drag.from);
     preview(drag.from, drag.to);
   });
   const endDrag = (e, cancel) => {
@@ -365,7 +366,7 @@ function spelling(page, ctx) {
   const comp = page.el('completa');
   const word = comp ? comp.text.trim() : '';
   const choices = spellingChoices(comp ? comp.attrs.post : '');
-  const line = h('div', {class: 'tq-gaps'});
+  const line = div('tq-gaps');
   const parts = [];
   for (const p of choices.length ? spellingPieces(word, choices) : []) {
     if (!p.gap) { line.append(h('span', {}, p.text)); continue; }
@@ -384,7 +385,7 @@ function spelling(page, ctx) {
   const write = !parts.length;
   if (write) parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
   if (write) line.append(parts[0].el);
-  return view(h('div', {class: 'tq-spelling'}, rich(page, ctx, 'texto'), line), parts,
+  return view(div('tq-spelling', rich(page, ctx, 'texto'), line), parts,
     ctx.t(write ? 'hintWrite' : 'hintFillGaps'));
 }
 
@@ -421,7 +422,7 @@ function dictation(page, ctx) {
     reveal.hidden = true;
     reveal.open = false;
   };
-  return view(h('div', {class: 'tq-dictation'}, listen,
+  return view(div('tq-dictation', listen,
     h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite'));
 }
 

@@ -1,7 +1,7 @@
 // Page family "sentences": sentences (8), gap filling (18), ordering (34), sentences with images
 // (48) and letters (50).
 import { h, addStyle } from '../ui/dom.js';
-import { mark, view, typed, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
+import { div, mark, view, typed, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
 
 const CSS = '.tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0;padding:0;list-style:none}' +
   '.tq-rows>li{display:flex;flex-wrap:wrap;gap:.4rem .8rem;align-items:center}' +
@@ -32,7 +32,7 @@ const CSS = '.tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0;padd
 /** A row's sound button and (with `pic`) its picture, each only when the row has it. */
 function media(ctx, row, n, pic = true) {
   return [
-    pic && row.attrs.imaxe ? h('div', {class: 'tq-pic'}, ctx.img(row.attrs.imaxe, ctx.t('picture', {n}))) : null,
+    pic && row.attrs.imaxe ? div('tq-pic', ctx.img(row.attrs.imaxe, ctx.t('picture', {n}))) : null,
     row.attrs.son ? ctx.audio.button(row.attrs.son, `${ctx.t('playSound')} ${n}`) : null,
   ];
 }
@@ -71,7 +71,7 @@ function tilesRow(ctx, e, n, boards, parts, labelKey, letters, joined) {
   const board = tileBoard(ctx, parts, 'slots', letters);
   boards.push(board);
   return {
-    li: h('li', {}, media(ctx, e, n), h('div', {class: 'tq-board'}, slotsBox(board, ctx.t(labelKey, {n}), letters), board.el)),
+    li: h('li', {}, media(ctx, e, n), div('tq-board', slotsBox(board, ctx.t(labelKey, {n}), letters), board.el)),
     part: ordered(ctx, board, parts, joined),
   };
 }
@@ -94,7 +94,7 @@ function sentencesImages(page, ctx) {
     const sentence = f.text.trim();
     if (!write) return tilesRow(ctx, f, n, boards, orderParts(sentence), 'sentenceN', false, sentence);
     const part = typed(ctx, sentence, {'aria-label': ctx.t('sentenceN', {n})});
-    return {li: h('li', {}, media(ctx, f, n), h('div', {class: 'tq-prompt'}, part.el)), part};
+    return {li: h('li', {}, media(ctx, f, n), div('tq-prompt', part.el)), part};
   });
 }
 
@@ -165,7 +165,7 @@ function gaps(page, ctx) {
     }
     return h('li', {class: 'tq-gapline'}, r.ant && `${r.ant} `, gap, r.post && ` ${r.post}`);
   });
-  return view(h('div', {class: 'tq-gapfill'}, h('ol', {class: 'tq-rows tq-gaps-list'}, items), board && board.el),
+  return view(div('tq-gapfill', h('ol', {class: 'tq-rows tq-gaps-list'}, items), board && board.el),
     parts, ctx.t('hintFillGaps'), board ? [board] : []);
 }
 
@@ -186,11 +186,11 @@ function ordering(page, ctx) {
     const part = typed(ctx, letters ? joined : `${joined}|${parts.join('')}`, {'aria-label': answer});
     const reset = part.reset;
     part.reset = () => { reset(); lay(); };
-    return view(h('div', {class: 'tq-ordering'}, list, part.el), [part], ctx.t('hintWrite'));
+    return view(div('tq-ordering', list, part.el), [part], ctx.t('hintWrite'));
   }
   const layout = mode === 1 ? 'row' : page.int('forma') === 1 ? 'line' : 'slots';
   const board = tileBoard(ctx, parts, layout, letters && layout === 'slots');
-  return view(h('div', {class: 'tq-ordering'}, layout === 'slots' && slotsBox(board, answer, letters), board.el),
+  return view(div('tq-ordering', layout === 'slots' && slotsBox(board, answer, letters), board.el),
     [ordered(ctx, board, parts, !letters && joined)], ctx.t('hintPlaceAll'), [board]);
 }
 

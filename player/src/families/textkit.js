@@ -3,6 +3,9 @@
 // pattern of their pages, and the tile board that the ordering types share.
 import { h, addStyle } from '../ui/dom.js';
 
+/** A div of class `cls` holding `children`. */
+export const div = (cls, ...children) => h('div', {class: cls}, children);
+
 /** Marks an answer control right or wrong after a check (cleared with bad = false). */
 export function mark(el, bad) {
   el.classList.toggle('tq-bad', bad);
@@ -318,7 +321,7 @@ export function tileBoard(ctx, parts, layout, typing) {
     changed();
   }
 
-  const el = h('div', {class: `tq-board tq-board-${layout}`}, line, bank);
+  const el = div(`tq-board tq-board-${layout}`, line, bank);
   if (typing) {
     const onKey = (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.tqTyped) return;
@@ -365,6 +368,6 @@ export function withPicture(page, ctx, content) {
     '.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}' +
     '.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}' +
     '.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}');
-  return h('div', {class: 'tq-withpic'}, h('div', {class: 'tq-main'}, content),
-    h('div', {class: 'tq-pagepic'}, ctx.img(im.src, im.alt || '')));
+  return div('tq-withpic', div('tq-main', content),
+    div('tq-pagepic', ctx.img(im.src, im.alt || '')));
 }
