@@ -56,6 +56,7 @@ function onReset(v, after) {
 
 // ---- 1: multiple choice -------------------------------------------------------------------
 
+/** One or several right answers to tick; each answer may carry a note shown after a check. */
 function multiple(page, ctx) {
   const answers = page.all('resp');
   const right = answers.map((r) => String(r.attrs.valor).trim() === '1');
@@ -100,6 +101,7 @@ function multiple(page, ctx) {
 
 // ---- 10: questions -------------------------------------------------------------------------
 
+/** Questions answered in text fields, in the book's order or shuffled. */
 function questions(page, ctx) {
   const qs = page.all('pregunta').map((q) => {
     const part = typed(ctx, q.attrs.res || '');
@@ -117,9 +119,10 @@ function questions(page, ctx) {
 
 const SECRET_TRIES = 6;
 
+/** A word guessed letter by letter on a keypad or the keyboard, with six wrong tries. */
 function secret(page, ctx) {
   const resp = page.el('resp');
-  const word = resp ? resp.text.trim() : '';
+  const word = resp?.text.trim() || '';
   const exact = page.int('forma') === 1;
   const hidePicture = page.int('modo') === 1;
   const key = (ch) => letterKey(ch, exact);
@@ -128,12 +131,12 @@ function secret(page, ctx) {
   const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, isGuessable(ch) ? '\u00a0' : ch));
   const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: '0'}, boxes);
   const status = h('p', {class: 'tq-tries'});
-  const im = page.env && page.env.imaxe;
-  const picture = im && im.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
+  const im = page.env?.imaxe;
+  const picture = im?.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
   let guessed;
   let wrong;
   let over;
-  const keypad = ctx.keypad(keypadLetters((resp && resp.attrs.texto) || ctx.book.letters || '', word, exact), guess);
+  const keypad = ctx.keypad(keypadLetters(resp?.attrs.texto || ctx.book.letters || '', word, exact), guess);
   const back = keypad.querySelector('.zk-key-back');
   if (back) back.remove(); // nothing to take back: a guess is final
   const again = h('button', {type: 'button', class: 'tq-again', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
@@ -174,7 +177,7 @@ function secret(page, ctx) {
   // dialog of the shell.
   const onKey = (e) => {
     if (e.defaultPrevented || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !isGuessable(e.key)) return;
-    if (e.target && e.target.closest && e.target.closest('input,textarea,select,[contenteditable],dialog')) return;
+    if (e.target?.closest?.('input,textarea,select,[contenteditable],dialog')) return;
     e.preventDefault();
     guess(e.key);
   };
@@ -193,6 +196,7 @@ function secret(page, ctx) {
 const FOUND_COLOURS = ['#9be7a0', '#8fd3ff', '#ffb38a', '#d9a8ff', '#fff07a', '#ff9fb8', '#a8f0e0', '#d7e27a'];
 const MOVES = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
 
+/** Words hidden in a grid of letters, found by dragging or by clicking their first and last letters. */
 function wordsearch(page, ctx) {
   const entries = page.all('sopa').map((s) => ({word: s.text.trim(), hidden: gridWord(s.text), clue: s.attrs.enun || ''}))
     .filter((e) => e.hidden);
@@ -302,7 +306,7 @@ function wordsearch(page, ctx) {
     pick(rc);
   };
   const cellOf = (t) => {
-    const b = t && t.closest && t.closest('.tq-grid button');
+    const b = t?.closest?.('.tq-grid button');
     return b && grid.contains(b) ? [Number(b.dataset.r), Number(b.dataset.c)] : null;
   };
 
@@ -310,7 +314,7 @@ function wordsearch(page, ctx) {
   // moving off the letter is a click (first and last letter in two clicks).
   let drag = null;
   let swallowClick = false;
-  holdTouch(grid, () => drag && drag.moved);
+  holdTouch(grid, () => drag?.moved);
   grid.addEventListener('pointerdown', (e) => {
     const rc = cellOf(e.target);
     if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;
@@ -362,10 +366,11 @@ function wordsearch(page, ctx) {
 
 // ---- 43: spelling --------------------------------------------------------------------------
 
+/** A word with its doubtful letters chosen from lists (or, with none offered, written whole). */
 function spelling(page, ctx) {
   const comp = page.el('completa');
-  const word = comp ? comp.text.trim() : '';
-  const choices = spellingChoices(comp ? comp.attrs.post : '');
+  const word = comp?.text.trim() || '';
+  const choices = spellingChoices(comp?.attrs.post);
   const line = div('tq-gaps');
   const parts = [];
   for (const p of choices.length ? spellingPieces(word, choices) : []) {
@@ -393,8 +398,9 @@ function spelling(page, ctx) {
 
 const DIFF_TAGS = {ok: 'span', wrong: 'del', missing: 'ins'};
 
+/** A text heard and written; after a check the page may show the text and the corrections word by word. */
 function dictation(page, ctx) {
-  const sound = (page.el('texto') || {attrs: {}}).attrs.son;
+  const sound = page.el('texto')?.attrs.son;
   const text = plainText(ctx, page.html('texto'));
   const listen = sound ? ctx.audio.button(sound, ctx.t('playSound')) : null;
   const id = `tq-dict-${page.pos}`;

@@ -78,6 +78,7 @@ function tilesRow(ctx, e, n, boards, parts, labelKey, letters, joined) {
 
 // ---- 8: sentences --------------------------------------------------------------------------
 
+/** Sentences written in text fields, each with its prompt and sound. */
 function sentences(page, ctx) {
   return rowsPage(page, ctx, 'frase', 'tq-sentences', 'hintWriteAll', (f, n) => {
     const part = typed(ctx, f.text.trim());
@@ -88,6 +89,7 @@ function sentences(page, ctx) {
 
 // ---- 48: sentences with images ----------------------------------------------------------
 
+/** A sentence per picture, written or put together from its word tiles. */
 function sentencesImages(page, ctx) {
   const write = page.int('modo') === 1;
   return rowsPage(page, ctx, 'frase', 'tq-sentences-images', write ? 'hintWriteAll' : 'hintPlaceAll', (f, n, boards) => {
@@ -100,6 +102,7 @@ function sentencesImages(page, ctx) {
 
 // ---- 50: letters ---------------------------------------------------------------------------
 
+/** A word per picture, put together from its letter tiles. */
 function letters(page, ctx) {
   return rowsPage(page, ctx, 'peza', 'tq-letters-page', 'hintLetters', (p, n, boards) =>
     tilesRow(ctx, p, n, boards, Array.from(p.text.trim()).filter((c) => c.trim()), 'wordN', true));
@@ -148,6 +151,7 @@ function letterBoxes(ctx, word, n) {
   };
 }
 
+/** Sentences with a gap each, filled by writing, letter by letter or with tiles. */
 function gaps(page, ctx) {
   const mode = page.int('modo', 1);
   const rows = page.all('completa').map((c) => ({ant: c.attrs.ant || '', post: c.attrs.post || '', word: c.text.trim()}));
@@ -171,6 +175,7 @@ function gaps(page, ctx) {
 
 // ---- 34: ordering --------------------------------------------------------------------------
 
+/** A text put in order from its parts: tiles in places, on a line or in a row, or typed. */
 function ordering(page, ctx) {
   const text = page.text('completa').trim();
   const parts = orderParts(text);

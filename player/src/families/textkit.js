@@ -262,7 +262,7 @@ export function tileBoard(ctx, parts, layout, typing) {
   const line = layout === 'slots' ? null : h('div', {class: 'tq-line', 'aria-label': ctx.t('yourAnswer')});
   const slots = line ? [] : parts.map((_, i) => h('span', {class: 'tq-slot', 'data-n': i + 1}));
   const tileIn = (box) => box.querySelector('.tq-tile');
-  const lineTiles = () => Array.from(line.querySelectorAll('.tq-tile'));
+  const tilesIn = (box) => [...box.querySelectorAll('.tq-tile')];
   const dnd = ctx.dnd({
     onDrop(item, target) {
       const done = drop(item, target);
@@ -335,7 +335,7 @@ export function tileBoard(ctx, parts, layout, typing) {
       } else if (e.key.length === 1 && e.key.trim()) {
         const empty = slots.find((s) => !tileIn(s));
         const want = e.key.toLocaleLowerCase();
-        const tile = Array.from(bank.querySelectorAll('.tq-tile')).find((t) => t.textContent.toLocaleLowerCase() === want);
+        const tile = tilesIn(bank).find((t) => t.textContent.toLocaleLowerCase() === want);
         if (!empty || !tile) return;
         e.preventDefault();
         empty.append(tile);
@@ -350,9 +350,9 @@ export function tileBoard(ctx, parts, layout, typing) {
   return {
     el,
     slots,
-    answer: () => (line ? lineTiles() : slots.map(tileIn)).map((t) => (t ? t.textContent : null)),
+    answer: () => (line ? tilesIn(line) : slots.map(tileIn)).map((t) => (t ? t.textContent : null)),
     complete: () => (layout === 'line' ? !tileIn(bank) : slots.every(tileIn)),
-    mark: (flags) => (line ? lineTiles() : slots).forEach((e, i) => mark(e, !!flags[i])),
+    mark: (flags) => (line ? tilesIn(line) : slots).forEach((e, i) => mark(e, !!flags[i])),
     reset,
     destroy: () => dnd.destroy(),
   };
@@ -362,8 +362,8 @@ export function tileBoard(ctx, parts, layout, typing) {
 
 /** The page's own picture (`imaxe` of every page) beside the activity, above it when narrow. */
 export function withPicture(page, ctx, content) {
-  const im = page.env && page.env.imaxe;
-  if (!im || !im.src) return content;
+  const im = page.env?.imaxe;
+  if (!im?.src) return content;
   addStyle('tq-pic', '.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}' +
     '.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}' +
     '.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}' +
