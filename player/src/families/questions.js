@@ -62,8 +62,8 @@ function multiple(page, ctx) {
   const right = answers.map((r) => String(r.attrs.valor).trim() === '1');
   const several = right.filter(Boolean).length !== 1;
   const items = answers.map((r, i) => {
-    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: String(i)});
-    input.addEventListener('change', () => items.forEach((it) => mark(it.label, false)));
+    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: String(i),
+      onchange: () => items.forEach((it) => mark(it.label, false))});
     return {
       input,
       right: right[i],
@@ -301,7 +301,7 @@ function wordsearch(page, ctx) {
     if (anchor) preview(anchor, cursor);
   }
   // The letter clicked (or pointed at) and picked with the focus on it.
-  const click = (rc) => {
+  const clickCell = (rc) => {
     moveCursor(rc[0], rc[1]);
     pick(rc);
   };
@@ -315,20 +315,6 @@ function wordsearch(page, ctx) {
   let drag = null;
   let swallowClick = false;
   holdTouch(grid, () => drag?.moved);
-  grid.addEventListener('pointerdown', (e) => {
-    const rc = cellOf(e.target);
-    if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;
-    drag = {from: rc, to: rc, id: e.pointerId, moved: false};
-    try { grid.setPointerCapture(e.pointerId); } catch { /* the pointer is already gone */ }
-  });
-  grid.addEventListener('pointermove', (e) => {
-    if (!drag || e.pointerId !== drag.id) return;
-    const rc = cellOf(document.elementFromPoint(e.clientX, e.clientY));
-    if (!rc || same(rc, drag.to)) return;
-    drag.to = rc;
-    drag.moved = drag.moved || !same(rc, drag.from);
-    preview(drag.from, drag.to);
-  });
   const endDrag = (e, cancel) => {
     if (!drag || e.pointerId !== drag.id) return;
     const d = drag;
@@ -338,26 +324,43 @@ function wordsearch(page, ctx) {
     setTimeout(() => { swallowClick = false; }, 0);
     if (cancel || finished) preview();
     else if (d.moved) choose(d.from, d.to);
-    else click(d.from);
+    else clickCell(d.from);
   };
-  grid.addEventListener('pointerup', (e) => endDrag(e, false));
-  grid.addEventListener('pointercancel', (e) => endDrag(e, true));
-  grid.addEventListener('click', (e) => {
+  const handlers = {
+    pointerdown(e) {
+      const rc = cellOf(e.target);
+      if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      drag = {from: rc, to: rc, id: e.pointerId, moved: false};
+      try { grid.setPointerCapture(e.pointerId); } catch { /* the pointer is already gone */ }
+    },
+    pointermove(e) {
+      if (!drag || e.pointerId !== drag.id) return;
+      const rc = cellOf(document.elementFromPoint(e.clientX, e.clientY));
+      if (!rc || same(rc, drag.to)) return;
+      drag.to = rc;
+      drag.moved = drag.moved || !same(rc, drag.from);
+      preview(drag.from, drag.to);
+    },
+    pointerup: (e) => endDrag(e, false),
+    pointercancel: (e) => endDrag(e, true),
     // A click without a pointer before it (assistive technology); Enter and Space are handled on
     // keydown and do not click.
-    const rc = cellOf(e.target);
-    if (rc && !swallowClick && !finished) click(rc);
-  });
-  grid.addEventListener('keydown', (e) => {
-    const k = e.key;
-    const rc = cellOf(e.target);
-    if (MOVES[k]) moveCursor(cursor[0] + MOVES[k][0], cursor[1] + MOVES[k][1]);
-    else if (k === 'Home' || k === 'End') moveCursor(cursor[0], k === 'Home' ? 0 : size - 1);
-    else if (k === 'Enter' || k === ' ') { if (rc && !finished) pick(rc); }
-    else if (k === 'Escape' && anchor) { setAnchor(null); preview(); }
-    else return;
-    e.preventDefault();
-  });
+    click(e) {
+      const rc = cellOf(e.target);
+      if (rc && !swallowClick && !finished) clickCell(rc);
+    },
+    keydown(e) {
+      const k = e.key;
+      const rc = cellOf(e.target);
+      if (MOVES[k]) moveCursor(cursor[0] + MOVES[k][0], cursor[1] + MOVES[k][1]);
+      else if (k === 'Home' || k === 'End') moveCursor(cursor[0], k === 'Home' ? 0 : size - 1);
+      else if (k === 'Enter' || k === ' ') { if (rc && !finished) pick(rc); }
+      else if (k === 'Escape' && anchor) { setAnchor(null); preview(); }
+      else return;
+      e.preventDefault();
+    },
+  };
+  for (const type in handlers) grid.addEventListener(type, handlers[type]);
 
   layout();
   return Object.assign(view(el, [{filled: () => found.every(Boolean), check: () => true, reset: layout}],
@@ -376,10 +379,9 @@ function spelling(page, ctx) {
   for (const p of choices.length ? spellingPieces(word, choices) : []) {
     if (!p.gap) { line.append(h('span', {}, p.text)); continue; }
     const upper = p.answer === p.answer.toLocaleUpperCase() && p.answer !== p.answer.toLocaleLowerCase();
-    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1})},
+    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1}), onchange: () => mark(sel, false)},
       h('option', {value: ''}, '?'),
       choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); })));
-    sel.addEventListener('change', () => mark(sel, false));
     parts.push({
       filled: () => !!sel.value,
       check() { const ok = sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase(); mark(sel, !ok); return ok; },

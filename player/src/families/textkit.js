@@ -37,8 +37,7 @@ export function view(el, parts, hint, boards = []) {
 /** A typed answer compared with `expected`: a one-line text field (or `tag`) with `attrs`, as a
  *  part of view() with the field as `el`; a change clears its mark. */
 export function typed(ctx, expected, attrs, tag = 'input') {
-  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', ...attrs});
-  el.addEventListener('input', () => mark(el, false));
+  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', oninput: () => mark(el, false), ...attrs});
   return {
     el,
     filled: () => !!el.value.trim(),
