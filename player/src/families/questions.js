@@ -445,7 +445,7 @@ export function isActivity(page) {
     case 19: return page.text('resp').trim() !== '';
     case 43: return page.text('completa').trim() !== '';
     // A dictation needs a letter or digit in its text, tags aside.
-    case 45: return /[\p{L}\p{N}]/u.test(String(page.html('texto') || '').replace(/<[^>]*>/g, ''));
+    case 45: return isGuessable(String(page.html('texto') || '').replace(/<[^>]*>/g, ''));
     default: return false;
   }
 }
