@@ -3,9 +3,12 @@
 //
 // `rand` is anything with `next()` in [0, 1) and `int(n)` in 0…n-1 (ctx.rand in the player).
 
+/** A stored or typed value as text without surrounding spaces ('' for nothing). */
+const trimmed = (v) => String(v ?? '').trim();
+
 /** An integer in lo…hi read from `value`, or `def` when it is not a plain integer. */
 export function intIn(value, lo, hi, def) {
-  const s = String(value ?? '').trim();
+  const s = trimmed(value);
   return /^[+-]?\d+$/.test(s) ? Math.min(hi, Math.max(lo, parseInt(s, 10))) : def;
 }
 
@@ -19,8 +22,6 @@ export const ofDigits = (rand, n, min1 = 1) =>
 /** [f(0), f(1), … f(n-1)]. */
 const range = (n, f = (i) => i) => Array.from({ length: n }, (_, i) => f(i));
 
-/** A stored text trimmed and in lower case ('' for nothing). */
-const low = (v) => String(v ?? '').trim().toLowerCase();
 
 // ---------------------------------------------------------------------------------- clock
 
@@ -62,7 +63,7 @@ const OPS = { __proto__: null, '+': '+', '-': '-', x: 'x', '/': '/', d: 'd', '*'
   '÷': '/' };
 
 /** The stored operation sign of the operations page ("+", "-", "x", "/", "d"), or null. */
-export const opKind = (forma) => OPS[low(forma)] || null;
+export const opKind = (forma) => OPS[trimmed(forma).toLowerCase()] || null;
 
 /**
  * The operation of an operations page from its sign and stored numbers, or null when it cannot
@@ -84,12 +85,9 @@ export function makeOperation(kind, numbers) {
 /** The answer of an operation: {result} or, for divisions, {quotient, remainder}. */
 export function solve(kind, ops) {
   const [a, b] = ops;
-  switch (kind) {
-    case '+': return { result: ops.reduce((s, v) => s + v, 0) };
-    case '-': return { result: a - b };
-    case 'x': return { result: a * b };
-    default: return { quotient: Math.floor(a / b), remainder: a % b };
-  }
+  if (kind === '+') return { result: ops.reduce((s, v) => s + v, 0) };
+  if (kind === '-' || kind === 'x') return { result: kind === '-' ? a - b : a * b };
+  return { quotient: Math.floor(a / b), remainder: a % b };
 }
 
 /** Digit `i` of `v` counted from the right (0 = units). */
@@ -114,7 +112,7 @@ export function borrows(a, b) {
  * 'empty' for a row with no digit and 'gap' for a blank or a non-digit between digits.
  */
 export function readDigits(cells) {
-  const s = cells.map((c) => String(c ?? '').trim());
+  const s = cells.map(trimmed);
   while (s[0] === '') s.shift();
   while (s[s.length - 1] === '') s.pop();
   if (!s.length) return { value: null, state: 'empty' };
@@ -202,18 +200,14 @@ const FRAC_OPS = { __proto__: null, '+': '+', '-': '-', '−': '-', x: 'x', '*':
   ':': ':', '/': ':', '÷': ':' };
 
 /** The fraction operation of a stored sign: '+', '-', 'x' or ':' (null when unknown). */
-export const fracOp = (sign) => FRAC_OPS[low(sign)] || null;
+export const fracOp = (sign) => FRAC_OPS[trimmed(sign).toLowerCase()] || null;
 
 /** a/b op c/d in lowest terms, or null (a zero denominator, a division by zero). */
 export function fracResult(a, b, op, c, d) {
   if (!b || !d) return null;
-  switch (op) {
-    case '+': return reduce(a * d + c * b, b * d);
-    case '-': return reduce(a * d - c * b, b * d);
-    case 'x': return reduce(a * c, b * d);
-    case ':': return c ? reduce(a * d, b * c) : null;
-    default: return null;
-  }
+  if (op === '+' || op === '-') return reduce(a * d + (op === '+' ? c : -c) * b, b * d);
+  if (op === 'x') return reduce(a * c, b * d);
+  return op === ':' && c ? reduce(a * d, b * c) : null;
 }
 
 /** Whether n/d is the same number as the expected fraction (any equivalent form). */
@@ -224,7 +218,7 @@ export function sameFraction(n, d, expected) {
 
 /** A whole number typed by the pupil ("-3", " 12 "), or null. */
 export function readInt(text) {
-  const s = String(text ?? '').trim().replace(/^[−–]/, '-');
+  const s = trimmed(text).replace(/^[−–]/, '-');
   return /^-?\d{1,9}$/.test(s) ? parseInt(s, 10) : null;
 }
 
@@ -302,7 +296,7 @@ export function memoryRound(rand, count, numbers, scatter) {
 
 /** A stored measure ("2,5", "0.75", " 3 ") as a number, or null. */
 export function readMeasure(text) {
-  const s = String(text ?? '').trim().replace(',', '.');
+  const s = trimmed(text).replace(',', '.');
   return /^-?(\d+\.?\d*|\.\d+)$/.test(s) ? Number(s) : null;
 }
 

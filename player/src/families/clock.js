@@ -5,13 +5,14 @@ import { handAngles, hourAt, minuteAt } from './arith.js';
 
 const ROMAN = 'XII I II III IV V VI VII VIII IX X XI'.split(' ');
 
-/** An SVG element with attributes and, optionally, a text. */
-function svg(tag, attrs = {}, text) {
-  const el = document.createElementNS('http://www.w3.org/2000/svg', tag);
-  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, String(v));
-  if (text != null) el.textContent = text;
+/** Sets the attributes of `el`. */
+function set(el, attrs) {
+  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
   return el;
 }
+
+/** An SVG element with attributes. */
+const svg = (tag, attrs = {}) => set(document.createElementNS('http://www.w3.org/2000/svg', tag), attrs);
 
 /** The point at `deg` degrees clockwise from 12 and `r` units from the centre. */
 const polar = (deg, r) => {
@@ -41,7 +42,7 @@ export function makeClock({ face, time, movable, t, onChange }) {
   let touched;
   const root = svg('svg', { viewBox: '0 0 200 200', class: 'zn-clock', role: movable ? 'group' : 'img',
     focusable: 'false', 'aria-label': t('clock') });
-  const add = (tag, attrs, text) => root.appendChild(svg(tag, attrs, text));
+  const add = (tag, attrs) => root.appendChild(svg(tag, attrs));
   add('circle', { cx: 100, cy: 100, r: 96, fill: '#fff', stroke: '#333', 'stroke-width': 4 });
   // Hour marks on every face but the bare one, minute marks on the faces without numbers.
   for (let i = 0; i < 60 && face !== 4; i++) {
@@ -55,7 +56,7 @@ export function makeClock({ face, time, movable, t, onChange }) {
     for (const [r, size, text = () => i || 12] of RINGS[face] || []) {
       const [x, y] = polar(i * 30, r);
       add('text', { x, y, 'text-anchor': 'middle', 'dominant-baseline': 'central', 'font-size': size,
-        'font-family': 'sans-serif', fill: '#222', 'aria-hidden': 'true' }, text(i));
+        'font-family': 'sans-serif', fill: '#222', 'aria-hidden': 'true' }).textContent = text(i);
     }
   }
   const hands = add('g');
@@ -69,8 +70,7 @@ export function makeClock({ face, time, movable, t, onChange }) {
     if (movable) {
       // A wide invisible stroke makes the hand easy to catch with a finger.
       g.appendChild(line('transparent', 24));
-      for (const [k, v] of Object.entries({ tabindex: 0, role: 'slider', 'aria-label': t(name),
-        'aria-valuemin': min, 'aria-valuemax': max })) g.setAttribute(k, v);
+      set(g, { tabindex: 0, role: 'slider', 'aria-label': t(name), 'aria-valuemin': min, 'aria-valuemax': max });
       g.addEventListener('keydown', turn);
     }
     return g;
@@ -97,10 +97,7 @@ export function makeClock({ face, time, movable, t, onChange }) {
     for (const [g, deg, now, text] of [[hourHand, a.hour, h || 12, h || 12],
       [minuteHand, a.minute, m, String(m).padStart(2, '0')]]) {
       g.setAttribute('transform', `rotate(${deg} 100 100)`);
-      if (movable) {
-        g.setAttribute('aria-valuenow', now);
-        g.setAttribute('aria-valuetext', text);
-      }
+      if (movable) set(g, { 'aria-valuenow': now, 'aria-valuetext': text });
     }
   }
   function change() {
@@ -121,41 +118,43 @@ export function makeClock({ face, time, movable, t, onChange }) {
       const y = e.clientY - (r.top + r.height / 2);
       return [(Math.hypot(x, y) * 200) / r.width, (Math.atan2(x, -y) * 180) / Math.PI];
     };
-    // A press near a hand takes it: within 55 of the 100 units of the radius the hour hand
-    // wins when both are near, further out the minute hand.
     const near = (deg, a) => Math.abs(((a - deg + 540) % 360) - 180) <= 25;
-    root.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0) return;
-      const [dist, a] = where(e);
-      const at = handAngles({ h, m });
-      const hourNear = near(at.hour, a) && dist <= 60;
-      const minuteNear = near(at.minute, a) && dist <= 90;
-      const which = hourNear && (dist <= 55 || !minuteNear) ? hourHand : minuteNear ? minuteHand : null;
-      if (!which) return;
-      e.preventDefault();
-      drag = { which, id: e.pointerId };
-      which.focus();
-      try { root.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
-    });
-    root.addEventListener('pointermove', (e) => {
-      if (!drag || e.pointerId !== drag.id) return;
-      const a = where(e)[1];
-      if (drag.which === hourHand) h = hourAt(a - m / 2);
-      else m = minuteAt(a);
-      change();
-    });
     const up = (e) => {
       if (drag?.id === e.pointerId) drag = null;
     };
-    root.addEventListener('pointerup', up);
-    root.addEventListener('pointercancel', up);
+    for (const [type, on] of Object.entries({
+      // A press near a hand takes it: within 55 of the 100 units of the radius the hour hand
+      // wins when both are near, further out the minute hand.
+      pointerdown(e) {
+        if (e.button !== 0) return;
+        const [dist, a] = where(e);
+        const at = handAngles({ h, m });
+        const hourNear = near(at.hour, a) && dist <= 60;
+        const minuteNear = near(at.minute, a) && dist <= 90;
+        const which = hourNear && (dist <= 55 || !minuteNear) ? hourHand : minuteNear ? minuteHand : null;
+        if (!which) return;
+        e.preventDefault();
+        drag = { which, id: e.pointerId };
+        which.focus();
+        try { root.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
+      },
+      pointermove(e) {
+        if (!drag || e.pointerId !== drag.id) return;
+        const a = where(e)[1];
+        if (drag.which === hourHand) h = hourAt(a - m / 2);
+        else m = minuteAt(a);
+        change();
+      },
+      pointerup: up,
+      pointercancel: up,
+    })) root.addEventListener(type, on);
   }
-  const set = (time) => {
+  const setTime = (time) => {
     h = time.h % 12;
     m = time.m;
     touched = false;
     draw();
   };
-  set(time);
-  return { el: root, time: () => ({ h, m }), set, touched: () => touched };
+  setTime(time);
+  return { el: root, time: () => ({ h, m }), set: setTime, touched: () => touched };
 }

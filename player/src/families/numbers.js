@@ -5,7 +5,10 @@ import { h, tx, makeDigits } from './numkit.js';
 import { layOut, opText } from './columns.js';
 import { makeClock } from './clock.js';
 
-const numbers = (page) => page.all('numero').map((e) => String(e.text ?? '').trim());
+/** A text without surrounding spaces ('' for nothing). */
+const trimmed = (v) => String(v ?? '').trim();
+
+const numbers = (page) => page.all('numero').map((e) => trimmed(e.text));
 
 /** A page's view; check() gives 'right', 'wrong' or 'incomplete'. */
 const view = (el, check, reset, activity = true, destroy = () => {}) =>
@@ -45,8 +48,8 @@ function clockSetup(page) {
 
 function clockView(page, ctx) {
   const { face, stored, random, task } = clockSetup(page);
-  const words = String(page.text('reloxo') ?? '').trim();
-  const text = String(page.text('texto') ?? '').trim();
+  const words = trimmed(page.text('reloxo'));
+  const text = trimmed(page.text('texto'));
   const pick = () => (random ? A.randomTime(ctx.rand, face === 6) : stored);
   let target = pick();
   const setting = task === 'set';
@@ -120,11 +123,16 @@ function operationView(page, ctx, generated) {
 
 const SHOWN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
-/** The stored fractions page: the numbers, the sign and the expected result (null: none). */
-function fractionTask(page) {
-  const [a, b, c, d, e, f] = numbers(page).map(A.readInt);
+/**
+ * The fractions page: its stored numbers, or with `rand` generated ones, the sign and the
+ * expected result (null: none); `ok` when there is something to solve.
+ */
+function fractionTask(page, rand) {
+  const nums = numbers(page);
   const sign = String(page.text('forma') || '+').trim();
-  const op = A.fracOp(sign);
+  let op = A.fracOp(sign);
+  let [a, b, c, d, e, f] = nums.map(A.readInt);
+  if (rand) ({ a, b, c, d } = A.generateFractions(rand, nums[0], nums[1], op ||= '+', page.text('valor').trim() === '1'));
   const all = [a, b, c, d].every((v) => v !== null);
   // A sign the player cannot work out (such as "="): the author's own result is the answer.
   const expected = !op ? (e !== null && f !== null ? A.reduce(e, f) : null) : all ? A.fracResult(a, b, op, c, d) : null;
@@ -133,19 +141,12 @@ function fractionTask(page) {
 
 function fractionView(page, ctx, generated) {
   const keypad = A.intIn(page.text('modo'), 0, 1, 0) === 1;
-  const nums = numbers(page);
-  const same = page.text('valor').trim() === '1';
-  const sign = String(page.text('forma') || '+').trim() || '+';
-  const make = () => {
-    if (!generated) return fractionTask(page);
-    const op = A.fracOp(sign) || '+';
-    const f = A.generateFractions(ctx.rand, nums[0], nums[1], op, same);
-    return { ...f, sign, op, expected: A.fracResult(f.a, f.b, op, f.c, f.d), ok: true };
-  };
+  const make = () => fractionTask(page, generated && ctx.rand);
   let task = make();
-  if (!task.ok) return still(nums.join(' '));
-  const frac = (n, d) => h('span', { class: 'zn-frac', role: 'math', 'aria-label': `${n}/${d}` },
-    h('span', null, String(n)), h('span', null, String(d)));
+  if (!task.ok) return still(numbers(page).join(' '));
+  // A fraction: `top` over `bottom`.
+  const frac = (top, bottom, attrs) => h('span', { class: 'zn-frac', ...attrs }, h('span', null, top),
+    h('span', null, bottom));
   const symbol = (s) => h('span', { class: 'zn-sign' }, s);
   // The box typed in last: the keypad types there.
   let last;
@@ -153,12 +154,14 @@ function fractionView(page, ctx, generated) {
     'aria-label': ctx.t(key), onfocus: (e) => { last = e.currentTarget; }, oninput: () => unmark(num, den) });
   const num = last = box('numerator');
   const den = box('denominator');
-  const answer = h('span', { class: 'zn-frac' }, h('span', null, num), h('span', null, den));
+  const answer = frac(num, den);
   const line = h('div', { class: 'zn-row', role: 'group' });
   const draw = () => {
+    const { a, b, c, d } = task;
     const shown = SHOWN[task.op] || task.sign;
-    line.replaceChildren(frac(task.a, task.b), symbol(shown), frac(task.c, task.d), symbol('='), answer);
-    line.setAttribute('aria-label', `${task.a}/${task.b} ${shown} ${task.c}/${task.d} =`);
+    line.replaceChildren(frac(a, b, { role: 'math', 'aria-label': `${a}/${b}` }), symbol(shown),
+      frac(c, d, { role: 'math', 'aria-label': `${c}/${d}` }), symbol('='), answer);
+    line.setAttribute('aria-label', `${a}/${b} ${shown} ${c}/${d} =`);
   };
   draw();
   const pic = page.env && page.env.imaxe && page.env.imaxe.src;

@@ -1,31 +1,31 @@
 // Pieces shared by the number pages: texts, the style sheet, rows of digit boxes that are typed,
 // filled by dragging digits or from the on-screen keypad, and wrong-answer marks.
-import { h, addStyle } from '../ui/dom.js';
+import { h, addStyle, fill } from '../ui/dom.js';
 
 export { h };
 
 /** A player text with its {x} slots filled; `en` when the text table lacks the key. */
 export function tx(ctx, key, vars = {}, en = key) {
-  let s = String(ctx.t(key, vars) ?? '');
-  if (!s || s === key) s = en;
-  return s.replace(/\{(\w+)\}/g, (m, k) => (k in vars ? String(vars[k]) : m));
+  const s = ctx.t(key, vars);
+  return fill(s && s !== key ? s : en, vars);
 }
 
 addStyle('zk-numbers', `
 .zn{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
 .zn-text{white-space:pre-line;margin:0}
 .zn-row{display:flex;flex-wrap:wrap;gap:.6rem;align-items:center}
-.zn-ops{display:grid;gap:.15rem;align-items:center;justify-items:center;font-size:1.4rem;font-variant-numeric:tabular-nums}
+.zn-ops{display:grid;gap:.15rem;align-items:center;justify-items:center}
+.zn-ops,.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
 .zn-d{width:2.2rem;text-align:center}
 .zn-sep,.zn-bracket{justify-self:stretch;border-top:2px solid}
-.zn-sep{grid-column:1/-1;height:0}
-.zn-cell,.zn-tile{font:inherit;border:2px solid #555;color:#000}
-.zn-cell{box-sizing:border-box;width:2.2rem;height:2.4rem;font-size:1.3rem;text-align:center;border-radius:.25rem;background:#fff;padding:0;display:inline-flex;align-items:center;justify-content:center}
+.zn-sep{grid-column:1/-1}
+.zn-cell,.zn-tile{border:2px solid #555;color:#000}
+.zn-cell{width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;text-align:center;border-radius:.25rem;background:#fff;padding:0;display:inline-flex;align-items:center;justify-content:center}
 .zn-cell.zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border:1px solid #888}
-.zn-cell:focus-visible,.zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
+.zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
 .zn-bad{border:3px dashed #c01c28!important;background:#fde7e9!important}
 .zn-tiles{display:flex;flex-wrap:wrap;gap:.3rem}
-.zn-tile{min-width:2.4rem;min-height:2.4rem;font-size:1.2rem;border-radius:.3rem;background:#f4f4f4}
+.zn-tile{border-radius:.3rem;background:#f4f4f4}
 .zn-frac{display:inline-flex;flex-direction:column;align-items:center;font-size:1.5rem}
 .zn-frac>:first-child{border-bottom:2px solid;padding:0 .2rem}
 .zn-sign{font-size:1.5rem;padding:0 .2rem}
@@ -35,11 +35,10 @@ addStyle('zk-numbers', `
 .zn-div{display:flex;align-items:flex-start}
 .zn-divisor{border:solid;border-width:0 0 2px 2px;padding:0 .4rem;font-size:1.4rem;min-height:2.4rem}
 .zn-bracket-first{border-left:2px solid}
-.zn-clock{width:min(15rem,100%);height:auto;display:block}
+.zn-clock{width:min(15rem,100%);display:block}
 .zn-hand{cursor:grab}
 .zn-hand:focus{outline:none}
 .zn-hand:focus-visible line:first-child{stroke:#c64600}
-.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
 `);
 
 /**
@@ -91,14 +90,10 @@ export function makeDigits(ctx, mode) {
   const step = (c, dir) => c.zrow.cells[c.zrow.cells.indexOf(c) + dir];
   // The nearest box in the next row above (dir -1) or below (1) that has boxes.
   function vertical(c, dir) {
-    for (let r = rows.indexOf(c.zrow) + dir; r >= 0 && r < rows.length; r += dir) {
+    for (let r = rows.indexOf(c.zrow) + dir; rows[r]; r += dir) {
       const cells = rows[r].cells;
-      if (!cells.length) continue;
-      let best = cells[0];
-      for (const o of cells) if (Math.abs(o.zcol - c.zcol) < Math.abs(best.zcol - c.zcol)) best = o;
-      return best;
+      if (cells.length) return cells.reduce((best, o) => (Math.abs(o.zcol - c.zcol) < Math.abs(best.zcol - c.zcol) ? o : best));
     }
-    return null;
   }
   // Moves to box `c`, if any.
   function go(c) {
@@ -124,9 +119,8 @@ export function makeDigits(ctx, mode) {
     const c = e.currentTarget;
     const k = e.key;
     if (e.ctrlKey || e.metaKey || e.altKey) return;
-    const moves = { ArrowLeft: () => step(c, -1), ArrowRight: () => step(c, 1),
-      ArrowUp: () => vertical(c, -1), ArrowDown: () => vertical(c, 1) };
-    if (moves[k]) go(moves[k]());
+    const to = { ArrowLeft: [step, -1], ArrowRight: [step, 1], ArrowUp: [vertical, -1], ArrowDown: [vertical, 1] }[k];
+    if (to) go(to[0](c, to[1]));
     else if (/^[0-9]$/.test(k)) type(c, k);
     else if (k === 'Backspace') type(c, '\b');
     else if (k === 'Delete') set(c, '');
