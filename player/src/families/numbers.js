@@ -19,7 +19,7 @@ const still = (text) => view(h('div', { class: 'zn' }, h('p', { class: 'zn-text'
   () => {}, false);
 
 /** Takes the wrong-answer mark off the elements given. */
-const unmark = (...els) => els.forEach((e) => e?.classList.remove('zn-bad'));
+const unmark = (...els) => els.forEach((e) => e && e.classList.remove('zn-bad'));
 
 /** 'incomplete' until `answered`, then 'right', or 'wrong' with the elements `bad` marked. */
 function verdict(answered, right, bad) {
@@ -53,42 +53,36 @@ function clockView(page, ctx) {
   const pick = () => (random ? A.randomTime(ctx.rand, face === 6) : stored);
   let target = pick();
   const setting = task === 'set';
-  const free = task === 'free';
   const showTime = (t) => A.formatTime({ h: face === 6 ? t.h : t.h % 12 || 12, m: t.m });
   // The hands start at 12:00 when the pupil sets them.
   const first = () => (setting ? { h: 0, m: 0 } : target);
-  const readout = h('p', { class: 'zn-readout', 'aria-live': 'off' });
-  const tell = () => {
-    if (free) readout.textContent = showTime(clock.time());
+  // The time to set, or the time the free clock shows.
+  const prompt = setting && h('p', { class: 'zn-text' });
+  const readout = task === 'free' && h('p', { class: 'zn-readout', 'aria-live': 'off' });
+  const show = () => {
+    if (prompt) prompt.textContent = tx(ctx, 'setClock', { x: !random && words ? words : showTime(target) });
+    if (readout) readout.textContent = showTime(clock.time());
   };
   const clock = makeClock({ face, time: first(), movable: task !== 'read', t: ctx.t, onChange: () => {
-    tell();
+    show();
     unmark(clock.el);
   } });
-  const prompt = setting ? h('p', { class: 'zn-text' }) : null;
-  const setPrompt = () => {
-    if (prompt) prompt.textContent = tx(ctx, 'setClock', { x: !random && words ? words : showTime(target) });
-  };
-  setPrompt();
   const label = ctx.t('typeTime');
-  const input = task === 'read' ? h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off',
-    placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) }) : null;
-  tell();
+  const input = task === 'read' && h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off',
+    placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) });
+  show();
   const el = h('div', { class: 'zn' }, text ? h('p', { class: 'zn-text' }, text) : null, prompt, clock.el,
-    input && h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input), free ? readout : null);
+    input && h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input), readout);
   return view(el, () => {
     if (input) return verdict(input.value.trim(), A.sameOnFace(A.parseTime(input.value), target), [input]);
     return setting ? verdict(clock.touched(), A.sameOnFace(clock.time(), target), [clock.el]) : 'incomplete';
   }, () => {
-    if (random) {
-      target = pick();
-      setPrompt();
-    }
+    if (random) target = pick();
     if (input) input.value = '';
     unmark(clock.el, input);
     clock.set(first());
-    tell();
-  }, !free);
+    show();
+  }, !readout);
 }
 
 // ----------------------------------------------------------------------------- operations
