@@ -2,12 +2,6 @@
 // (11), identify sounds (22), identify images 2 (44) and choose (24).
 import { attr, incomplete, scored } from './matching-rules.js';
 
-/** The `cousa` items: {pic, name, son}; an item without a picture is left out. */
-export function things(page, max = 5) {
-  return page.all('cousa').map((e) => ({ pic: e.text.trim(), name: attr(e, 'nome'), son: attr(e, 'son') }))
-    .filter((it) => it.pic).slice(0, max);
-}
-
 /**
  * How the pupil answers: 'type' (write each name), 'names' (drag the names onto the pictures or
  * sounds) or 'pictures' (drag the pictures onto the numbered sounds).
@@ -25,11 +19,13 @@ export function answerMode(type, modo) {
  * The questions of an identification page: `asks` are the items the pupil answers (in file
  * order), `tiles` what is dragged (names, or picture references in 'pictures' mode).
  * Typed and dragged names need a name; sounds pages need the sound; in 'pictures' mode every
- * picture is a tile, those without a sound being decoys.
+ * picture is a tile, those without a sound being decoys. The items are the `cousa` elements
+ * {pic, name, son} (five at most, three on type 44); one without a picture is left out.
  */
 export function identifyModel(type, page) {
   const mode = answerMode(type, page.text('modo'));
-  const all = things(page, type === 44 ? 3 : 5);
+  const all = page.all('cousa').map((e) => ({ pic: e.text.trim(), name: attr(e, 'nome'), son: attr(e, 'son') }))
+    .filter((it) => it.pic).slice(0, type === 44 ? 3 : 5);
   const pictures = mode === 'pictures';
   const asks = all.filter((it) => (type !== 22 || it.son) && (pictures || it.name));
   return { mode, asks, tiles: pictures ? all.map((it) => it.pic) : asks.map((it) => it.name) };

@@ -80,10 +80,9 @@ function identifyView(ctx, type, model) {
   const expected = list.map((r, i) => ({ label: i, answer: pictures ? r.it.pic : r.it.name }));
   return view(h('div', { class: 'zk-m zk-m-identify' }, board?.bank, grid),
     () => {
-      marks.clear();
       const r = typed
-        ? outcome(ctx, scoreTyped(list.map((x) => x.it.name), list.map((x) => x.input.value), ctx.compare), 'answerAll',
-          (i) => marks.mark(list[i].input))
+        ? outcome(ctx, marks, scoreTyped(list.map((x) => x.it.name), list.map((x) => x.input.value), ctx.compare), 'answerAll',
+          list.map((x) => x.input))
         : board.checkPairs(list.map((x) => x.el), expected);
       // Sound pages show their pictures once solved; before, a picture would give the sound away.
       if (r.result === 'right' && sounds && !pictures) {
@@ -128,11 +127,8 @@ function chooseView(ctx, page) {
   const grid = h('div', { class: 'zk-m-cards' });
   const order = orderer(ctx, grid, list);
   return view(h('div', { class: 'zk-m zk-m-choose' }, grid),
-    () => {
-      marks.clear();
-      return outcome(ctx, scoreChoice(cards, list.map((x) => x.el.getAttribute('aria-pressed') === 'true')), 'chooseOne',
-        (i) => marks.mark(list[i].el));
-    },
+    () => outcome(ctx, marks, scoreChoice(cards, list.map((x) => x.el.getAttribute('aria-pressed') === 'true')), 'chooseOne',
+      list.map((x) => x.el)),
     () => {
       marks.clear();
       for (const x of list) x.el.setAttribute('aria-pressed', 'false');

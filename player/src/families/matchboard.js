@@ -4,44 +4,46 @@
 import { h, addStyle } from '../ui/dom.js';
 import { scorePairs } from './matching-rules.js';
 
-const CSS = `
-.zk-m{display:flex;flex-direction:column;gap:.8rem;max-width:100%}
-.zk-m-bank,.zk-m-grid,.zk-m-place,.zk-m-hole,.zk-m-boxes{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-m-bank,.zk-m-place,.zk-m-hole{align-items:center}
-.zk-m-tile,.zk-m-card{flex-direction:column;align-items:center;justify-content:center}
-.zk-m-tile,.zk-m-card,.zk-m-label{white-space:pre-line;overflow-wrap:anywhere}
-.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}
-.zk-m-tile{display:inline-flex;gap:.2rem;max-width:100%;min-height:2.4rem;padding:.3rem .6rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;font:inherit}
-.zk-m-tile img,.zk-m-tile .zk-missing{max-width:6rem;max-height:4.5rem;object-fit:contain}
-.zk-m-tile:focus-visible,.zk-m-place:focus-visible,.zk-m-card:focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}
-.zk-m-rows{display:flex;flex-direction:column;gap:.4rem}
-.zk-m-place{gap:.5rem;min-height:3rem;padding:.35rem .5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
-.zk-m-grid .zk-m-place{flex-direction:column;flex:1 1 9rem;max-width:14rem}
-.zk-m-label{flex:1 1 8rem;min-width:0}
-.zk-m-grid .zk-m-label{flex:0 0 auto;text-align:center}
-.zk-m-label img,.zk-m-label .zk-missing,.zk-m-card img,.zk-m-card .zk-missing{max-width:100%;max-height:7rem;object-fit:contain}
-.zk-m-hole{gap:.3rem;flex:1 1 8rem;min-width:6rem;min-height:2.6rem;border:2px dashed #8a8a8a;border-radius:.3rem;padding:.15rem}
-.zk-m-grid .zk-m-hole{flex:0 0 auto;width:100%;justify-content:center}
-.zk-m-box{position:relative;flex:1 1 12rem;flex-direction:column;align-items:stretch;min-height:8rem;overflow:hidden}
-.zk-m-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none;z-index:0}
-.zk-m-boxname,.zk-m-box .zk-m-hole{position:relative;z-index:1}
-.zk-m-boxname{font-weight:bold;text-align:center;background:rgba(255,255,255,.75);border-radius:.25rem;padding:.1rem .3rem}
-.zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}
-.zk-m-pic{display:flex;justify-content:center;max-width:100%}
-.zk-m-num{font-weight:bold;min-width:1.4rem}
-.zk-m-input{font:inherit;flex:1 1 8rem;min-width:0;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}
-.zk-m-grid .zk-m-input{flex:0 0 auto;width:100%}
-.zk-m-no{animation:zk-m-shake .35s}
-@keyframes zk-m-shake{25%{transform:translateX(-4px)}75%{transform:translateX(4px)}}
-.zk-m-wrong{border-color:#c01c28!important;background:#fde8e8!important;color:#111!important}
-.zk-m-mark{color:#c01c28;font-weight:bold}
-.zk-m-hidden{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}
-.zk-m-cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(8.5rem,1fr));gap:.6rem}
-.zk-m-card{position:relative;display:flex;gap:.3rem;padding:.5rem;border:3px solid rgba(0,0,0,.35);border-radius:.5rem}
-.zk-m-card[aria-pressed=true]{border:4px solid #1a5fb4;box-shadow:0 0 0 3px #fff,0 0 0 6px #1a5fb4}
-.zk-m-tick{position:absolute;top:.2rem;right:.35rem;font-weight:bold;color:#1a5fb4;background:#fff;border-radius:50%;width:1.4rem;height:1.4rem;line-height:1.4rem;text-align:center}
-.zk-m-card[aria-pressed=false] .zk-m-tick{display:none}
-@media (prefers-reduced-motion:reduce){.zk-m-no{animation:none}}
+// One rule a line; each line ends in a backslash, so the text itself has no line breaks.
+const CSS = `\
+.zk-m,.zk-m-rows{display:flex;flex-direction:column}\
+.zk-m{gap:.8rem;max-width:100%}\
+.zk-m-bank,.zk-m-grid,.zk-m-place,.zk-m-hole,.zk-m-boxes{display:flex;flex-wrap:wrap;gap:.6rem}\
+.zk-m-bank,.zk-m-place,.zk-m-hole{align-items:center}\
+.zk-m-tile,.zk-m-card{flex-direction:column;align-items:center;justify-content:center}\
+.zk-m-tile,.zk-m-card,.zk-m-label{white-space:pre-line;overflow-wrap:anywhere}\
+.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}\
+.zk-m-tile{display:inline-flex;gap:.2rem;max-width:100%;min-height:2.4rem;padding:.3rem .6rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;font:inherit}\
+.zk-m-tile img,.zk-m-tile .zk-missing{max-width:6rem;max-height:4.5rem;object-fit:contain}\
+.zk-m-tile:focus-visible,.zk-m-place:focus-visible,.zk-m-card:focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}\
+.zk-m-rows{gap:.4rem}\
+.zk-m-place{gap:.5rem;min-height:3rem;padding:.35rem .5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}\
+.zk-m-grid .zk-m-place{flex-direction:column;flex:1 1 9rem;max-width:14rem}\
+.zk-m-label,.zk-m-input{flex:1 1 8rem;min-width:0}\
+.zk-m-grid .zk-m-label{flex:0 0 auto;text-align:center}\
+.zk-m-label img,.zk-m-label .zk-missing,.zk-m-card img,.zk-m-card .zk-missing{max-width:100%;max-height:7rem;object-fit:contain}\
+.zk-m-hole{gap:.3rem;flex:1 1 8rem;min-width:6rem;min-height:2.6rem;border:2px dashed #8a8a8a;border-radius:.3rem;padding:.15rem}\
+.zk-m-grid .zk-m-hole{flex:0 0 auto;width:100%;justify-content:center}\
+.zk-m-box{position:relative;flex:1 1 12rem;flex-direction:column;align-items:stretch;min-height:8rem;overflow:hidden}\
+.zk-m-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none;z-index:0}\
+.zk-m-boxname,.zk-m-box .zk-m-hole{position:relative;z-index:1}\
+.zk-m-boxname{font-weight:bold;text-align:center;background:rgba(255,255,255,.75);border-radius:.25rem;padding:.1rem .3rem}\
+.zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}\
+.zk-m-pic{display:flex;justify-content:center;max-width:100%}\
+.zk-m-num{font-weight:bold;min-width:1.4rem}\
+.zk-m-input{font:inherit;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}\
+.zk-m-grid .zk-m-input{flex:0 0 auto;width:100%}\
+.zk-m-no{animation:zk-m-shake .35s}\
+@keyframes zk-m-shake{25%{transform:translateX(-4px)}75%{transform:translateX(4px)}}\
+.zk-m-wrong{border-color:#c01c28!important;background:#fde8e8!important;color:#111!important}\
+.zk-m-mark{color:#c01c28;font-weight:bold}\
+.zk-m-hidden{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}\
+.zk-m-cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(8.5rem,1fr));gap:.6rem}\
+.zk-m-card{position:relative;display:flex;gap:.3rem;padding:.5rem;border:3px solid rgba(0,0,0,.35);border-radius:.5rem}\
+.zk-m-card[aria-pressed=true]{border:4px solid #1a5fb4;box-shadow:0 0 0 3px #fff,0 0 0 6px #1a5fb4}\
+.zk-m-tick{position:absolute;top:.2rem;right:.35rem;font-weight:bold;color:#1a5fb4;background:#fff;border-radius:50%;width:1.4rem;height:1.4rem;line-height:1.4rem}\
+.zk-m-card[aria-pressed=false] .zk-m-tick{display:none}\
+@media (prefers-reduced-motion:reduce){.zk-m-no{animation:none}}\
 `;
 
 /** Adds the families' style sheet to the document once. */
@@ -77,11 +79,12 @@ export function marker(ctx, cross = ' \u2717') {
   };
 }
 
-/** A check's outcome from score `s`: the hint text `key` while incomplete, else each wrong index
- *  marked by `mark(i)`. */
-export function outcome(ctx, s, key, mark) {
+/** A check's outcome from score `s`: old marks cleared, then the hint text `key` while
+ *  incomplete, else the elements of `els` at the wrong indexes marked by `marks`. */
+export function outcome(ctx, marks, s, key, els) {
+  marks.clear();
   if (s.result === 'incomplete') return { result: 'incomplete', hint: ctx.t(key) };
-  s.wrong.forEach((i) => mark(i));
+  for (const i of s.wrong) marks.mark(els[i]);
   return { result: s.result };
 }
 
@@ -94,7 +97,7 @@ export const view = (el, check, reset, destroy = () => {}) => ({ activity: true,
  * board.tile(value, ...content) → a tile carrying `value`.
  * board.place(el, hole, many) registers `el` as a place whose tiles go into `hole` (one tile
  *   unless `many`: a new tile sends the old one to where the new one came from).
- * board.where(tile) → the place holding it (null in the bank).
+ * board.where(tile) → the place holding it (the bank included).
  * board.deal(tiles) puts tiles back into the bank in that order; board.mark(el), board.clear().
  * board.checkPairs(places, rows) checks one tile per place against rows {label, answer}.
  * accept(tile, place) may refuse a drop (false).
@@ -151,10 +154,7 @@ export function makeBoard(ctx, accept) {
       return el;
     },
     value: (tile) => values.get(tile),
-    where(tile) {
-      const p = placeOf(tile);
-      return p === bank ? null : p;
-    },
+    where: placeOf,
     deal(tiles) {
       dnd.select(null);
       bank.append(...tiles);
@@ -163,9 +163,8 @@ export function makeBoard(ctx, accept) {
     mark: marks.mark,
     clear: marks.clear,
     checkPairs(places, rows) {
-      marks.clear();
       const placed = places.map((p) => values.get(tilesIn(p)[0]) ?? null);
-      return outcome(ctx, scorePairs(rows, placed), 'placeAll', (i) => marks.mark(places[i]));
+      return outcome(ctx, marks, scorePairs(rows, placed), 'placeAll', places);
     },
   };
 }

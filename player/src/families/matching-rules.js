@@ -139,7 +139,7 @@ export function classifyTextsModel(page) {
 export function classifyModel(page) {
   const parts = page.text('caixa1').split(',').slice(0, 4);
   const boxes = [];
-  const index = parts.map((n) => (n.trim() ? boxes.push({ name: n.trim(), bg: '', opacity: 1 }) - 1 : -1));
+  const index = parts.map((n) => (n.trim() ? boxes.push({ name: n.trim() }) - 1 : -1));
   const items = [];
   for (const e of page.all('nome')) {
     const text = e.text.trim();

@@ -58,7 +58,10 @@ function classifyView(ctx, model) {
   });
   const tiles = model.items.map((it, i) => board.tile(i, it.text));
   // The box of each item now (null in the bank).
-  const placedNow = () => tiles.map((t) => (board.where(t) ? boxes.indexOf(board.where(t)) : null));
+  const placedNow = () => tiles.map((t) => {
+    const k = boxes.indexOf(board.where(t));
+    return k < 0 ? null : k;
+  });
   const deal = () => {
     mistakes = 0;
     board.deal(ctx.rand.shuffle(tiles));
@@ -66,8 +69,7 @@ function classifyView(ctx, model) {
   deal();
   return view(h('div', { class: 'zk-m zk-m-classify' }, board.bank, h('div', { class: 'zk-m-boxes' }, boxes)),
     () => {
-      board.clear();
-      const r = outcome(ctx, scoreClassify(model.items, placedNow()), 'placeAll', (i) => board.mark(tiles[i]));
+      const r = outcome(ctx, board, scoreClassify(model.items, placedNow()), 'placeAll', tiles);
       if (mistakes && r.result === 'right') r.result = 'wrong';
       return r;
     },
