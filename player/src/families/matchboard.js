@@ -25,7 +25,7 @@ const CSS = `\
 .zk-m-hole{gap:.3rem;flex:1 1 8rem;min-width:6rem;min-height:2.6rem;border:2px dashed #8a8a8a;border-radius:.3rem;padding:.15rem}\
 .zk-m-grid .zk-m-hole{flex:0 0 auto;width:100%;justify-content:center}\
 .zk-m-box{position:relative;flex:1 1 12rem;flex-direction:column;align-items:stretch;min-height:8rem;overflow:hidden}\
-.zk-m-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none;z-index:0}\
+.zk-m-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none}\
 .zk-m-boxname,.zk-m-box .zk-m-hole{position:relative;z-index:1}\
 .zk-m-boxname{font-weight:bold;text-align:center;background:rgba(255,255,255,.75);border-radius:.25rem;padding:.1rem .3rem}\
 .zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}\
