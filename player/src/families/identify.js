@@ -23,8 +23,8 @@ function picture(ctx, box, ref, name) {
   else pic.setAttribute(pic.tagName === 'IMG' ? 'alt' : 'aria-label', name);
 }
 
-/** Returns a function that shows the items of `list` ({el, number(n)}) in `grid` in a new order,
- *  each numbered by its new place; it is called once at once. */
+/** Shows the items of `list` ({el, number(n)}) in `grid` in a new order, each numbered by its
+ *  new place, and returns the function that does it again (for Try again). */
 function orderer(ctx, grid, list) {
   const order = () => ctx.rand.shuffle(list).forEach((x, k) => {
     x.number(k + 1);
