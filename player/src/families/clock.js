@@ -3,99 +3,101 @@
 import { holdTouch } from '../ui/dom.js';
 import { handAngles, hourAt, minuteAt } from './arith.js';
 
-const NS = 'http://www.w3.org/2000/svg';
-const ROMAN = ['XII', 'I', 'II', 'III', 'IV', 'V', 'VI', 'VII', 'VIII', 'IX', 'X', 'XI'];
+const ROMAN = 'XII I II III IV V VI VII VIII IX X XI'.split(' ');
 
-function svg(tag, attrs = {}, text) {
-  const el = document.createElementNS(NS, tag);
-  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, String(v));
-  if (text != null) el.textContent = text;
+/** Sets the attributes of `el`. */
+function set(el, attrs) {
+  for (const [k, v] of Object.entries(attrs)) el.setAttribute(k, v);
   return el;
 }
 
+/** An SVG element with attributes. */
+const svg = (tag, attrs = {}) => set(document.createElementNS('http://www.w3.org/2000/svg', tag), attrs);
+
+/** The point at `deg` degrees clockwise from 12 and `r` units from the centre. */
 const polar = (deg, r) => {
   const a = ((deg - 90) * Math.PI) / 180;
   return [100 + r * Math.cos(a), 100 + r * Math.sin(a)];
 };
 
 /**
- * makeClock({face, time, movable, names, onChange}) → {el, time(), set(time), touched()}.
- * face: 1 arabic numerals, 2 roman numerals, 3 marks only, 4 bare, 5 minute ring, 6 24 hours.
- * names: {hour, minute} for the hands' accessible names.
+ * The rings of numbers of each face, as [radius, font size, text of hour i] (the text is the hour
+ * 1…12 when not given).
  */
-export function makeClock({ face, time, movable, names, onChange = () => {} }) {
-  let h = time.h % 12;
-  let m = time.m;
-  let touched = false;
-  const root = svg('svg', { viewBox: '0 0 200 200', class: 'zn-clock', role: movable ? 'group' : 'img',
-    focusable: 'false' });
-  root.appendChild(svg('circle', { cx: 100, cy: 100, r: 96, fill: '#fff', stroke: '#333', 'stroke-width': 4 }));
-  if (face !== 4) {
-    for (let i = 0; i < 60; i++) {
-      const hour = i % 5 === 0;
-      if (face === 1 || face === 2 || face === 6) {
-        if (!hour) continue;
-      }
-      const [x1, y1] = polar(i * 6, 92);
-      const [x2, y2] = polar(i * 6, hour ? 82 : 87);
-      root.appendChild(svg('line', { x1, y1, x2, y2, stroke: '#333', 'stroke-width': hour ? 3 : 1 }));
-    }
-  }
-  const label = (deg, r, text, size) => {
-    const [x, y] = polar(deg, r);
-    root.appendChild(svg('text', { x, y, 'text-anchor': 'middle', 'dominant-baseline': 'central',
-      'font-size': size, 'font-family': 'sans-serif', fill: '#222', 'aria-hidden': 'true' }, text));
-  };
-  for (let i = 0; i < 12; i++) {
-    const n = i === 0 ? 12 : i;
-    if (face === 1) label(i * 30, 70, n, 18);
-    if (face === 2) label(i * 30, 70, ROMAN[i], 14);
-    if (face === 5) {
-      label(i * 30, 66, n, 16);
-      label(i * 30, 89, String(i * 5).padStart(2, '0'), 8);
-    }
-    if (face === 6) {
-      label(i * 30, 72, n, 16);
-      label(i * 30, 53, i === 0 ? '00' : n + 12, 9);
-    }
-  }
-  const hands = svg('g');
-  root.appendChild(hands);
+const RINGS = {
+  1: [[70, 18]],
+  2: [[70, 14, (i) => ROMAN[i]]],
+  5: [[66, 16], [89, 8, (i) => String(i * 5).padStart(2, '0')]],
+  6: [[72, 16], [53, 9, (i) => (i ? i + 12 : '00')]],
+};
 
-  function hand(length, width, colour, name) {
-    const g = svg('g', { class: 'zn-hand' });
-    const line = svg('line', { x1: 100, y1: 100, x2: 100, y2: 100 - length, stroke: colour,
-      'stroke-width': width, 'stroke-linecap': 'round' });
-    g.appendChild(line);
+/**
+ * makeClock({face, time, movable, t, onChange}) → {el, time(), set(time), touched()}.
+ * face: 1 arabic numerals, 2 roman numerals, 3 marks only, 4 bare, 5 minute ring, 6 24 hours.
+ * t: the player texts, for the accessible names of the clock and its hands.
+ */
+export function makeClock({ face, time, movable, t, onChange }) {
+  let h;
+  let m;
+  let touched;
+  const root = svg('svg', { viewBox: '0 0 200 200', class: 'zn-clock', role: movable ? 'group' : 'img',
+    focusable: 'false', 'aria-label': t('clock') });
+  const add = (tag, attrs) => root.appendChild(svg(tag, attrs));
+  add('circle', { cx: 100, cy: 100, r: 96, fill: '#fff', stroke: '#333', 'stroke-width': 4 });
+  // Hour marks on every face but the bare one, minute marks on the faces without numbers.
+  for (let i = 0; i < 60 && face !== 4; i++) {
+    const hour = i % 5 === 0;
+    if (!hour && face !== 3 && face !== 5) continue;
+    const [x1, y1] = polar(i * 6, 92);
+    const [x2, y2] = polar(i * 6, hour ? 82 : 87);
+    add('line', { x1, y1, x2, y2, stroke: '#333', 'stroke-width': hour ? 3 : 1 });
+  }
+  for (let i = 0; i < 12; i++) {
+    for (const [r, size, text = () => i || 12] of RINGS[face] || []) {
+      const [x, y] = polar(i * 30, r);
+      add('text', { x, y, 'text-anchor': 'middle', 'dominant-baseline': 'central', 'font-size': size,
+        'font-family': 'sans-serif', fill: '#222', 'aria-hidden': 'true' }).textContent = text(i);
+    }
+  }
+  const hands = add('g');
+
+  // A hand pointing at 12; movable hands are sliders turned by the arrow keys.
+  function hand(length, width, stroke, name, min, max) {
+    const line = (colour, w) => svg('line', { x1: 100, y1: 100, x2: 100, y2: 100 - length, stroke: colour,
+      'stroke-width': w, 'stroke-linecap': 'round' });
+    const g = hands.appendChild(svg('g', { class: 'zn-hand' }));
+    g.appendChild(line(stroke, width));
     if (movable) {
       // A wide invisible stroke makes the hand easy to catch with a finger.
-      g.appendChild(svg('line', { x1: 100, y1: 100, x2: 100, y2: 100 - length, stroke: 'transparent',
-        'stroke-width': 24, 'stroke-linecap': 'round' }));
-      g.setAttribute('tabindex', '0');
-      g.setAttribute('role', 'slider');
-      g.setAttribute('aria-label', name);
+      g.appendChild(line('transparent', 24));
+      set(g, { tabindex: 0, role: 'slider', 'aria-label': t(name), 'aria-valuemin': min, 'aria-valuemax': max });
+      g.addEventListener('keydown', turn);
     }
-    hands.appendChild(g);
     return g;
   }
-  const hourHand = hand(50, 7, '#1a1a1a', names.hour);
-  const minuteHand = hand(78, 4, '#1a5fb4', names.minute);
-  root.appendChild(svg('circle', { cx: 100, cy: 100, r: 5, fill: '#1a1a1a' }));
+  // Arrows: the hour hand by an hour, the minute hand by five minutes (one with Shift).
+  function turn(e) {
+    const s = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1 }[e.key];
+    if (!s) return;
+    e.preventDefault();
+    if (e.currentTarget === hourHand) h = (h + s + 12) % 12;
+    else {
+      const by = e.shiftKey ? 1 : 5;
+      m = (((e.shiftKey ? m : Math.round(m / 5) * 5) + s * by) % 60 + 60) % 60;
+    }
+    change();
+  }
+  const hourHand = hand(50, 7, '#1a1a1a', 'hourHand', 1, 12);
+  const minuteHand = hand(78, 4, '#1a5fb4', 'minuteHand', 0, 59);
+  add('circle', { cx: 100, cy: 100, r: 5, fill: '#1a1a1a' });
 
+  // Turns the hands to the time and tells it to screen readers.
   function draw() {
     const a = handAngles({ h, m });
-    hourHand.setAttribute('transform', `rotate(${a.hour} 100 100)`);
-    minuteHand.setAttribute('transform', `rotate(${a.minute} 100 100)`);
-    if (movable) {
-      const hh = h === 0 ? 12 : h;
-      hourHand.setAttribute('aria-valuemin', '1');
-      hourHand.setAttribute('aria-valuemax', '12');
-      hourHand.setAttribute('aria-valuenow', String(hh));
-      hourHand.setAttribute('aria-valuetext', String(hh));
-      minuteHand.setAttribute('aria-valuemin', '0');
-      minuteHand.setAttribute('aria-valuemax', '59');
-      minuteHand.setAttribute('aria-valuenow', String(m));
-      minuteHand.setAttribute('aria-valuetext', String(m).padStart(2, '0'));
+    for (const [g, deg, now, text] of [[hourHand, a.hour, h || 12, h || 12],
+      [minuteHand, a.minute, m, String(m).padStart(2, '0')]]) {
+      g.setAttribute('transform', `rotate(${deg} 100 100)`);
+      if (movable) set(g, { 'aria-valuenow': now, 'aria-valuetext': text });
     }
   }
   function change() {
@@ -106,71 +108,53 @@ export function makeClock({ face, time, movable, names, onChange = () => {} }) {
 
   if (movable) {
     root.style.touchAction = 'none';
-    // Arrows: the hour hand by an hour, the minute hand by five minutes (one with Shift).
-    const keys = (which) => (e) => {
-      const up = e.key === 'ArrowUp' || e.key === 'ArrowRight';
-      const down = e.key === 'ArrowDown' || e.key === 'ArrowLeft';
-      if (!up && !down) return;
-      e.preventDefault();
-      const s = up ? 1 : -1;
-      if (which === 'h') h = (h + s + 12) % 12;
-      else {
-        const by = e.shiftKey ? 1 : 5;
-        m = (((e.shiftKey ? m : Math.round(m / 5) * 5) + s * by) % 60 + 60) % 60;
-      }
-      change();
-    };
-    hourHand.addEventListener('keydown', keys('h'));
-    minuteHand.addEventListener('keydown', keys('m'));
     let drag = null;
     holdTouch(root, () => drag);
-    const angle = (e) => {
+    // The pointer's distance from the centre (the face is 200 units wide) and its angle
+    // clockwise from 12.
+    const where = (e) => {
       const r = root.getBoundingClientRect();
       const x = e.clientX - (r.left + r.width / 2);
       const y = e.clientY - (r.top + r.height / 2);
-      return (Math.atan2(x, -y) * 180) / Math.PI;
+      return [(Math.hypot(x, y) * 200) / r.width, (Math.atan2(x, -y) * 180) / Math.PI];
     };
-    // A press near a hand takes it: within 55 of the 100 units of the radius the hour hand
-    // wins when both are near, further out the minute hand.
     const near = (deg, a) => Math.abs(((a - deg + 540) % 360) - 180) <= 25;
-    root.addEventListener('pointerdown', (e) => {
-      if (e.button !== 0) return;
-      const r = root.getBoundingClientRect();
-      const dist = (Math.hypot(e.clientX - (r.left + r.width / 2), e.clientY - (r.top + r.height / 2)) * 200) / r.width;
-      const a = angle(e);
-      const at = handAngles({ h, m });
-      const hourNear = near(at.hour, a) && dist <= 60;
-      const minuteNear = near(at.minute, a) && dist <= 90;
-      const which = hourNear && (dist <= 55 || !minuteNear) ? 'h' : minuteNear ? 'm' : null;
-      if (!which) return;
-      e.preventDefault();
-      drag = { which, id: e.pointerId };
-      (which === 'h' ? hourHand : minuteHand).focus();
-      try { root.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
-    });
-    root.addEventListener('pointermove', (e) => {
-      if (!drag || e.pointerId !== drag.id) return;
-      const a = angle(e);
-      if (drag.which === 'h') h = hourAt(a - m / 2);
-      else m = minuteAt(a);
-      change();
-    });
     const up = (e) => {
-      if (drag && e.pointerId === drag.id) drag = null;
+      if (drag?.id === e.pointerId) drag = null;
     };
-    root.addEventListener('pointerup', up);
-    root.addEventListener('pointercancel', up);
+    for (const [type, on] of Object.entries({
+      // A press near a hand takes it: within 55 of the 100 units of the radius the hour hand
+      // wins when both are near, further out the minute hand.
+      pointerdown(e) {
+        if (e.button !== 0) return;
+        const [dist, a] = where(e);
+        const at = handAngles({ h, m });
+        const hourNear = near(at.hour, a) && dist <= 60;
+        const minuteNear = near(at.minute, a) && dist <= 90;
+        const which = hourNear && (dist <= 55 || !minuteNear) ? hourHand : minuteNear ? minuteHand : null;
+        if (!which) return;
+        e.preventDefault();
+        drag = { which, id: e.pointerId };
+        which.focus();
+        try { root.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
+      },
+      pointermove(e) {
+        if (!drag || e.pointerId !== drag.id) return;
+        const a = where(e)[1];
+        if (drag.which === hourHand) h = hourAt(a - m / 2);
+        else m = minuteAt(a);
+        change();
+      },
+      pointerup: up,
+      pointercancel: up,
+    })) root.addEventListener(type, on);
   }
-  draw();
-  return {
-    el: root,
-    time: () => ({ h, m }),
-    set(t) {
-      h = t.h % 12;
-      m = t.m;
-      touched = false;
-      draw();
-    },
-    touched: () => touched,
+  const setTime = (time) => {
+    h = time.h % 12;
+    m = time.m;
+    touched = false;
+    draw();
   };
+  setTime(time);
+  return { el: root, time: () => ({ h, m }), set: setTime, touched: () => touched };
 }

@@ -1,78 +1,118 @@
 // Written operations laid out in columns: the numbers digit by digit, carry (or borrow) boxes
 // above, a box per digit of the answer, and for divisions the quotient and remainder boxes of
 // the two division layouts. Scoring reads the answer boxes.
-import { h, tx } from './numkit.js';
+import { h } from './numkit.js';
 import { readDigits } from './arith.js';
 
 const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7' };
+
+/** A digit (or sign) shown in the columns, hidden from screen readers (the group names it). */
+const shown = (text, cls = 'zn-d') => h('span', { class: cls, 'aria-hidden': 'true' }, text);
+
+/** A grid of `n` columns. */
+const block = (n, attrs) => h('div', { class: 'zn-ops', ...attrs, style: { gridTemplateColumns: `repeat(${n}, auto)` } });
+
+/** Puts `el` in grid `g` at row `row`, column `col`. */
+function put(g, el, row, col) {
+  el.style.gridRow = row;
+  el.style.gridColumn = col;
+  g.appendChild(el);
+}
 
 /**
  * Lays out operation `op` (from makeOperation) with digit boxes from `digits` (makeDigits).
  * Returns {el, check()} where check gives 'right', 'wrong' or 'incomplete' and marks wrong rows.
  */
 export function layOut(ctx, op, digits) {
-  if (op.kind === '/' || op.kind === 'd') return division(ctx, op, digits);
-  const name = (key, en) => tx(ctx, key, {}, en);
-  const colName = (row, n) => tx(ctx, 'column', { x: row, n }, '{x}, column {n}');
+  const { kind, operands: ops } = op;
+  const [a, b] = ops;
   const len = (v) => String(v).length;
-  const ops = op.operands;
-  let width;
-  if (op.kind === '+') width = Math.max(...ops.map(len)) + 1;
-  else if (op.kind === '-') width = len(ops[0]);
-  else width = len(ops[0]) + len(ops[1]);
-  const grid = h('div', { class: 'zn-ops', role: 'group', 'aria-label': opText(op) });
-  grid.style.gridTemplateColumns = `repeat(${width + 1}, auto)`;
-  let line = 1;
-  // Grid column of column `c` counted from the right (0 = units); column 1 holds the sign.
-  const at = (el, c) => {
-    el.style.gridRow = String(line);
-    el.style.gridColumn = String(width + 1 - c);
-    grid.appendChild(el);
-  };
-  const number = (v, sign) => {
-    const s = String(v);
-    for (let i = 0; i < s.length; i++) at(h('span', { class: 'zn-d', 'aria-hidden': 'true' }, s[i]), s.length - 1 - i);
-    if (sign) {
-      const el = h('span', { class: 'zn-d', 'aria-hidden': 'true' }, sign);
-      el.style.gridRow = String(line);
-      el.style.gridColumn = '1';
-      grid.appendChild(el);
-    }
-    line++;
-  };
-  const boxes = (from, to, label, dir = -1, small = false) => {
+  const group = { role: 'group', 'aria-label': opText(op) };
+  // A row of boxes for the columns from…to (counted from the right), each placed by at(box, column).
+  const boxes = (from, to, label, dir, at, small) => {
     const r = digits.row(dir);
     // Left to right, so the row reads in the order of the page.
-    for (let c = to; c >= from; c--) at(digits.cell(r, c, colName(label, to - c + 1), small), c);
-    line++;
+    for (let c = to; c >= from; c--) at(digits.cell(r, c, ctx.t('column', { x: label, n: to - c + 1 }), small), c);
     return r;
   };
-  const rule = () => {
-    const el = h('div', { class: 'zn-sep', 'aria-hidden': 'true' });
-    el.style.gridRow = String(line++);
-    grid.appendChild(el);
-  };
+  // The rows to check, each with its expected number: the first must be filled in, the others
+  // (a remainder) count as 0 when left empty.
+  let answers;
+  let el;
 
-  const upper = op.kind === '-' ? name('borrow', 'Borrow') : name('carry', 'Carry');
-  const top = op.kind === '+' ? [1, width - 1] : op.kind === '-' ? [0, width - 2] : [1, len(ops[0])];
-  if (top[1] >= top[0]) boxes(top[0], top[1], upper, -1, true);
-  ops.forEach((v, i) => number(v, i === ops.length - 1 ? SIGN[op.kind] : ''));
-  rule();
-  if (op.kind === 'x' && len(ops[1]) > 1) {
-    for (let k = 0; k < len(ops[1]); k++) boxes(k, width - 1, tx(ctx, 'partial', { n: k + 1 }, 'Partial product {n}'));
+  if (kind === '/' || kind === 'd') {
+    // First layout: the dividend, the divisor in its corner on the right with the quotient under
+    // it, the remainder under the dividend. Second layout: the divisor on the left of a bracket,
+    // the quotient above the dividend, the remainder below.
+    const la = len(a);
+    const qn = Math.max(1, la - len(b) + 1);
+    const g = block(la);
+    const at = (row) => (box, c) => put(g, box, row, la - c);
+    // The dividend's digits, under a bracket in the second layout.
+    const dividend = (row, bracket) => [...String(a)].forEach((d, i) =>
+      put(g, shown(d, bracket ? 'zn-d zn-bracket' + (i ? '' : ' zn-bracket-first') : 'zn-d'), row, i + 1));
+    const remainder = (row) => boxes(0, len(b) - 1, ctx.t('remainder'), -1, at(row));
+    let quotient;
+    if (kind === '/') {
+      const q = block(qn);
+      quotient = boxes(0, qn - 1, ctx.t('quotient'), 1, (box) => q.appendChild(box));
+      dividend(1);
+      answers = [[quotient, op.quotient], [remainder(2), op.remainder]];
+      el = h('div', { class: 'zn-div', ...group }, g,
+        h('div', null, h('div', { class: 'zn-divisor', 'aria-hidden': 'true' }, String(b)), q));
+    } else {
+      quotient = boxes(0, qn - 1, ctx.t('quotient'), 1, at(1));
+      dividend(2, true);
+      g.style.columnGap = '0';
+      answers = [[quotient, op.quotient], [remainder(3), op.remainder]];
+      el = h('div', { class: 'zn-div zn-div2', ...group }, h('span', { class: 'zn-d', 'aria-hidden': 'true',
+        style: { width: 'auto', padding: '0 .3rem', fontSize: '1.4rem', alignSelf: 'center' } }, String(b)), g);
+    }
+    digits.answer(quotient);
+  } else {
+    const width = kind === '+' ? Math.max(...ops.map(len)) + 1 : kind === '-' ? len(a) : len(a) + len(b);
+    const grid = el = block(width + 1, group);
+    let line = 1;
+    // Column `c` counted from the right (0 = units) is grid column width + 1 - c; column 1 holds the sign.
+    const at = (box, c) => put(grid, box, line, width + 1 - c);
+    const row = (from, to, label, small) => {
+      const r = boxes(from, to, label, -1, at, small);
+      line++;
+      return r;
+    };
+    const rule = () => grid.appendChild(h('div', { class: 'zn-sep', 'aria-hidden': 'true', style: { gridRow: line++ } }));
+
+    const top = kind === '+' ? [1, width - 1] : kind === '-' ? [0, width - 2] : [1, len(a)];
+    if (top[1] >= top[0]) row(top[0], top[1], ctx.t(kind === '-' ? 'borrow' : 'carry'), true);
+    ops.forEach((v, i) => {
+      const s = String(v);
+      for (let k = 0; k < s.length; k++) at(shown(s[k]), s.length - 1 - k);
+      if (i === ops.length - 1) put(grid, shown(SIGN[kind]), line, 1);
+      line++;
+    });
     rule();
+    if (kind === 'x' && len(b) > 1) {
+      for (let k = 0; k < len(b); k++) row(k, width - 1, ctx.t('partial', { n: k + 1 }));
+      rule();
+    }
+    const result = row(0, width - 1, ctx.t('result'));
+    digits.answer(result);
+    answers = [[result, op.result]];
   }
-  const result = boxes(0, width - 1, name('result', 'Result'));
-  digits.answer(result);
 
   return {
-    el: grid,
+    el,
     check() {
-      const r = readDigits(digits.values(result));
-      if (r.state === 'empty') return 'incomplete';
-      if (r.state === 'ok' && r.value === op.result) return 'right';
-      digits.mark(result);
-      return 'wrong';
+      if (readDigits(digits.values(answers[0][0])).state === 'empty') return 'incomplete';
+      let ok = true;
+      for (const [r, want] of answers) {
+        const { value, state } = readDigits(digits.values(r));
+        if ((state === 'empty' ? 0 : value) !== want) {
+          digits.mark(r);
+          ok = false;
+        }
+      }
+      return ok ? 'right' : 'wrong';
     },
   };
 }
@@ -81,87 +121,4 @@ export function layOut(ctx, op, digits) {
 export function opText(op) {
   if (op.kind === '/' || op.kind === 'd') return `${op.operands[0]} : ${op.operands[1]}`;
   return op.operands.join(` ${SIGN[op.kind]} `);
-}
-
-// Divisions. First layout: the dividend, the divisor in its corner on the right with the
-// quotient under it, the remainder under the dividend. Second layout: the divisor on the left of
-// a bracket, the quotient above the dividend, the remainder below.
-function division(ctx, op, digits) {
-  const [a, b] = op.operands;
-  const la = String(a).length;
-  const lb = String(b).length;
-  const qn = Math.max(1, la - lb + 1);
-  const colName = (row, n) => tx(ctx, 'column', { x: row, n }, '{x}, column {n}');
-  const qName = tx(ctx, 'quotient', {}, 'Quotient');
-  const rName = tx(ctx, 'remainder', {}, 'Remainder');
-
-  // A grid of `la` columns holding the dividend and boxes aligned on its right.
-  const block = () => {
-    const g = h('div', { class: 'zn-ops' });
-    g.style.gridTemplateColumns = `repeat(${la}, auto)`;
-    return g;
-  };
-  const put = (g, el, row, c) => {
-    el.style.gridRow = String(row);
-    el.style.gridColumn = String(la - c);
-    g.appendChild(el);
-  };
-  const dividend = (g, row) => {
-    const s = String(a);
-    for (let i = 0; i < la; i++) put(g, h('span', { class: 'zn-d', 'aria-hidden': 'true' }, s[i]), row, la - 1 - i);
-  };
-  const boxes = (g, row, n, label, dir) => {
-    const r = digits.row(dir);
-    for (let k = 0; k < n; k++) put(g, digits.cell(r, n - 1 - k, colName(label, k + 1)), row, n - 1 - k);
-    return r;
-  };
-
-  let el;
-  let quotient;
-  let remainder;
-  if (op.kind === '/') {
-    const q = h('div', { class: 'zn-ops' });
-    q.style.gridTemplateColumns = `repeat(${qn}, auto)`;
-    quotient = digits.row(1);
-    for (let k = 0; k < qn; k++) q.appendChild(digits.cell(quotient, qn - 1 - k, colName(qName, k + 1)));
-    const left = block();
-    dividend(left, 1);
-    remainder = boxes(left, 2, lb, rName, -1);
-    const right = h('div', null, h('div', { class: 'zn-divisor', 'aria-hidden': 'true' }, String(b)), q);
-    digits.answer(quotient);
-    el = h('div', { class: 'zn-div', role: 'group', 'aria-label': opText(op) }, left, right);
-  } else {
-    const g = block();
-    quotient = boxes(g, 1, qn, qName, 1);
-    dividend(g, 2);
-    g.style.columnGap = '0';
-    const shown = g.querySelectorAll('.zn-d');
-    for (const d of shown) d.classList.add('zn-bracket');
-    shown[0].classList.add('zn-bracket-first');
-    remainder = boxes(g, 3, lb, rName, -1);
-    const wrap = g;
-    const divisor = h('span', { class: 'zn-d', 'aria-hidden': 'true', style: { width: 'auto', padding: '0 .3rem',
-      fontSize: '1.4rem', alignSelf: 'center' } }, String(b));
-    el = h('div', { class: 'zn-div zn-div2', role: 'group', 'aria-label': opText(op) }, divisor, wrap);
-    digits.answer(quotient);
-  }
-  return {
-    el,
-    check() {
-      const q = readDigits(digits.values(quotient));
-      if (q.state === 'empty') return 'incomplete';
-      const r = readDigits(digits.values(remainder));
-      const rem = r.state === 'empty' ? 0 : r.value;
-      let ok = true;
-      if (q.state !== 'ok' || q.value !== op.quotient) {
-        digits.mark(quotient);
-        ok = false;
-      }
-      if (r.state === 'gap' || rem !== op.remainder) {
-        digits.mark(remainder);
-        ok = false;
-      }
-      return ok ? 'right' : 'wrong';
-    },
-  };
 }

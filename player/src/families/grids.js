@@ -1,24 +1,22 @@
-// Page family "grids": squares (36), formulas (49) and memory (51).
-import { addStyle } from '../ui/dom.js';
+// Page family "grids": squares (36), formulas (49) and memory (51). Also the small pieces the
+// panels family shares with it (views, results, buttons, letter boxes).
+import { addStyle, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { h, tx } from './numkit.js';
+import './numkit.js'; // the number pages' style sheet: .zn, .zn-text, .zn-button
 
 addStyle('zk-grids', `
-.zg{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
-.zg-pair{display:flex;flex-wrap:wrap;gap:1.2rem;align-items:flex-start}
+.zg-pair,.zg-palette{display:flex;flex-wrap:wrap;gap:.3rem}
+.zg-pair{gap:1.2rem;align-items:flex-start}
 .zg-grid{display:grid;grid-template-columns:repeat(8,1.9rem);gap:2px;background:#888;border:2px solid #888}
-.zg-grid .zg-sq{box-sizing:border-box;width:1.9rem;height:1.9rem;min-width:0;min-height:0;border:0;padding:0;margin:0;font:inherit;
-  font-size:.75rem;background:#fff;color:#000;display:flex;align-items:center;justify-content:center}
-.zg-sq.zg-dark{color:#fff}
+.zg-grid .zg-sq{height:1.9rem;min-width:0;min-height:0;border:0;padding:0;font-size:.75rem;background:#fff;color:#000;display:flex;align-items:center;justify-content:center}
 button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 .zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
-.zg-palette{display:flex;flex-wrap:wrap;gap:.3rem}
-.zg-colour{min-width:2.4rem;min-height:2.4rem;border:2px solid #555;border-radius:.3rem;font:inherit;font-weight:bold}
+.zg-colour{border:2px solid #555;border-radius:.3rem}
 .zg-colour[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
 .zg-caption{margin:0 0 .3rem;font-weight:bold}
 .zg-mem{display:grid;gap:.5rem;grid-template-columns:repeat(auto-fill,minmax(4.5rem,1fr));width:min(32rem,100%)}
-.zg-card{box-sizing:border-box;aspect-ratio:1;min-height:4.5rem;font:inherit;font-size:1.6rem;border:3px solid #555;
-  border-radius:.4rem;background:#fff;color:#000;padding:.2rem;display:flex;align-items:center;justify-content:center}
+.zg-card{aspect-ratio:1;border:3px solid #555;border-radius:.4rem;background:#fff;color:#000;padding:.2rem;
+  display:flex;align-items:center;justify-content:center}
 .zg-card.zg-faint{border:2px dotted #bbb}
 .zg-card img{max-width:100%;max-height:100%;object-fit:contain}
 .zg-card[aria-pressed=true]{background:#cfe1ff;border-color:#1a5fb4;border-style:solid}
@@ -26,185 +24,183 @@ button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 .zg-symbol{font-size:2rem;line-height:1}
 .zg-prompt{display:flex;gap:.6rem;align-items:center;margin:0}
 .zg-prompt img{max-height:3rem}
-.zg-formulas{display:flex;flex-direction:column;gap:.5rem;font-size:1.6rem}
+.zg-formulas{gap:.5rem;font-size:1.6rem}
 .zg-formula{display:flex;align-items:baseline;gap:1px;white-space:pre}
-.zg-formula input{width:1.5em;font:inherit;font-size:inherit;text-align:center;padding:0}
-.zg-formula sub input,.zg-formula sup input{font-size:.8em}
+.zg-formula input{width:1.5em;font:inherit;text-align:center;padding:0}
+.zg-formula :is(sub,sup) input{font-size:.8em}
 .zg-formula input.zg-bad{outline:3px dashed #c01c28}
 `);
 
+// ---------------------------------------------------------------------------- shared pieces
+
+/** A page view as the host runs it: `more` gives the calls that do something. */
+export const view = (activity, el, more) =>
+  ({ activity, el, start() {}, check: () => result(), reset() {}, destroy() {}, ...more });
+
+/** A check's result: incomplete when `ok` is not given, else right or wrong. */
+export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 'right' : 'wrong' });
+
+/** A button (type button) of class `cls`. */
+export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
+
+/** A box for one typed letter. */
+export const letterBox = (label, cls) => h('input', { type: 'text', class: cls, autocomplete: 'off',
+  autocapitalize: 'off', spellcheck: 'false', maxlength: '1', 'aria-label': label });
+
+/** Typing a letter in one of `boxes` moves on to the next; `changed(box)` runs first. */
+export const chain = (boxes, changed) => boxes.forEach((box, i) => box.addEventListener('input', () => {
+  changed(box);
+  if (box.value && boxes[i + 1]) boxes[i + 1].focus();
+}));
+
+/** The arrow keys as steps [across, down]. */
+export const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+/** A stored value as trimmed text ('' when missing). */
+export const str = (v) => String(v ?? '').trim();
+
+/** Whether the page's setting `name` is on ("1"). */
+const on = (page, name) => str(page.text(name)) === '1';
+
 // --------------------------------------------------------------------------------- squares
 
+const TASKS = ['taskCopy', 'taskFlip', 'taskMirror', 'taskShift'];
+const DARK = [1, 3, 8]; // colours that take white numbers
+const SIZE = A.ROWS * A.COLS;
+
 function squaresView(page, ctx) {
-  const authored = page.text('modo').trim() === '1';
-  const colours = page.text('valor').trim() === '1';
+  const { t } = ctx;
+  const { COLS } = A;
+  const authored = on(page, 'modo');
+  const colours = on(page, 'valor');
   const task = A.intIn(page.text('forma'), 0, 3, 0);
-  const make = () => (authored ? A.readPattern(page.all('etiqueta').map((e) => String(e.text ?? '').trim()))
+  const make = () => (authored ? A.readPattern(page.all('etiqueta').map((e) => str(e.text)))
     : A.randomPattern(ctx.rand, colours));
-  let pattern = make();
-  let target = A.transform(pattern, task);
-  let painted = A.readPattern([]);
-  const el = h('div', { class: 'zg' });
-  const keys = ['taskCopy', 'taskFlip', 'taskMirror', 'taskShift'];
-  const en = ['Copy the pattern', 'Paint the pattern upside down', 'Paint the mirror image of the pattern',
-    'Paint the pattern moved one square to the right'];
-  el.appendChild(h('p', { class: 'zn-text' }, tx(ctx, keys[task], {}, en[task])));
-
-  const paint = (sq, v) => {
-    sq.style.background = v ? A.PALETTE[v - 1] : '#fff';
-    sq.classList.toggle('zg-dark', v === 3 || v === 8 || v === 1);
-    sq.textContent = v ? String(v) : '';
-  };
-  const cellName = (r, c) => tx(ctx, 'cell', { r: r + 1, c: c + 1 }, 'Row {r}, column {c}');
-
-  // The pattern, read only: a picture made of squares, its colour numbers as text.
-  const model = h('div', { class: 'zg-grid', role: 'img' });
-  const modelSq = [];
-  for (let r = 0; r < A.ROWS; r++) for (let c = 0; c < A.COLS; c++) {
-    const sq = h('span', { class: 'zg-sq' });
-    modelSq.push(sq);
-    model.appendChild(sq);
-  }
-  const drawModel = () => {
-    modelSq.forEach((sq, i) => paint(sq, pattern[Math.floor(i / A.COLS)][i % A.COLS]));
-    const rows = pattern.map((row) => row.map((v) => v || '\u00b7').join(''));
-    model.setAttribute('aria-label', `${tx(ctx, 'pattern', {}, 'Pattern')}: ${rows.join(' / ')}`);
-  };
-
-  // The colours on offer: the palette when the pattern may have several, else its one colour.
+  let target; // the squares to paint, row by row
+  let painted = Array(SIZE).fill(0); // the pupil's squares, row by row
   let chosen = 1;
   let palette = null;
-  const used = () => [...new Set(target.flat().filter((v) => v))];
-  const buildPalette = () => {
-    const one = used().length <= 1 && !colours;
-    chosen = used()[0] || 1;
-    if (one) {
-      if (palette) palette.remove();
-      palette = null;
-      return;
-    }
-    const buttons = [];
-    const next = h('div', { class: 'zg-palette', role: 'group', 'aria-label': tx(ctx, 'colours', {}, 'Colours') });
-    for (let v = 1; v <= 8; v++) {
-      const b = h('button', { type: 'button', class: 'zg-colour', 'aria-pressed': String(v === chosen),
-        'aria-label': tx(ctx, 'colour', { n: v }, 'Colour {n}'), style: { background: A.PALETTE[v - 1] } }, String(v));
-      b.classList.toggle('zg-dark', v === 3 || v === 8 || v === 1);
-      if (v === 3 || v === 8 || v === 1) b.style.color = '#fff';
-      b.addEventListener('click', () => {
-        chosen = v;
-        for (const o of buttons) o.setAttribute('aria-pressed', String(o === b));
-      });
-      buttons.push(b);
-      next.appendChild(b);
-    }
-    if (palette) palette.replaceWith(next);
-    palette = next;
+  let focusAt = 0;
+  const el = h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, t(TASKS[task])));
+
+  // A square (or a colour button) in colour v, its number shown on it; 0 is empty.
+  const paint = (sq, v) => {
+    sq.style.background = v ? A.PALETTE[v - 1] : '#fff';
+    sq.style.color = DARK.includes(v) ? '#fff' : '';
+    sq.textContent = v || '';
   };
+  const captioned = (key, grid) => h('div', null, h('p', { class: 'zg-caption', 'aria-hidden': 'true' }, t(key)), grid);
+
+  // The pattern, read only: a picture made of squares, its colour numbers as text.
+  const model = h('div', { class: 'zg-grid', role: 'img' }, Array.from({ length: SIZE }, () => h('span', { class: 'zg-sq' })));
 
   // The pupil's squares: a grid of buttons with one tab stop, moved through with the arrows.
-  const board = h('div', { class: 'zg-grid', role: 'grid', 'aria-label': tx(ctx, 'yourSquares', {}, 'Your squares') });
+  const board = h('div', { class: 'zg-grid', role: 'grid', 'aria-label': t('yourSquares') });
   const squares = [];
-  let focusAt = 0;
-  const name = (i) => {
-    const v = painted[Math.floor(i / A.COLS)][i % A.COLS];
-    return cellName(Math.floor(i / A.COLS), i % A.COLS) + (v ? `: ${v}` : '');
-  };
   for (let r = 0; r < A.ROWS; r++) {
     const row = h('div', { role: 'row', style: { display: 'contents' } });
-    for (let c = 0; c < A.COLS; c++) {
-      const i = r * A.COLS + c;
-      const sq = h('button', { type: 'button', class: 'zg-sq', role: 'gridcell', tabindex: i === 0 ? '0' : '-1' });
-      sq.setAttribute('aria-label', name(i));
-      sq.addEventListener('click', () => {
-        const cur = painted[r][c];
-        painted[r][c] = cur === chosen ? 0 : chosen;
-        paint(sq, painted[r][c]);
-        sq.setAttribute('aria-label', name(i));
-        sq.classList.remove('zg-bad');
-        move(i);
-      });
-      sq.addEventListener('keydown', (e) => {
-        const d = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -A.COLS, ArrowDown: A.COLS }[e.key];
-        if (d === undefined) return;
-        e.preventDefault();
-        const j = i + d;
-        if (j < 0 || j >= squares.length || (Math.abs(d) === 1 && Math.floor(j / A.COLS) !== r)) return;
-        move(j);
-        squares[j].focus();
-      });
+    for (let c = 0; c < COLS; c++) {
+      const i = r * COLS + c;
+      const sq = h('button', { type: 'button', class: 'zg-sq', role: 'gridcell', tabindex: i ? '-1' : '0',
+        onclick() {
+          painted[i] = painted[i] === chosen ? 0 : chosen;
+          show(i);
+          move(i);
+        },
+        onkeydown(e) {
+          const [dx, dy] = ARROWS[e.key] || [];
+          if (dx === undefined) return;
+          e.preventDefault();
+          const j = i + dx + dy * COLS;
+          if (j < 0 || j >= SIZE || (dx && Math.floor(j / COLS) !== r)) return;
+          move(j);
+          squares[j].focus();
+        } });
       squares.push(sq);
       row.appendChild(sq);
+      name(i);
     }
     board.appendChild(row);
+  }
+  // Names square i, with its colour once painted.
+  function name(i) {
+    squares[i].setAttribute('aria-label', t('cell', { r: Math.floor(i / COLS) + 1, c: (i % COLS) + 1 })
+      + (painted[i] ? `: ${painted[i]}` : ''));
+  }
+  // Square i as painted, without a wrong mark.
+  function show(i) {
+    paint(squares[i], painted[i]);
+    name(i);
+    squares[i].classList.remove('zg-bad');
   }
   function move(i) {
     squares[focusAt].tabIndex = -1;
     focusAt = i;
     squares[i].tabIndex = 0;
   }
-  const clear = () => {
-    painted = A.readPattern([]);
-    squares.forEach((sq, i) => {
-      paint(sq, 0);
-      sq.setAttribute('aria-label', name(i));
-      sq.classList.remove('zg-bad');
-    });
+
+  const tools = h('div');
+  // A new pattern to copy, with the colours on offer: the palette when the pattern may have
+  // several, else its one colour.
+  const setUp = () => {
+    const pattern = make();
+    const flat = pattern.flat();
+    target = A.transform(pattern, task).flat();
+    [...model.children].forEach((sq, i) => paint(sq, flat[i]));
+    model.setAttribute('aria-label', `${t('pattern')}: ${pattern.map((row) => row.map((v) => v || '\u00b7').join('')).join(' / ')}`);
+    const used = [...new Set(target.filter((v) => v))];
+    chosen = used[0] || 1;
+    if (palette) palette.remove();
+    palette = null;
+    if (used.length <= 1 && !colours) return;
+    const buttons = [];
+    for (let v = 1; v <= 8; v++) {
+      const b = btn('zg-colour', { 'aria-pressed': String(v === chosen), 'aria-label': t('colour', { n: v }),
+        onclick() {
+          chosen = v;
+          for (const o of buttons) o.setAttribute('aria-pressed', String(o === b));
+        } });
+      paint(b, v);
+      buttons.push(b);
+    }
+    palette = h('div', { class: 'zg-palette', role: 'group', 'aria-label': t('colours') }, buttons);
+    tools.appendChild(palette);
   };
 
-  drawModel();
-  buildPalette();
-  const left = h('div', null, h('p', { class: 'zg-caption', 'aria-hidden': 'true' }, tx(ctx, 'pattern', {}, 'Pattern')), model);
-  const right = h('div', null, h('p', { class: 'zg-caption', 'aria-hidden': 'true' },
-    tx(ctx, 'yourSquares', {}, 'Your squares')), board);
-  el.appendChild(h('div', { class: 'zg-pair' }, left, right));
-  const tools = h('div');
-  el.appendChild(tools);
-  if (palette) tools.appendChild(palette);
-  return {
-    activity: true,
-    el,
-    start() {},
+  setUp();
+  el.append(h('div', { class: 'zg-pair' }, captioned('pattern', model), captioned('yourSquares', board)), tools);
+  return view(true, el, {
     check() {
-      if (!painted.some((row) => row.some((v) => v))) return { result: 'incomplete' };
+      if (!painted.some((v) => v)) return result();
       let ok = true;
       squares.forEach((sq, i) => {
-        const r = Math.floor(i / A.COLS);
-        const c = i % A.COLS;
-        const bad = painted[r][c] !== target[r][c];
+        const bad = painted[i] !== target[i];
         sq.classList.toggle('zg-bad', bad);
         if (bad) ok = false;
       });
-      return { result: ok ? 'right' : 'wrong' };
+      return result(ok);
     },
     reset() {
-      if (!authored) {
-        pattern = make();
-        target = A.transform(pattern, task);
-        drawModel();
-        buildPalette();
-        if (palette && !palette.isConnected) tools.appendChild(palette);
-      }
-      clear();
+      if (!authored) setUp();
+      painted = Array(SIZE).fill(0);
+      squares.forEach((_, i) => show(i));
     },
-    destroy() {},
-  };
+  });
 }
 
 // -------------------------------------------------------------------------------- formulas
+
+const chars = (v) => Array.from(String(v ?? ''));
 
 /** The rows of a formulas page: per position the letter, its mark ('i', 's' or '') and a blank flag. */
 export function formulaRows(page) {
   const rows = [];
   for (const e of page.all('etiqueta')) {
-    const flags = Array.from(String(e.text ?? ''));
-    const letters = Array.from(String(e.attrs.texto ?? ''));
-    const marks = Array.from(String(e.attrs.posy ?? ''));
-    const cells = [];
-    for (let i = 0; i < Math.min(16, letters.length); i++) {
-      const letter = letters[i];
-      const mark = marks[i] === 'i' || marks[i] === 's' ? marks[i] : '';
-      cells.push({ letter, mark, blank: flags[i] === '0' && letter.trim() !== '' });
-    }
+    const flags = chars(e.text);
+    const letters = chars(e.attrs.texto).slice(0, 16);
+    const marks = chars(e.attrs.posy);
+    const cells = letters.map((letter, i) => ({ letter, mark: marks[i] === 'i' || marks[i] === 's' ? marks[i] : '',
+      blank: flags[i] === '0' && letter.trim() !== '' }));
     while (cells.length && cells[cells.length - 1].letter.trim() === '') cells.pop();
     if (cells.length) rows.push(cells);
   }
@@ -212,66 +208,50 @@ export function formulaRows(page) {
 }
 
 function formulaActivity(page) {
-  return page.text('modo').trim() === '1' && formulaRows(page).some((r) => r.some((c) => c.blank));
+  return on(page, 'modo') && formulaRows(page).some((r) => r.some((c) => c.blank));
 }
 
+// A wrong blank is marked (and said to be invalid); a right or cleared one is not.
+const markBlank = (b, bad) => {
+  b.classList.toggle('zg-bad', bad);
+  if (bad) b.setAttribute('aria-invalid', 'true');
+  else b.removeAttribute('aria-invalid');
+};
+
 function formulasView(page, ctx) {
-  const rows = formulaRows(page);
   const activity = formulaActivity(page);
-  const el = h('div', { class: 'zg zg-formulas' });
-  const blanks = [];
-  rows.forEach((cells, r) => {
-    const line = h('div', { class: 'zg-formula', role: 'group',
-      'aria-label': tx(ctx, 'formula', { n: r + 1 }, 'Formula {n}') });
+  const el = h('div', { class: 'zn zg-formulas' });
+  const blanks = []; // [input, the letter wanted]
+  formulaRows(page).forEach((cells, r) => {
+    const line = h('div', { class: 'zg-formula', role: 'group', 'aria-label': ctx.t('formula', { n: r + 1 }) });
     for (const cell of cells) {
-      let node;
+      let node = cell.letter;
       if (activity && cell.blank) {
-        const n = blanks.length + 1;
-        node = h('input', { type: 'text', autocomplete: 'off', autocapitalize: 'off', spellcheck: 'false',
-          maxlength: '1', 'aria-label': tx(ctx, 'gap', { n }, 'Gap {n}') });
-        node.addEventListener('input', () => {
-          node.classList.remove('zg-bad');
-          if (node.value) {
-            const i = blanks.findIndex((b) => b.input === node);
-            if (blanks[i + 1]) blanks[i + 1].input.focus();
-          }
-        });
-        blanks.push({ input: node, want: cell.letter });
-      } else {
-        node = document.createTextNode(cell.letter);
-      }
-      if (cell.mark) line.appendChild(h(cell.mark === 'i' ? 'sub' : 'sup', null, node));
-      else line.appendChild(activity && cell.blank ? node : h('span', null, node));
+        node = letterBox(ctx.t('gap', { n: blanks.length + 1 }));
+        blanks.push([node, cell.letter]);
+      } else if (!cell.mark) node = h('span', null, node);
+      line.appendChild(cell.mark ? h(cell.mark === 'i' ? 'sub' : 'sup', null, node) : node);
     }
     el.appendChild(line);
   });
-  return {
-    activity,
-    el,
-    start() {},
+  chain(blanks.map(([b]) => b), (b) => b.classList.remove('zg-bad'));
+  return view(activity, el, {
     check() {
-      if (!activity) return { result: 'incomplete' };
-      if (blanks.some((b) => !b.input.value)) return { result: 'incomplete' };
+      if (!activity || blanks.some(([b]) => !b.value)) return result();
       let ok = true;
-      for (const b of blanks) {
-        const bad = b.input.value !== b.want;
-        b.input.classList.toggle('zg-bad', bad);
-        if (bad) {
-          b.input.setAttribute('aria-invalid', 'true');
-          ok = false;
-        } else b.input.removeAttribute('aria-invalid');
+      for (const [b, want] of blanks) {
+        markBlank(b, b.value !== want);
+        if (b.value !== want) ok = false;
       }
-      return { result: ok ? 'right' : 'wrong' };
+      return result(ok);
     },
     reset() {
-      for (const b of blanks) {
-        b.input.value = '';
-        b.input.classList.remove('zg-bad');
-        b.input.removeAttribute('aria-invalid');
+      for (const [b] of blanks) {
+        b.value = '';
+        markBlank(b, false);
       }
     },
-    destroy() {},
-  };
+  });
 }
 
 // ---------------------------------------------------------------------------------- memory
@@ -279,139 +259,110 @@ function formulasView(page, ctx) {
 const SHOW_MS = 3000;
 
 function memoryView(page, ctx) {
+  const { t } = ctx;
   const count = page.text('valor');
-  const numbers = page.text('forma').trim() === '1';
-  const scatter = page.text('modo').trim() === '1';
-  const framed = page.text('cadro').trim() === '1';
+  const numbers = on(page, 'forma');
+  const scatter = on(page, 'modo');
+  const framed = on(page, 'cadro');
   const pics = {};
   for (const p of page.all('peza')) {
-    const k = String(p.text ?? '').trim();
-    if ((k === '1' || k === '2') && !pics[k]) pics[k] = String(p.attrs.imaxe ?? '').trim();
+    const k = str(p.text);
+    if ((k === '1' || k === '2') && !pics[k]) pics[k] = str(p.attrs.imaxe);
   }
-  const symbols = { 1: '\u2605', 2: '\u25cf' };
-  const face = (k) => (pics[k] ? ctx.img(pics[k], tx(ctx, 'picture', { n: k }, 'Picture {n}'))
-    : h('span', { class: 'zg-symbol', role: 'img', 'aria-label': tx(ctx, 'picture', { n: k }, 'Picture {n}') }, symbols[k]));
+  const picName = (k) => t('picture', { n: k });
+  const face = (k) => (pics[k] ? ctx.img(pics[k], picName(k))
+    : h('span', { class: 'zg-symbol', role: 'img', 'aria-label': picName(k) }, '\u2605\u25cf'[k - 1]));
 
-  const el = h('div', { class: 'zg' });
-  const prompt = numbers
-    ? h('p', { class: 'zg-prompt' }, tx(ctx, 'memoryOrder', {}, 'Choose the squares in order, from 1 up'))
-    : h('p', { class: 'zg-prompt' }, tx(ctx, 'memoryPick', {}, 'Choose the squares that showed this picture:'), face(1));
-  el.appendChild(prompt);
   const board = h('div', { class: 'zg-mem' });
-  el.appendChild(board);
   // Another look: the squares show again for the same time, and the choices start afresh.
-  const again = h('button', { type: 'button', class: 'zn-button', hidden: true,
-    onclick: () => {
-      picked = [];
-      reveal();
-      ctx.timer.after(SHOW_MS, cover);
-    } }, tx(ctx, 'showAgain', {}, 'Show again'));
-  el.appendChild(again);
+  const again = btn('zn-button', { hidden: true, onclick: () => {
+    picked = [];
+    draw(true);
+    ctx.timer.after(SHOW_MS, cover);
+  } }, t('showAgain'));
+  const el = h('div', { class: 'zn' },
+    h('p', { class: 'zg-prompt' }, numbers ? t('memoryOrder') : [t('memoryPick'), face(1)]), board, again);
 
   let round;
   let cards = [];
   let picked = [];
-  let phase = 'show';
-  const name = (i) => tx(ctx, 'square', { n: i + 1 }, 'Square {n}');
+  let playing = false;
+  // Square i's name, with what it shows when `what` is given.
+  const name = (i, what) => t('square', { n: i + 1 }) + (what ? `: ${what}` : '');
 
   function lay() {
     round = A.memoryRound(ctx.rand, count, numbers, scatter);
     picked = [];
-    board.replaceChildren();
     cards = [];
-    const slots = Array.from({ length: round.cells }, () => null);
+    const slots = Array(round.cells).fill(null);
     round.squares.forEach((sq, i) => { slots[sq.place] = i; });
-    for (const i of slots) {
-      if (i === null) {
-        board.appendChild(h('span', { 'aria-hidden': 'true' }));
-        continue;
-      }
-      const b = h('button', { type: 'button', class: 'zg-card' + (framed ? '' : ' zg-faint') });
-      b.addEventListener('click', () => choose(i));
-      cards[i] = b;
-      board.appendChild(b);
-    }
-    reveal();
+    board.replaceChildren(...slots.map((i) => {
+      if (i === null) return h('span', { 'aria-hidden': 'true' });
+      cards[i] = btn('zg-card' + (framed ? '' : ' zg-faint'), { onclick: () => choose(i) });
+      return cards[i];
+    }));
+    draw(true);
   }
-  function label(i) {
-    const b = cards[i];
-    const k = picked.indexOf(i);
-    const text = numbers && k >= 0 ? String(k + 1) : '';
-    b.replaceChildren(text);
-    b.setAttribute('aria-label', name(i) + (text ? `: ${text}` : ''));
-    if (!numbers) b.setAttribute('aria-pressed', String(k >= 0));
-  }
-  function reveal() {
-    phase = 'show';
-    again.hidden = true;
-    round.squares.forEach((sq, i) => {
+  // Draws the cards: `shown`, what each shows (not to be chosen yet); covered, each one's number
+  // in the order chosen, or whether it is chosen.
+  function draw(shown) {
+    playing = !shown;
+    again.hidden = shown;
+    round.squares.forEach(({ show }, i) => {
       const b = cards[i];
-      b.setAttribute('aria-disabled', 'true');
-      b.removeAttribute('aria-pressed');
+      const k = picked.indexOf(i);
+      const what = shown ? (numbers ? show : picName(show)) : numbers && k >= 0 ? k + 1 : '';
+      b.replaceChildren(shown && !numbers ? face(show) : String(what));
+      b.setAttribute('aria-label', name(i, what));
       b.classList.remove('zg-bad');
-      if (numbers) {
-        b.replaceChildren(String(sq.show));
-        b.setAttribute('aria-label', `${name(i)}: ${sq.show}`);
+      if (shown) {
+        b.setAttribute('aria-disabled', 'true');
+        b.removeAttribute('aria-pressed');
       } else {
-        b.replaceChildren(face(sq.show));
-        b.setAttribute('aria-label', `${name(i)}: ${tx(ctx, 'picture', { n: sq.show }, 'Picture {n}')}`);
+        b.removeAttribute('aria-disabled');
+        if (!numbers) b.setAttribute('aria-pressed', String(k >= 0));
       }
     });
   }
-  function cover() {
-    phase = 'play';
-    again.hidden = false;
-    cards.forEach((b, i) => {
-      b.removeAttribute('aria-disabled');
-      label(i);
-    });
-  }
+  const cover = () => draw(false);
   function choose(i) {
-    if (phase !== 'play') return;
+    if (!playing) return;
     const k = picked.indexOf(i);
-    if (numbers && k >= 0) {
-      // Taking back a square takes back the ones chosen after it.
-      const gone = picked.splice(k);
-      gone.forEach(label);
-    } else if (k >= 0) picked.splice(k, 1);
-    else picked.push(i);
-    for (const b of cards) b.classList.remove('zg-bad');
-    label(i);
+    // Taking back a numbered square takes back the ones chosen after it.
+    if (k < 0) picked.push(i);
+    else picked.splice(k, numbers ? Infinity : 1);
+    cover();
   }
   lay();
-  return {
-    activity: true,
-    el,
+  return view(true, el, {
     start() {
-      if (phase === 'show') ctx.timer.after(SHOW_MS, cover);
+      if (!playing) ctx.timer.after(SHOW_MS, cover);
     },
     check() {
-      if (phase !== 'play' || !picked.length) return { result: 'incomplete' };
+      if (!playing || !picked.length) return result();
+      let ok = true;
       if (numbers) {
-        if (picked.length < round.squares.length) return { result: 'incomplete' };
-        let ok = true;
+        if (picked.length < round.squares.length) return result();
         picked.forEach((i, k) => {
           if (round.squares[i].show !== k + 1) {
             cards[i].classList.add('zg-bad');
             ok = false;
           }
         });
-        return { result: ok ? 'right' : 'wrong' };
+      } else {
+        round.squares.forEach(({ show }, i) => {
+          const chosen = picked.includes(i);
+          if (chosen !== (show === 1)) ok = false;
+          if (chosen && show !== 1) cards[i].classList.add('zg-bad');
+        });
       }
-      let ok = true;
-      round.squares.forEach((sq, i) => {
-        const chosen = picked.includes(i);
-        if (chosen !== (sq.show === 1)) ok = false;
-        if (chosen && sq.show !== 1) cards[i].classList.add('zg-bad');
-      });
-      return { result: ok ? 'right' : 'wrong' };
+      return result(ok);
     },
     reset() {
       lay();
       ctx.timer.after(SHOW_MS, cover);
     },
-    destroy() {},
-  };
+  });
 }
 
 export default {
@@ -420,8 +371,6 @@ export default {
     return page.type !== 49 || formulaActivity(page);
   },
   build(page, ctx) {
-    if (page.type === 36) return squaresView(page, ctx);
-    if (page.type === 49) return formulasView(page, ctx);
-    return memoryView(page, ctx);
+    return (page.type === 36 ? squaresView : page.type === 49 ? formulasView : memoryView)(page, ctx);
   },
 };

@@ -1,13 +1,6 @@
 // What the identification pages ask and how an answer scores, without any DOM: identify images
 // (11), identify sounds (22), identify images 2 (44) and choose (24).
-
-const attr = (e, name) => String(e.attrs?.[name] ?? '').trim();
-
-/** The `cousa` items: {pic, name, son}; an item without a picture is left out. */
-export function things(page, max = 5) {
-  return page.all('cousa').map((e) => ({ pic: e.text.trim(), name: attr(e, 'nome'), son: attr(e, 'son') }))
-    .filter((it) => it.pic).slice(0, max);
-}
+import { attr, incomplete, scored } from './matching-rules.js';
 
 /**
  * How the pupil answers: 'type' (write each name), 'names' (drag the names onto the pictures or
@@ -26,25 +19,28 @@ export function answerMode(type, modo) {
  * The questions of an identification page: `asks` are the items the pupil answers (in file
  * order), `tiles` what is dragged (names, or picture references in 'pictures' mode).
  * Typed and dragged names need a name; sounds pages need the sound; in 'pictures' mode every
- * picture is a tile, those without a sound being decoys.
+ * picture is a tile, those without a sound being decoys. The items are the `cousa` elements
+ * {pic, name, son} (five at most, three on type 44); one without a picture is left out.
  */
 export function identifyModel(type, page) {
   const mode = answerMode(type, page.text('modo'));
-  const all = things(page, type === 44 ? 3 : 5);
-  const asks = all.filter((it) => (type === 22 ? it.son : true) && (mode === 'pictures' || it.name));
-  const tiles = mode === 'pictures' ? all.map((it) => it.pic) : asks.map((it) => it.name);
-  return { mode, asks, tiles };
+  const all = page.all('cousa').map((e) => ({ pic: e.text.trim(), name: attr(e, 'nome'), son: attr(e, 'son') }))
+    .filter((it) => it.pic).slice(0, type === 44 ? 3 : 5);
+  const pictures = mode === 'pictures';
+  const asks = all.filter((it) => (type !== 22 || it.son) && (pictures || it.name));
+  return { mode, asks, tiles: pictures ? all.map((it) => it.pic) : asks.map((it) => it.name) };
 }
+
+/** The indexes of `list` whose item passes `test(item, index)`. */
+const indexes = (list, test) => list.flatMap((x, i) => (test(x, i) ? [i] : []));
 
 /**
  * Scores typed answers against the expected names with `same(answer, expected)`. Incomplete while
  * an answer is blank. Returns {result, wrong: [indexes]}.
  */
 export function scoreTyped(names, answers, same) {
-  if (names.some((_, i) => !String(answers[i] ?? '').trim())) return { result: 'incomplete', wrong: [] };
-  const wrong = [];
-  names.forEach((n, i) => { if (!same(answers[i], n)) wrong.push(i); });
-  return { result: wrong.length ? 'wrong' : 'right', wrong };
+  if (names.some((_, i) => !String(answers[i] ?? '').trim())) return incomplete();
+  return scored(indexes(names, (n, i) => !same(answers[i], n)));
 }
 
 /** Type 24: the six cards {text, pic, right}; a card with neither text nor picture is left out. */
@@ -62,24 +58,18 @@ export function chooseModel(page) {
  * the answer.
  */
 export function scoreChoice(cards, chosen) {
-  const any = cards.some((_, i) => chosen[i]);
-  const rights = cards.some((c) => c.right);
-  if (!any && rights) return { result: 'incomplete', wrong: [] };
-  const wrong = [];
-  let missed = 0;
-  cards.forEach((c, i) => {
-    if (chosen[i] && !c.right) wrong.push(i);
-    if (!chosen[i] && c.right) missed += 1;
-  });
-  return { result: wrong.length || missed ? 'wrong' : 'right', wrong };
+  if (cards.some((c) => c.right) && !cards.some((_, i) => chosen[i])) return incomplete();
+  const wrong = indexes(cards, (c, i) => chosen[i] && !c.right);
+  return { result: wrong.length || cards.some((c, i) => c.right && !chosen[i]) ? 'wrong' : 'right', wrong };
 }
 
 /** Black or white, whichever reads better on background colour `hex` ("#rrggbb"). */
 export function inkOn(hex) {
   const m = /^#?([0-9a-f]{2})([0-9a-f]{2})([0-9a-f]{2})$/i.exec(hex || '');
   if (!m) return '';
-  const lin = (h) => {
-    const c = parseInt(h, 16) / 255;
+  // The relative luminance of one channel.
+  const lin = (x) => {
+    const c = parseInt(x, 16) / 255;
     return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
   };
   const l = 0.2126 * lin(m[1]) + 0.7152 * lin(m[2]) + 0.0722 * lin(m[3]);

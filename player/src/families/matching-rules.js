@@ -12,7 +12,8 @@ export function isPicture(text) {
   return /\.(png|jpe?g|gif|bmp|webp|svg)$/i.test(String(text ?? '').trim());
 }
 
-const attr = (e, name) => String(e.attrs?.[name] ?? '').trim();
+/** An element's attribute, trimmed ('' when absent). */
+export const attr = (e, name) => String(e.attrs?.[name] ?? '').trim();
 
 /**
  * Type 13: each `unir` is a dragged text (its content) and the fixed text it goes onto (`texto`).
@@ -24,9 +25,9 @@ export function dragTextsModel(page) {
   const tiles = [];
   for (const e of page.all('unir')) {
     const tile = e.text.trim();
+    const label = attr(e, 'texto');
     if (!tile) continue;
     tiles.push(tile);
-    const label = attr(e, 'texto');
     if (label) rows.push({ label, answer: tile });
   }
   return { rows, tiles };
@@ -44,24 +45,19 @@ export function relateModel(page) {
   const src = page.all('etiqueta').map((e) => ({
     first: e.text.trim(), second: attr(e, 'texto'), posy: attr(e, 'posy'),
   }));
+  // The row whose second column row `i` asks for.
   const partner = (i) => {
     const p = src[i].posy;
-    if (/^\d+$/.test(p)) {
-      const n = parseInt(p, 10);
-      if (n >= 1 && n <= src.length) return n - 1;
-    }
-    if (p) {
-      const j = src.findIndex((r) => r.second && loose(r.second) === loose(p));
-      if (j >= 0) return j;
-    }
-    return i;
+    const n = /^\d+$/.test(p) ? +p : 0;
+    if (n >= 1 && n <= src.length) return n - 1;
+    const j = p ? src.findIndex((r) => r.second && loose(r.second) === loose(p)) : -1;
+    return j < 0 ? i : j;
   };
   const rows = [];
   const used = new Set();
   src.forEach((r, i) => {
-    if (!r.first || r.first === '-') return;
     const j = partner(i);
-    if (!src[j].second) return;
+    if (!r.first || r.first === '-' || !src[j].second) return;
     used.add(j);
     rows.push({ label: r.first, answer: src[j].second });
   });
@@ -70,35 +66,45 @@ export function relateModel(page) {
   return { rows, tiles };
 }
 
+/** A score: right unless some index is `wrong`. */
+export const scored = (wrong) => ({ result: wrong.length ? 'wrong' : 'right', wrong });
+
+/** The score while an answer is missing. */
+export const incomplete = () => ({ result: 'incomplete', wrong: [] });
+
+/**
+ * The indexes of `given` keys that `expected` (a multiset of keys) cannot pay for, taken in
+ * order: a key given more often than expected is wrong from its extra occurrences on.
+ */
+function unpaid(expected, given) {
+  const pool = new Map();
+  for (const k of expected) pool.set(k, (pool.get(k) || 0) + 1);
+  const wrong = [];
+  given.forEach((k, i) => {
+    if (pool.get(k) > 0) pool.set(k, pool.get(k) - 1);
+    else wrong.push(i);
+  });
+  return wrong;
+}
+
+const key = (a, b) => `${a}\u0000${b}`;
+
 /**
  * Scores rows {label, answer} against `placed` (the tile text in each row's slot, or null).
  * Incomplete while a slot is empty. Pairs are compared as a multiset of (label, text), so equal
  * texts are interchangeable. Returns {result, wrong: [row indexes]}.
  */
 export function scorePairs(rows, placed) {
-  if (rows.some((_, i) => placed[i] == null)) return { result: 'incomplete', wrong: [] };
-  const key = (a, b) => `${a}\u0000${b}`;
-  const pool = new Map();
-  for (const r of rows) pool.set(key(r.label, r.answer), (pool.get(key(r.label, r.answer)) || 0) + 1);
-  const wrong = [];
-  rows.forEach((r, i) => {
-    const k = key(r.label, placed[i]);
-    if (pool.get(k) > 0) pool.set(k, pool.get(k) - 1);
-    else wrong.push(i);
-  });
-  return { result: wrong.length ? 'wrong' : 'right', wrong };
+  if (rows.some((_, i) => placed[i] == null)) return incomplete();
+  return scored(unpaid(rows.map((r) => key(r.label, r.answer)), rows.map((r, i) => key(r.label, placed[i]))));
 }
 
 /** The box a `caixa` value names among `names` (box names, "" for a box left empty): a number
  *  1…n or a name; -1 when it names none. */
 export function boxOf(caixa, names) {
   const c = String(caixa ?? '').trim();
-  if (/^\d+$/.test(c)) {
-    const k = parseInt(c, 10) - 1;
-    return k >= 0 && k < names.length && names[k].trim() ? k : -1;
-  }
-  if (!c) return -1;
-  return names.findIndex((n) => n.trim() && loose(n) === loose(c));
+  if (/^\d+$/.test(c)) return names[c - 1]?.trim() ? c - 1 : -1;
+  return c ? names.findIndex((n) => n.trim() && loose(n) === loose(c)) : -1;
 }
 
 /**
@@ -116,8 +122,12 @@ export function classifyTextsModel(page) {
     };
   });
   const names = boxes.map((b, k) => b.name || String(k + 1));
-  const items = page.all('nome').map((e) => ({ text: e.text.trim(), box: boxOf(attr(e, 'caixa'), names) }))
-    .filter((it) => it.text).map((it) => ({ ...it, box: it.box < 0 ? 1 : it.box }));
+  const items = [];
+  for (const e of page.all('nome')) {
+    const text = e.text.trim();
+    const k = boxOf(attr(e, 'caixa'), names);
+    if (text) items.push({ text, box: k < 0 ? 1 : k });
+  }
   return { boxes, items, instant: page.text('modo').trim() !== '1' };
 }
 
@@ -129,11 +139,7 @@ export function classifyTextsModel(page) {
 export function classifyModel(page) {
   const parts = page.text('caixa1').split(',').slice(0, 4);
   const boxes = [];
-  const index = parts.map((n) => {
-    if (!n.trim()) return -1;
-    boxes.push({ name: n.trim(), bg: '', opacity: 1 });
-    return boxes.length - 1;
-  });
+  const index = parts.map((n) => (n.trim() ? boxes.push({ name: n.trim() }) - 1 : -1));
   const items = [];
   for (const e of page.all('nome')) {
     const text = e.text.trim();
@@ -143,19 +149,17 @@ export function classifyModel(page) {
   return { boxes, items, instant: false };
 }
 
-/** How many of `items` with text `text` belong in box `box`. */
-function wanted(items, text, box) {
-  return items.filter((it) => it.text === text && it.box === box).length;
-}
-
 /**
  * True when item `i` may go into box `box` now: some item with the same text belongs there and
  * the box does not already hold all of them (`placed[j]` is the box of item j, or null).
  */
 export function fits(items, placed, i, box) {
   const text = items[i].text;
-  const there = items.filter((it, j) => j !== i && placed[j] === box && it.text === text).length;
-  return wanted(items, text, box) > there;
+  let room = 0;
+  items.forEach((it, j) => {
+    if (it.text === text) room += (it.box === box) - (j !== i && placed[j] === box);
+  });
+  return room > 0;
 }
 
 /**
@@ -163,14 +167,6 @@ export function fits(items, placed, i, box) {
  * Incomplete while an item is unplaced; texts are compared per box as a multiset.
  */
 export function scoreClassify(items, placed) {
-  if (items.some((_, i) => placed[i] == null)) return { result: 'incomplete', wrong: [] };
-  const wrong = [];
-  const seen = new Map();
-  items.forEach((it, i) => {
-    const k = `${placed[i]}\u0000${it.text}`;
-    const n = (seen.get(k) || 0) + 1;
-    seen.set(k, n);
-    if (n > wanted(items, it.text, placed[i])) wrong.push(i);
-  });
-  return { result: wrong.length ? 'wrong' : 'right', wrong };
+  if (items.some((_, i) => placed[i] == null)) return incomplete();
+  return scored(unpaid(items.map((it) => key(it.box, it.text)), items.map((it, i) => key(placed[i], it.text))));
 }

@@ -2,126 +2,89 @@
 // Tiles start shuffled in a bank; the pupil moves each onto its row (13, 46) or into a box
 // (6, 47) by dragging, or by picking it and then its place (click, tap or keyboard).
 import {
-  dragTextsModel, relateModel, scorePairs, classifyTextsModel, classifyModel, fits, scoreClassify, isPicture,
+  dragTextsModel, relateModel, classifyTextsModel, classifyModel, fits, scoreClassify, isPicture,
 } from './matching-rules.js';
-import { h, makeBoard } from './matchboard.js';
+import { h } from '../ui/dom.js';
+import { makeBoard, outcome, view } from './matchboard.js';
 
-/** A player text with its {x} slots filled. */
-export function tx(ctx, key, vars = {}) {
-  return String(ctx.t(key, vars)).replace(/\{(\w+)\}/g, (m, k) => (k in vars ? String(vars[k]) : m));
-}
-
-// Text, or a picture when the text names a picture file (relate pages); pictures are named
-// "Picture n" by a running counter, never by their file.
-function shown(ctx, text, counter) {
-  if (!isPicture(text)) return { node: text, name: text };
-  const name = tx(ctx, 'picture', { n: ++counter.n });
-  return { node: ctx.img(text, name), name };
-}
-
-// Types 13 and 46: fixed rows in file order, each with a hole for one tile.
+// Types 13 and 46: fixed rows in file order, each with a hole for one tile. A text that names a
+// picture file shows the picture (relate pages), named "Picture n" by a running count, never by
+// its file.
 function pairsView(ctx, model) {
   const board = makeBoard(ctx);
-  const counter = { n: 0 };
-  const places = model.rows.map((r) => {
-    const label = shown(ctx, r.label, counter);
-    const hole = h('span', { class: 'zk-m-hole' });
-    const place = h('div', { class: 'zk-m-place', 'aria-label': label.name },
-      h('span', { class: 'zk-m-label' }, label.node), hole);
-    return board.place(place, hole);
-  });
-  const tiles = model.tiles.map((text) => {
-    const c = shown(ctx, text, counter);
-    return board.tile(text, c.node);
-  });
-  board.deal(ctx.rand.shuffle(tiles));
-  const el = h('div', { class: 'zk-m zk-m-pairs' }, board.bank, h('div', { class: 'zk-m-rows' }, places));
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      board.clearMarks();
-      const placed = places.map((p) => {
-        const t = board.tilesIn(p)[0];
-        return t ? board.value(t) : null;
-      });
-      const s = scorePairs(model.rows, placed);
-      if (s.result === 'incomplete') return { result: 'incomplete', hint: tx(ctx, 'placeAll') };
-      for (const i of s.wrong) board.markWrong(places[i]);
-      return { result: s.result };
-    },
-    reset() { board.deal(ctx.rand.shuffle(tiles)); },
-    destroy() { board.dnd.destroy(); },
+  let n = 0;
+  // The node that shows `text` and its name.
+  const shown = (text) => {
+    if (!isPicture(text)) return [text, text];
+    const name = ctx.t('picture', { n: ++n });
+    return [ctx.img(text, name), name];
   };
+  const places = model.rows.map((r) => {
+    const [node, name] = shown(r.label);
+    const hole = h('span', { class: 'zk-m-hole' });
+    return board.place(h('div', { class: 'zk-m-place', 'aria-label': name }, h('span', { class: 'zk-m-label' }, node), hole), hole);
+  });
+  const tiles = model.tiles.map((text) => board.tile(text, shown(text)[0]));
+  const deal = () => board.deal(ctx.rand.shuffle(tiles));
+  deal();
+  return view(h('div', { class: 'zk-m zk-m-pairs' }, board.bank, h('div', { class: 'zk-m-rows' }, places)),
+    () => board.checkPairs(places, model.rows), deal, () => board.dnd.destroy());
 }
 
 // Types 6 and 47: boxes that take any number of tiles. In the at-once mode a tile that does not
 // belong in a box bounces back to where it came from, and any such try makes the page wrong.
 function classifyView(ctx, model) {
   let mistakes = 0;
-  let boxes = [];
-  const board = makeBoard(ctx, {
-    accept(tile, place) {
-      if (!model.instant || !place) return true;
-      const k = boxes.indexOf(place);
-      if (fits(model.items, placedNow(), board.value(tile), k)) return true;
-      mistakes += 1;
-      place.classList.remove('zk-m-no');
-      void place.offsetWidth;
-      place.classList.add('zk-m-no');
-      ctx.timer.after(400, () => place.classList.remove('zk-m-no'));
-      return false;
-    },
+  const board = makeBoard(ctx, (tile, place) => {
+    if (!model.instant || !place || fits(model.items, placedNow(), board.value(tile), boxes.indexOf(place))) return true;
+    mistakes += 1;
+    place.classList.remove('zk-m-no');
+    void place.offsetWidth;
+    place.classList.add('zk-m-no');
+    ctx.timer.after(400, () => place.classList.remove('zk-m-no'));
+    return false;
   });
-  boxes = model.boxes.map((b, k) => {
-    const name = b.name || tx(ctx, 'box', { n: k + 1 });
+  const boxes = model.boxes.map((b, k) => {
+    const name = b.name || ctx.t('box', { n: k + 1 });
     const hole = h('div', { class: 'zk-m-hole' });
-    const box = h('div', { class: 'zk-m-place zk-m-box', 'aria-label': name });
-    if (b.bg) {
-      const bg = ctx.img(b.bg, '');
+    const bg = b.bg ? ctx.img(b.bg, '') : null;
+    if (bg) {
       bg.classList.add('zk-m-boxbg');
       bg.setAttribute('aria-hidden', 'true');
-      bg.style.opacity = String(b.opacity);
-      box.append(bg);
+      bg.style.opacity = b.opacity;
     }
-    box.append(h('span', { class: 'zk-m-boxname', 'aria-hidden': 'true' }, name), hole);
-    return board.place(box, hole, { many: true });
+    return board.place(h('div', { class: 'zk-m-place zk-m-box', 'aria-label': name }, bg,
+      h('span', { class: 'zk-m-boxname', 'aria-hidden': 'true' }, name), hole), hole, true);
   });
   const tiles = model.items.map((it, i) => board.tile(i, it.text));
+  // The box of each item now (null in the bank).
   const placedNow = () => tiles.map((t) => {
-    const p = board.where(t);
-    return p ? boxes.indexOf(p) : null;
+    const k = boxes.indexOf(board.where(t));
+    return k < 0 ? null : k;
   });
-  board.deal(ctx.rand.shuffle(tiles));
-  const el = h('div', { class: 'zk-m zk-m-classify' }, board.bank, h('div', { class: 'zk-m-boxes' }, boxes));
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      board.clearMarks();
-      const s = scoreClassify(model.items, placedNow());
-      if (s.result === 'incomplete') return { result: 'incomplete', hint: tx(ctx, 'placeAll') };
-      for (const i of s.wrong) board.markWrong(tiles[i]);
-      return { result: s.result === 'right' && mistakes ? 'wrong' : s.result };
-    },
-    reset() {
-      mistakes = 0;
-      board.deal(ctx.rand.shuffle(tiles));
-    },
-    destroy() { board.dnd.destroy(); },
+  const deal = () => {
+    mistakes = 0;
+    board.deal(ctx.rand.shuffle(tiles));
   };
+  deal();
+  return view(h('div', { class: 'zk-m zk-m-classify' }, board.bank, h('div', { class: 'zk-m-boxes' }, boxes)),
+    () => {
+      const r = outcome(ctx, board, scoreClassify(model.items, placedNow()), 'placeAll', tiles);
+      if (mistakes && r.result === 'right') r.result = 'wrong';
+      return r;
+    },
+    deal, () => board.dnd.destroy());
 }
+
+// Each type's view and the model it shows.
+const TYPES = {
+  13: [pairsView, dragTextsModel], 46: [pairsView, relateModel], 6: [classifyView, classifyTextsModel], 47: [classifyView, classifyModel],
+};
 
 export default {
   types: [6, 13, 46, 47],
   build(page, ctx) {
-    switch (page.type) {
-      case 13: return pairsView(ctx, dragTextsModel(page));
-      case 46: return pairsView(ctx, relateModel(page));
-      case 6: return classifyView(ctx, classifyTextsModel(page));
-      default: return classifyView(ctx, classifyModel(page));
-    }
+    const [show, model] = TYPES[page.type] || TYPES[47];
+    return show(ctx, model(page));
   },
 };

@@ -1,137 +1,104 @@
 // Page family "numbers": clock (25), operations (26), operations 2 (33), fractions (40) and
 // fractions 2 (41).
-import { addStyle } from '../ui/dom.js';
 import * as A from './arith.js';
-import { h, tx, makeDigits, button } from './numkit.js';
+import { h, tx, makeDigits } from './numkit.js';
 import { layOut, opText } from './columns.js';
 import { makeClock } from './clock.js';
 
-addStyle('zk-numbers-clock', `
-.zn-clock{width:min(15rem,100%);height:auto;display:block}
-.zn-hand{cursor:grab}
-.zn-hand:focus{outline:none}
-.zn-hand:focus-visible line:first-child{stroke:#c64600}
-.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
-`);
+/** A text without surrounding spaces ('' for nothing). */
+const trimmed = (v) => String(v ?? '').trim();
 
-const numbers = (page) => page.all('numero').map((e) => String(e.text ?? '').trim());
-const modeOf = (page) => A.intIn(page.text('modo'), 0, 9, 0);
+const numbers = (page) => page.all('numero').map((e) => trimmed(e.text));
+
+/** A page's view; check() gives 'right', 'wrong' or 'incomplete'. */
+const view = (el, check, reset, activity = true, destroy = () => {}) =>
+  ({ activity, el, start() {}, check: () => ({ result: check() }), reset, destroy });
+
+/** The view of a page with nothing to solve, showing `text`. */
+const still = (text) => view(h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, text)), () => 'incomplete',
+  () => {}, false);
+
+/** Takes the wrong-answer mark off the elements given. */
+const unmark = (...els) => els.forEach((e) => e && e.classList.remove('zn-bad'));
+
+/** 'incomplete' until `answered`, then 'right', or 'wrong' with the elements `bad` marked. */
+function verdict(answered, right, bad) {
+  if (!answered) return 'incomplete';
+  if (right) return 'right';
+  for (const e of bad) e.classList.add('zn-bad');
+  return 'wrong';
+}
+
+/** The "New exercise" button of the generated pages. */
+const another = (ctx, onclick) => h('button', { type: 'button', class: 'zn-button', onclick }, ctx.t('newExercise'));
 
 // ---------------------------------------------------------------------------------- clock
 
 function clockSetup(page) {
-  const mode = modeOf(page);
-  const face = A.intIn(page.text('forma'), 1, 6, 1);
+  const mode = A.intIn(page.text('modo'), 0, 9, 0);
   const stored = A.parseTime(page.attr('reloxo', 'hora'));
-  // A mode without a valid stored time behaves as its random form.
-  const random = mode >= 3 || !stored;
-  const task = mode === 0 || mode === 4 ? 'read' : mode === 1 || mode === 5 ? 'set' : 'free';
-  return { mode, face, stored, random, task };
+  return {
+    face: A.intIn(page.text('forma'), 1, 6, 1),
+    stored,
+    // A mode without a valid stored time behaves as its random form.
+    random: mode >= 3 || !stored,
+    task: mode === 0 || mode === 4 ? 'read' : mode === 1 || mode === 5 ? 'set' : 'free',
+  };
 }
 
 function clockView(page, ctx) {
-  const s = clockSetup(page);
-  const words = String(page.text('reloxo') ?? '').trim();
-  const pick = () => (s.random ? A.randomTime(ctx.rand, s.face === 6) : s.stored);
+  const { face, stored, random, task } = clockSetup(page);
+  const words = trimmed(page.text('reloxo'));
+  const text = trimmed(page.text('texto'));
+  const pick = () => (random ? A.randomTime(ctx.rand, face === 6) : stored);
   let target = pick();
-  const text = String(page.text('texto') ?? '').trim();
-  const el = h('div', { class: 'zn' });
-  if (text) el.appendChild(h('p', { class: 'zn-text' }, text));
-  const names = { hour: tx(ctx, 'hourHand', {}, 'Hour hand'), minute: tx(ctx, 'minuteHand', {}, 'Minute hand') };
-  const readout = h('p', { class: 'zn-readout', 'aria-live': 'off' });
-  const showTime = (t) => A.formatTime({ h: s.face === 6 ? t.h : t.h % 12 || 12, m: t.m });
-  let input = null;
-  let prompt = null;
-  const clock = makeClock({
-    face: s.face,
-    time: s.task === 'set' ? { h: 0, m: 0 } : target,
-    movable: s.task !== 'read',
-    names,
-    onChange: () => {
-      if (s.task === 'free') readout.textContent = showTime(clock.time());
-      clock.el.classList.remove('zn-bad');
-    },
-  });
-  clock.el.setAttribute('aria-label', tx(ctx, 'clock', {}, 'Clock'));
-  const setPrompt = () => {
-    if (prompt) prompt.textContent = tx(ctx, 'setClock', { x: !s.random && words ? words : showTime(target) },
-      'Set the clock to {x}');
+  const setting = task === 'set';
+  const showTime = (t) => A.formatTime({ h: face === 6 ? t.h : t.h % 12 || 12, m: t.m });
+  // The hands start at 12:00 when the pupil sets them.
+  const first = () => (setting ? { h: 0, m: 0 } : target);
+  // The time to set, or the time the free clock shows.
+  const prompt = setting && h('p', { class: 'zn-text' });
+  const readout = task === 'free' && h('p', { class: 'zn-readout', 'aria-live': 'off' });
+  const show = () => {
+    if (prompt) prompt.textContent = tx(ctx, 'setClock', { x: !random && words ? words : showTime(target) });
+    if (readout) readout.textContent = showTime(clock.time());
   };
-  if (s.task === 'set') {
-    prompt = h('p', { class: 'zn-text' });
-    setPrompt();
-    el.appendChild(prompt);
-  }
-  el.appendChild(clock.el);
-  if (s.task === 'read') {
-    const label = tx(ctx, 'typeTime', {}, 'Time (hh:mm)');
-    input = h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off', placeholder: 'hh:mm',
-      'aria-label': label, oninput: () => input.classList.remove('zn-bad') });
-    el.appendChild(h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input));
-  }
-  if (s.task === 'free') {
-    readout.textContent = showTime(clock.time());
-    el.appendChild(readout);
-  }
-  const fresh = () => {
-    if (s.random) {
-      target = pick();
-      setPrompt();
-    }
+  const clock = makeClock({ face, time: first(), movable: task !== 'read', t: ctx.t, onChange: () => {
+    show();
+    unmark(clock.el);
+  } });
+  const label = ctx.t('typeTime');
+  const input = task === 'read' && h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off',
+    placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) });
+  show();
+  const el = h('div', { class: 'zn' }, text ? h('p', { class: 'zn-text' }, text) : null, prompt, clock.el,
+    input && h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input), readout);
+  return view(el, () => {
+    if (input) return verdict(input.value.trim(), A.sameOnFace(A.parseTime(input.value), target), [input]);
+    return setting ? verdict(clock.touched(), A.sameOnFace(clock.time(), target), [clock.el]) : 'incomplete';
+  }, () => {
+    if (random) target = pick();
     if (input) input.value = '';
-    clock.el.classList.remove('zn-bad');
-    if (input) input.classList.remove('zn-bad');
-    if (s.task === 'set') clock.set({ h: 0, m: 0 });
-    else clock.set(target);
-    if (s.task === 'free') readout.textContent = showTime(clock.time());
-  };
-  return {
-    activity: s.task !== 'free',
-    el,
-    start() {},
-    check() {
-      if (s.task === 'read') {
-        if (!input.value.trim()) return { result: 'incomplete' };
-        if (A.sameOnFace(A.parseTime(input.value), target)) return { result: 'right' };
-        input.classList.add('zn-bad');
-        return { result: 'wrong' };
-      }
-      if (s.task === 'set') {
-        if (!clock.touched()) return { result: 'incomplete' };
-        if (A.sameOnFace(clock.time(), target)) return { result: 'right' };
-        clock.el.classList.add('zn-bad');
-        return { result: 'wrong' };
-      }
-      return { result: 'incomplete' };
-    },
-    reset: fresh,
-    destroy() {},
-  };
+    unmark(clock.el, input);
+    clock.set(first());
+    show();
+  }, !readout);
 }
 
 // ----------------------------------------------------------------------------- operations
 
 /** An operations page (26) or a generated one (33): columns, boxes and the input tools. */
 function operationView(page, ctx, generated) {
-  const mode = A.intIn(page.text('modo'), 0, 2, 0);
   const code = page.text('forma');
   const nums = numbers(page);
   const make = () => (generated ? A.generateOperation(ctx.rand, code, nums[0], nums[1])
     : A.makeOperation(A.opKind(code), nums));
   let op = make();
-  const el = h('div', { class: 'zn' });
-  if (!op) {
-    // Nothing to solve (no numbers, a division by zero): the numbers as they were written.
-    el.appendChild(h('p', { class: 'zn-text' }, [nums.join(` ${code} `)]));
-    return { activity: false, el, start() {}, check: () => ({ result: 'incomplete' }), reset() {}, destroy() {} };
-  }
-  const digits = makeDigits(ctx, mode);
-  const holder = h('div', { class: 'zn-row' });
+  // Nothing to solve (no numbers, a division by zero): the numbers as they were written.
+  if (!op) return still(nums.join(` ${code} `));
+  const digits = makeDigits(ctx, A.intIn(page.text('modo'), 0, 2, 0));
   let laid = layOut(ctx, op, digits);
-  holder.appendChild(laid.el);
-  el.appendChild(holder);
-  const tools = digits.tools();
-  if (tools) el.appendChild(tools);
+  const holder = h('div', { class: 'zn-row' }, laid.el);
   const renew = () => {
     digits.reset();
     op = make();
@@ -139,93 +106,62 @@ function operationView(page, ctx, generated) {
     holder.replaceChildren(laid.el);
     ctx.announce(opText(op));
   };
-  if (generated) el.appendChild(button(tx(ctx, 'newExercise', {}, 'New exercise'), renew));
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      digits.unmarkAll();
-      return { result: laid.check() };
-    },
-    reset() {
-      if (generated) renew();
-      else digits.clear();
-    },
-    destroy() { digits.destroy(); },
-  };
+  const el = h('div', { class: 'zn' }, holder, digits.tools(), generated && another(ctx, renew));
+  return view(el, () => {
+    digits.unmarkAll();
+    return laid.check();
+  }, generated ? renew : digits.clear, true, digits.destroy);
 }
 
 // ------------------------------------------------------------------------------ fractions
 
 const SHOWN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
-/** The stored fractions page: the numbers, the sign and the expected result (null: none). */
-function fractionTask(page) {
-  const [a, b, c, d, e, f] = numbers(page).map(A.readInt);
+/**
+ * The fractions page: its stored numbers, or with `rand` generated ones, the sign and the
+ * expected result (null: none); `ok` when there is something to solve.
+ */
+function fractionTask(page, rand) {
+  const nums = numbers(page);
   const sign = String(page.text('forma') || '+').trim();
-  const op = A.fracOp(sign);
-  let expected = op && [a, b, c, d].every((v) => v !== null) ? A.fracResult(a, b, op, c, d) : null;
+  let op = A.fracOp(sign);
+  let [a, b, c, d, e, f] = nums.map(A.readInt);
+  if (rand) ({ a, b, c, d } = A.generateFractions(rand, nums[0], nums[1], op ||= '+', page.text('valor').trim() === '1'));
+  const all = [a, b, c, d].every((v) => v !== null);
   // A sign the player cannot work out (such as "="): the author's own result is the answer.
-  if (!op && e !== null && f !== null) expected = A.reduce(e, f);
-  const ok = [a, b, c, d].every((v) => v !== null) && !!expected;
-  return { a, b, c, d, sign, op, expected, ok };
+  const expected = !op ? (e !== null && f !== null ? A.reduce(e, f) : null) : all ? A.fracResult(a, b, op, c, d) : null;
+  return { a, b, c, d, sign, op, expected, ok: all && !!expected };
 }
 
 function fractionView(page, ctx, generated) {
-  const mode = A.intIn(page.text('modo'), 0, 1, 0);
-  const nums = numbers(page);
-  const same = page.text('valor').trim() === '1';
-  const sign = String(page.text('forma') || '+').trim() || '+';
-  const make = () => {
-    if (!generated) return fractionTask(page);
-    const op = A.fracOp(sign) || '+';
-    const f = A.generateFractions(ctx.rand, nums[0], nums[1], op, same);
-    return { ...f, sign, op, expected: A.fracResult(f.a, f.b, op, f.c, f.d), ok: true };
-  };
+  const keypad = A.intIn(page.text('modo'), 0, 1, 0) === 1;
+  const make = () => fractionTask(page, generated && ctx.rand);
   let task = make();
-  const el = h('div', { class: 'zn' });
-  const pic = page.env && page.env.imaxe && page.env.imaxe.src;
-  const frac = (n, d) => h('span', { class: 'zn-frac', role: 'math', 'aria-label': `${n}/${d}` },
-    h('span', null, String(n)), h('span', null, String(d)));
-  const label = (key, en) => tx(ctx, key, {}, en);
-  const num = h('input', { type: 'text', autocomplete: 'off', inputmode: mode === 1 ? 'none' : 'numeric',
-    'aria-label': label('numerator', 'Numerator') });
-  const den = h('input', { type: 'text', autocomplete: 'off', inputmode: mode === 1 ? 'none' : 'numeric',
-    'aria-label': label('denominator', 'Denominator') });
-  const answer = h('span', { class: 'zn-frac' }, h('span', null, num), h('span', null, den));
+  if (!task.ok) return still(numbers(page).join(' '));
+  // A fraction: `top` over `bottom`.
+  const frac = (top, bottom, attrs) => h('span', { class: 'zn-frac', ...attrs }, h('span', null, top),
+    h('span', null, bottom));
+  const symbol = (s) => h('span', { class: 'zn-sign' }, s);
+  // The box typed in last: the keypad types there.
+  let last;
+  const box = (key) => h('input', { type: 'text', autocomplete: 'off', inputmode: keypad ? 'none' : 'numeric',
+    'aria-label': ctx.t(key), onfocus: (e) => { last = e.currentTarget; }, oninput: () => unmark(num, den) });
+  const num = last = box('numerator');
+  const den = box('denominator');
+  const answer = frac(num, den);
   const line = h('div', { class: 'zn-row', role: 'group' });
   const draw = () => {
-    line.replaceChildren(frac(task.a, task.b), h('span', { class: 'zn-sign' }, SHOWN[task.op] || task.sign),
-      frac(task.c, task.d), h('span', { class: 'zn-sign' }, '='), answer);
-    line.setAttribute('aria-label', `${task.a}/${task.b} ${SHOWN[task.op] || task.sign} ${task.c}/${task.d} =`);
+    const { a, b, c, d } = task;
+    const shown = SHOWN[task.op] || task.sign;
+    line.replaceChildren(frac(a, b, { role: 'math', 'aria-label': `${a}/${b}` }), symbol(shown),
+      frac(c, d, { role: 'math', 'aria-label': `${c}/${d}` }), symbol('='), answer);
+    line.setAttribute('aria-label', `${a}/${b} ${shown} ${c}/${d} =`);
   };
-  if (!task.ok) {
-    el.appendChild(h('p', { class: 'zn-text' }, nums.join(' ')));
-    return { activity: false, el, start() {}, check: () => ({ result: 'incomplete' }), reset() {}, destroy() {} };
-  }
   draw();
-  el.appendChild(line);
-  if (pic) el.appendChild(ctx.img(pic, page.env.imaxe.alt || ''));
-  let last = num;
-  for (const i of [num, den]) {
-    i.addEventListener('focus', () => { last = i; });
-    i.addEventListener('input', () => { num.classList.remove('zn-bad'); den.classList.remove('zn-bad'); });
-  }
-  if (mode === 1) {
-    // The minus key only where a result can be negative.
-    const keys = '0123456789' + (!generated && task.op === '-' ? '-' : '');
-    el.appendChild(ctx.keypad(keys, (key) => {
-      if (key === '\b') last.value = last.value.slice(0, -1);
-      else last.value += key;
-      last.classList.remove('zn-bad');
-    }));
-  }
+  const pic = page.env && page.env.imaxe && page.env.imaxe.src;
   const clear = () => {
-    num.value = '';
-    den.value = '';
-    num.classList.remove('zn-bad');
-    den.classList.remove('zn-bad');
+    num.value = den.value = '';
+    unmark(num, den);
     last = num;
   };
   const renew = () => {
@@ -234,24 +170,15 @@ function fractionView(page, ctx, generated) {
     draw();
     ctx.announce(line.getAttribute('aria-label'));
   };
-  if (generated) el.appendChild(button(tx(ctx, 'newExercise', {}, 'New exercise'), renew));
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      if (!num.value.trim() || !den.value.trim()) return { result: 'incomplete' };
-      if (A.sameFraction(A.readInt(num.value), A.readInt(den.value), task.expected)) return { result: 'right' };
-      num.classList.add('zn-bad');
-      den.classList.add('zn-bad');
-      return { result: 'wrong' };
-    },
-    reset() {
-      if (generated) renew();
-      else clear();
-    },
-    destroy() {},
-  };
+  const el = h('div', { class: 'zn' }, line, pic ? ctx.img(pic, page.env.imaxe.alt || '') : null,
+    // The minus key only where a result can be negative.
+    keypad && ctx.keypad('0123456789' + (!generated && task.op === '-' ? '-' : ''), (key) => {
+      last.value = key === '\b' ? last.value.slice(0, -1) : last.value + key;
+      unmark(last);
+    }),
+    generated && another(ctx, renew));
+  return view(el, () => verdict(num.value.trim() && den.value.trim(),
+    A.sameFraction(A.readInt(num.value), A.readInt(den.value), task.expected), [num, den]), generated ? renew : clear);
 }
 
 export default {
@@ -263,12 +190,8 @@ export default {
     return true;
   },
   build(page, ctx) {
-    switch (page.type) {
-      case 25: return clockView(page, ctx);
-      case 26: return operationView(page, ctx, false);
-      case 33: return operationView(page, ctx, true);
-      case 40: return fractionView(page, ctx, false);
-      default: return fractionView(page, ctx, true);
-    }
+    const t = page.type;
+    if (t === 25) return clockView(page, ctx);
+    return (t === 26 || t === 33 ? operationView : fractionView)(page, ctx, t === 33 || t === 41);
   },
 };

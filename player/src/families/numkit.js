@@ -1,47 +1,45 @@
 // Pieces shared by the number pages: texts, the style sheet, rows of digit boxes that are typed,
 // filled by dragging digits or from the on-screen keypad, and wrong-answer marks.
-import { h, addStyle } from '../ui/dom.js';
+import { h, addStyle, fill } from '../ui/dom.js';
 
 export { h };
 
 /** A player text with its {x} slots filled; `en` when the text table lacks the key. */
 export function tx(ctx, key, vars = {}, en = key) {
-  let s = String(ctx.t(key, vars) ?? '');
-  if (!s || s === key) s = en;
-  return s.replace(/\{(\w+)\}/g, (m, k) => (k in vars ? String(vars[k]) : m));
+  const s = ctx.t(key, vars);
+  return fill(s && s !== key ? s : en, vars);
 }
 
 addStyle('zk-numbers', `
 .zn{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
 .zn-text{white-space:pre-line;margin:0}
 .zn-row{display:flex;flex-wrap:wrap;gap:.6rem;align-items:center}
-.zn-ops{display:grid;gap:.15rem;align-items:center;justify-items:center;font-size:1.4rem;
-  font-variant-numeric:tabular-nums}
+.zn-ops{display:grid;gap:.15rem;align-items:center;justify-items:center}
+.zn-ops,.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
 .zn-d{width:2.2rem;text-align:center}
-.zn-sep{grid-column:1/-1;justify-self:stretch;height:0;border-top:2px solid currentColor}
-.zn-cell{box-sizing:border-box;width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;
-  text-align:center;border:2px solid #555;border-radius:.25rem;background:#fff;color:#000;
-  padding:0;display:inline-flex;align-items:center;justify-content:center}
-.zn-cell.zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border-width:1px;border-color:#888}
-.zn-cell:focus-visible,.zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
+.zn-sep,.zn-bracket{justify-self:stretch;border-top:2px solid}
+.zn-sep{grid-column:1/-1}
+.zn-cell,.zn-tile{border:2px solid #555;color:#000}
+.zn-cell{width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;text-align:center;border-radius:.25rem;background:#fff;padding:0;display:inline-flex;align-items:center;justify-content:center}
+.zn-cell.zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border:1px solid #888}
+.zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
 .zn-bad{border:3px dashed #c01c28!important;background:#fde7e9!important}
 .zn-tiles{display:flex;flex-wrap:wrap;gap:.3rem}
-.zn-tile{min-width:2.4rem;min-height:2.4rem;font:inherit;font-size:1.2rem;border:2px solid #555;
-  border-radius:.3rem;background:#f4f4f4;color:#000}
+.zn-tile{border-radius:.3rem;background:#f4f4f4}
 .zn-frac{display:inline-flex;flex-direction:column;align-items:center;font-size:1.5rem}
-.zn-frac>:first-child{border-bottom:2px solid currentColor;padding:0 .2rem}
-.zn-frac input{width:4.5rem;font:inherit;text-align:center;margin:.1rem 0}
+.zn-frac>:first-child{border-bottom:2px solid;padding:0 .2rem}
 .zn-sign{font-size:1.5rem;padding:0 .2rem}
-.zn-div{display:flex;align-items:flex-start;gap:0}
-.zn-div .zn-ops{align-items:center}
-.zn-divisor{border-left:2px solid currentColor;border-bottom:2px solid currentColor;
-  padding:0 .4rem;font-size:1.4rem;min-height:2.4rem}
-.zn-bracket{border-top:2px solid currentColor;justify-self:stretch}
-.zn-bracket-first{border-left:2px solid currentColor}
-.zn-answer input{font:inherit;font-size:1.3rem;width:7rem;text-align:center}
+.zn-frac input,.zn-answer input{font:inherit;text-align:center}
+.zn-frac input{width:4.5rem;margin:.1rem 0}
+.zn-answer input{font-size:1.3rem;width:7rem}
+.zn-div{display:flex;align-items:flex-start}
+.zn-divisor{border:solid;border-width:0 0 2px 2px;padding:0 .4rem;font-size:1.4rem;min-height:2.4rem}
+.zn-bracket-first{border-left:2px solid}
+.zn-clock{width:min(15rem,100%);display:block}
+.zn-hand{cursor:grab}
+.zn-hand:focus{outline:none}
+.zn-hand:focus-visible line:first-child{stroke:#c64600}
 `);
-
-const DIGIT = /^[0-9]$/;
 
 /**
  * Digit boxes for one page in an input `mode`: 0 typed, 1 filled by dragging digit tiles (or
@@ -50,88 +48,85 @@ const DIGIT = /^[0-9]$/;
  * right (quotients): typing a digit moves to the next box in that direction. The arrow keys move
  * between boxes, up and down to the same column of the row above or below.
  */
-export function makeDigits(ctx, mode, onChange = () => {}) {
+export function makeDigits(ctx, mode) {
   const rows = [];
+  // Drag mode shows the digits in plain boxes; the other modes type into inputs.
+  const spans = mode === 1;
   let current = null;
   let dnd = null;
-  let pad = null;
+  let answerRow = null;
 
-  const valueOf = (c) => (c.tagName === 'INPUT' ? c.value : c.dataset.v || '');
+  const valueOf = (c) => (spans ? c.dataset.v : c.value);
+  const all = () => rows.flatMap((r) => r.cells);
+  // Shows `v` in box `c`.
   function show(c, v) {
-    if (c.tagName === 'INPUT') c.value = v;
+    if (!spans) c.value = v;
     else {
-      c.dataset.v = v;
-      c.textContent = v;
+      c.dataset.v = c.textContent = v;
       c.setAttribute('aria-label', v ? `${c.dataset.label}: ${v}` : c.dataset.label);
     }
   }
+  // The pupil puts `v` in box `c`: its row is no longer marked wrong.
   function set(c, v) {
     show(c, v);
-    unmark(c.zrow);
-    onChange();
+    if (c.zrow.bad) flag(c.zrow, false);
   }
+  // Marks (or unmarks) a row as wrong.
+  function flag(r, bad) {
+    r.bad = bad;
+    for (const c of r.cells) {
+      c.classList.toggle('zn-bad', bad);
+      if (bad) c.setAttribute('aria-invalid', 'true');
+      else c.removeAttribute('aria-invalid');
+    }
+  }
+  // The box the keypad types into (highlighted in keypad mode).
   function setCurrent(c) {
-    if (current) current.classList.remove('zn-current');
+    current?.classList.remove('zn-current');
     current = c;
     if (c && mode === 2) c.classList.add('zn-current');
   }
-  function step(c, dir) {
-    const row = c.zrow;
-    const i = row.cells.indexOf(c) + dir;
-    return row.cells[i] || null;
-  }
+  // The box `dir` places along the row of `c`.
+  const step = (c, dir) => c.zrow.cells[c.zrow.cells.indexOf(c) + dir];
+  // The nearest box in the next row above (dir -1) or below (1) that has boxes.
   function vertical(c, dir) {
-    const ri = rows.indexOf(c.zrow);
-    for (let r = ri + dir; r >= 0 && r < rows.length; r += dir) {
+    for (let r = rows.indexOf(c.zrow) + dir; rows[r]; r += dir) {
       const cells = rows[r].cells;
-      if (!cells.length) continue;
-      let best = cells[0];
-      for (const o of cells) if (Math.abs(o.zcol - c.zcol) < Math.abs(best.zcol - c.zcol)) best = o;
-      return best;
+      if (cells.length) return cells.reduce((best, o) => (Math.abs(o.zcol - c.zcol) < Math.abs(best.zcol - c.zcol) ? o : best));
     }
-    return null;
   }
+  // Moves to box `c`, if any.
   function go(c) {
     if (!c) return;
     setCurrent(c);
     c.focus();
   }
+  // A digit (or '\b', backspace) typed in box `c`.
   function type(c, key) {
-    if (key === '\b') {
-      if (valueOf(c)) set(c, '');
-      else {
-        const back = step(c, -c.zrow.dir);
-        if (back) {
-          set(back, '');
-          go(back);
-        }
+    if (key !== '\b') {
+      set(c, key);
+      go(step(c, c.zrow.dir));
+    } else if (valueOf(c)) set(c, '');
+    else {
+      const back = step(c, -c.zrow.dir);
+      if (back) {
+        set(back, '');
+        go(back);
       }
-      return;
     }
-    set(c, key);
-    const next = step(c, c.zrow.dir);
-    if (next) go(next);
   }
   function onKey(e) {
     const c = e.currentTarget;
+    const k = e.key;
     if (e.ctrlKey || e.metaKey || e.altKey) return;
-    const moves = { ArrowLeft: () => step(c, -1), ArrowRight: () => step(c, 1),
-      ArrowUp: () => vertical(c, -1), ArrowDown: () => vertical(c, 1) };
-    if (moves[e.key]) {
-      e.preventDefault();
-      go(moves[e.key]());
-    } else if (DIGIT.test(e.key)) {
-      e.preventDefault();
-      type(c, e.key);
-    } else if (e.key === 'Backspace') {
-      e.preventDefault();
-      type(c, '\b');
-    } else if (e.key === 'Delete') {
-      e.preventDefault();
-      set(c, '');
-    } else if (e.key.length === 1 && e.key !== ' ' && c.tagName === 'INPUT') {
-      e.preventDefault();
-    }
+    const to = { ArrowLeft: [step, -1], ArrowRight: [step, 1], ArrowUp: [vertical, -1], ArrowDown: [vertical, 1] }[k];
+    if (to) go(to[0](c, to[1]));
+    else if (/^[0-9]$/.test(k)) type(c, k);
+    else if (k === 'Backspace') type(c, '\b');
+    else if (k === 'Delete') set(c, '');
+    // Other printable keys are kept out of the inputs.
+    else if (k.length !== 1 || k === ' ' || spans) return;
+    e.preventDefault();
   }
   // Soft keyboards send no usable key events: keep the last digit typed.
   function onInput(e) {
@@ -142,105 +137,66 @@ export function makeDigits(ctx, mode, onChange = () => {}) {
     else set(c, '');
   }
 
-  function row(dir = -1) {
-    const r = { dir, cells: [] };
-    rows.push(r);
-    return r;
-  }
-
-  /** A box of row `r` in column `col` (counted from the right), named `label`. */
-  function cell(r, col, label, small = false) {
-    let c;
-    if (mode === 1) {
-      c = h('span', { class: 'zn-cell' + (small ? ' zn-small' : '') });
-      c.dataset.label = label;
-      show(c, '');
-    } else {
-      c = h('input', { class: 'zn-cell' + (small ? ' zn-small' : ''), type: 'text', autocomplete: 'off',
-        inputmode: mode === 2 ? 'none' : 'numeric', 'aria-label': label, maxlength: '2' });
-      c.addEventListener('input', onInput);
-    }
-    c.addEventListener('keydown', onKey);
-    c.addEventListener('focus', () => setCurrent(c));
-    c.zrow = r;
-    c.zcol = col;
-    r.cells.push(c);
-    if (dnd) dnd.addTarget(c);
-    return c;
-  }
-
-  function unmark(r) {
-    if (!r || !r.bad) return;
-    r.bad = false;
-    for (const c of r.cells) {
-      c.classList.remove('zn-bad');
-      c.removeAttribute('aria-invalid');
-    }
-  }
-
-  /** Digit tiles (drag mode) or the keypad (keypad mode), or null when typing. */
-  function tools() {
-    if (mode === 1) {
-      const tiles = [];
-      for (let d = 0; d <= 9; d++) {
-        const b = h('button', { type: 'button', class: 'zn-tile' }, String(d));
-        b.dataset.d = String(d);
-        tiles.push(b);
-      }
-      const erase = h('button', { type: 'button', class: 'zn-tile' }, '\u232B');
-      erase.dataset.d = '';
-      erase.setAttribute('aria-label', `\u232B ${tx(ctx, 'backspace', {}, 'Delete')}`);
-      tiles.push(erase);
-      dnd = ctx.dnd({ items: tiles, targets: rows.flatMap((r) => r.cells),
-        onDrop: (tile, c) => { if (c.zrow) set(c, tile.dataset.d); else return false; } });
-      return h('div', { class: 'zn-tiles' }, tiles);
-    }
-    if (mode === 2) {
-      pad = ctx.keypad('0123456789', (key) => {
-        const c = current && current.isConnected ? current : firstAnswer();
-        if (c) type(c, key);
-      });
-      return pad;
-    }
-    return null;
-  }
-
-  let answerRow = null;
-  const firstAnswer = () => (answerRow ? answerRow.cells[answerRow.dir < 0 ? answerRow.cells.length - 1 : 0] : null);
+  const unmarkAll = () => {
+    for (const r of rows) if (r.bad) flag(r, false);
+  };
 
   return {
-    row,
-    cell,
-    tools,
+    /** A new row of boxes written towards the left (dir -1) or the right (1). */
+    row(dir = -1) {
+      const r = { dir, cells: [] };
+      rows.push(r);
+      return r;
+    },
+    /** A box of row `r` in column `col` (counted from the right), named `label`. */
+    cell(r, col, label, small = false) {
+      const cls = 'zn-cell' + (small ? ' zn-small' : '');
+      const c = spans ? h('span', { class: cls, dataset: { label } })
+        : h('input', { class: cls, type: 'text', autocomplete: 'off', inputmode: mode === 2 ? 'none' : 'numeric',
+          'aria-label': label, maxlength: '2', oninput: onInput });
+      if (spans) show(c, '');
+      c.addEventListener('keydown', onKey);
+      c.addEventListener('focus', () => setCurrent(c));
+      c.zrow = r;
+      c.zcol = col;
+      r.cells.push(c);
+      dnd?.addTarget(c);
+      return c;
+    },
+    /** Digit tiles (drag mode) or the keypad (keypad mode), or null when typing. */
+    tools() {
+      if (mode === 2) {
+        return ctx.keypad('0123456789', (key) => {
+          const r = answerRow;
+          const c = current?.isConnected ? current : r && r.cells[r.dir < 0 ? r.cells.length - 1 : 0];
+          if (c) type(c, key);
+        });
+      }
+      if (!spans) return null;
+      const tiles = [...'0123456789', ''].map((d) => h('button', { type: 'button', class: 'zn-tile', dataset: { d },
+        'aria-label': d ? null : `\u232B ${ctx.t('backspace')}` }, d || '\u232B'));
+      dnd = ctx.dnd({ items: tiles, targets: all(),
+        onDrop: (tile, c) => (c.zrow ? set(c, tile.dataset.d) : false) });
+      return h('div', { class: 'zn-tiles' }, tiles);
+    },
     /** The row the keypad starts in when no box was chosen yet. */
     answer(r) { answerRow = r; },
     values: (r) => r.cells.map(valueOf),
-    mark(r) {
-      r.bad = true;
-      for (const c of r.cells) {
-        c.classList.add('zn-bad');
-        c.setAttribute('aria-invalid', 'true');
-      }
-    },
-    unmarkAll() { rows.forEach(unmark); },
+    mark: (r) => flag(r, true),
+    unmarkAll,
     clear() {
-      for (const r of rows) for (const c of r.cells) show(c, '');
-      rows.forEach(unmark);
+      for (const c of all()) show(c, '');
+      unmarkAll();
       setCurrent(null);
     },
     /** Forgets every row (a new exercise builds its own boxes). */
     reset() {
-      if (dnd) for (const r of rows) for (const c of r.cells) dnd.remove(c);
+      if (dnd) for (const c of all()) dnd.remove(c);
       rows.length = 0;
       setCurrent(null);
     },
     destroy() {
-      if (dnd) dnd.destroy();
+      dnd?.destroy();
     },
   };
-}
-
-/** A button with a visible caption. */
-export function button(text, onclick, cls = 'zn-button') {
-  return h('button', { type: 'button', class: cls, onclick }, text);
 }

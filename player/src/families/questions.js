@@ -1,82 +1,75 @@
 // Page family "questions": multiple choice (1), word search (4), questions (10), secret word
 // (19), spelling (43) and dictation (45).
+import { h, addStyle, holdTouch } from '../ui/dom.js';
 import {
-  h, ensureStyle, say, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
+  div, mark, view, typed, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
   fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
-import { holdTouch } from '../ui/dom.js';
 
-const CSS = `
-.tq-q{margin:0 0 .6rem}
-.tq-list{display:flex;flex-direction:column;gap:.4rem;margin:0;padding:0;list-style:none}
-.tq-opt{display:flex;gap:.5rem;align-items:flex-start;padding:.35rem .5rem;border:2px solid transparent;border-radius:.3rem;cursor:pointer}
-.tq-opt input{margin-top:.2rem;flex:none}
-.tq-note{margin:.1rem 0 .2rem 2rem;font-style:italic}
-.tq-bad{border-color:#b00020!important;background:rgba(176,0,32,.08)}
-.tq-bad::after,.tq-badmark::after{content:" \\2717";color:#b00020;font-weight:bold}
-input.tq-bad,select.tq-bad,textarea.tq-bad{outline:2px solid #b00020}
-.tq-fieldset{border:0;margin:0;padding:0;min-width:0}
-.tq-row{display:flex;flex-wrap:wrap;gap:.3rem .6rem;align-items:center}
-.tq-row label{flex:1 1 14rem;min-width:0}
-.tq-text{width:100%;max-width:30rem;box-sizing:border-box;font:inherit;padding:.25rem}
-.tq-area{width:100%;box-sizing:border-box;min-height:6rem;font:inherit;padding:.3rem}
-.tq-word{display:flex;flex-wrap:wrap;gap:.3rem;font-size:1.6rem;font-family:monospace;margin:.5rem 0}
-.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}
-.tq-word span.tq-blank{border-bottom-color:transparent}
-.tq-word span.tq-missed{color:#b00020}
-.tq-keys{margin:.5rem 0}
-.tq-keys button:disabled{opacity:.45}
-.tq-ws{display:flex;flex-wrap:wrap;gap:1rem;align-items:flex-start}
-.tq-grid{display:grid;flex:1 1 16rem;max-width:calc(var(--n) * 2.2rem);touch-action:none;user-select:none;-webkit-user-select:none}
-.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:transparent;color:inherit;font:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}
-.tq-grid.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}
-.tq-grid button:focus-visible{outline:3px solid #1a4fb5;outline-offset:-3px;z-index:1}
-.tq-grid button[aria-pressed=true],.tq-grid button.tq-sel{background:#ffd54a;color:#000}
-.tq-grid button.tq-found{text-decoration:underline;text-decoration-thickness:3px}
-.tq-clues{flex:1 1 10rem;margin:0;padding-left:1.2rem}
-.tq-clues li{margin:.2rem 0}
-.tq-clues img{max-width:5rem;max-height:4rem;vertical-align:middle}
-.tq-clues .tq-done{text-decoration:line-through}
-.tq-clues .tq-done::before{content:"\\2713 "}
-.tq-gaps{font-size:1.4rem;display:flex;flex-wrap:wrap;align-items:center;gap:.1rem;margin:.5rem 0}
-.tq-gaps select{font:inherit}
-.tq-diff .tq-wrong{color:#b00020;text-decoration:line-through}
-.tq-diff .tq-missing{color:#1a6b1a;text-decoration:underline}
-.tq-diff span + span{margin-left:.3em}
-`;
-
-function style() { ensureStyle('tq-style', CSS); }
-
-/** Marks an answer control right or wrong after a check; cleared as soon as it changes. */
-function mark(el, bad) {
-  el.classList.toggle('tq-bad', bad);
-  if (bad) el.setAttribute('aria-invalid', 'true');
-  else el.removeAttribute('aria-invalid');
-}
+const CSS = '.tq-q{margin:0 0 .6rem}' +
+  '.tq-list{display:flex;flex-direction:column;gap:.4rem;margin:0;padding:0;list-style:none}' +
+  '.tq-opt{display:flex;gap:.5rem;align-items:flex-start;padding:.35rem .5rem;border:2px solid transparent;border-radius:.3rem;cursor:pointer}' +
+  '.tq-opt input{margin-top:.2rem;flex:none}' +
+  '.tq-note{margin:.1rem 0 .2rem 2rem;font-style:italic}' +
+  '.tq-bad{border-color:#b00020!important;background:rgba(176,0,32,.08)}' +
+  '.tq-bad::after{content:" \\2717";color:#b00020;font-weight:bold}' +
+  'input.tq-bad,select.tq-bad,textarea.tq-bad{outline:2px solid #b00020}' +
+  '.tq-text,.tq-area{width:100%;box-sizing:border-box;font:inherit}' +
+  '.tq-text{max-width:30rem;padding:.25rem}' +
+  '.tq-area{min-height:6rem;padding:.3rem}' +
+  '.tq-word,.tq-ws,.tq-gaps{display:flex;flex-wrap:wrap}' +
+  '.tq-word,.tq-keys,.tq-gaps{margin:.5rem 0}' +
+  '.tq-word{gap:.3rem;font-size:1.6rem;font-family:monospace}' +
+  '.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}' +
+  '.tq-word span.tq-blank{border-bottom-color:transparent}' +
+  '.tq-word span.tq-missed{color:#b00020}' +
+  '.tq-ws{gap:1rem;align-items:flex-start}' +
+  '.tq-grid{display:grid;flex:1 1 16rem;max-width:calc(var(--n) * 2.2rem);touch-action:none;user-select:none;-webkit-user-select:none}' +
+  '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:transparent;color:inherit;font:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
+  '.tq-grid.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}' +
+  '.tq-grid button:focus-visible{outline:3px solid #1a4fb5;outline-offset:-3px;z-index:1}' +
+  '.tq-grid button[aria-pressed=true],.tq-grid button.tq-sel{background:#ffd54a;color:#000}' +
+  '.tq-grid button.tq-found{text-decoration:underline;text-decoration-thickness:3px}' +
+  '.tq-clues{flex:1 1 10rem;margin:0;padding-left:1.2rem}' +
+  '.tq-clues li{margin:.2rem 0}' +
+  '.tq-clues img{max-width:5rem;max-height:4rem;vertical-align:middle}' +
+  '.tq-clues .tq-done{text-decoration:line-through}' +
+  '.tq-clues .tq-done::before{content:"\\2713 "}' +
+  '.tq-gaps{font-size:1.4rem;align-items:center;gap:.1rem}' +
+  '.tq-gaps select{font:inherit}' +
+  '.tq-diff .tq-wrong{color:#b00020;text-decoration:line-through}' +
+  '.tq-diff .tq-missing{color:#1a6b1a;text-decoration:underline}' +
+  '.tq-diff span+span{margin-left:.3em}';
 
 /** The question text of a page, from its stored rich text. */
-function rich(page, ctx, name, cls = 'tq-q') {
+function rich(page, ctx, name) {
   const stored = page.html(name);
-  if (!stored) return null;
-  const div = h('div', {class: cls});
-  div.append(ctx.html(stored));
-  return div;
+  return stored ? div('tq-q', ctx.html(stored)) : null;
+}
+
+/** Runs `after` when the view is reset, after its parts. */
+function onReset(v, after) {
+  const reset = v.reset;
+  v.reset = () => { reset(); after(); };
+  return v;
 }
 
 // ---- 1: multiple choice -------------------------------------------------------------------
 
+/** One or several right answers to tick; each answer may carry a note shown after a check. */
 function multiple(page, ctx) {
-  const answers = page.all('resp').map((r) => ({
-    text: r.text, note: r.attrs.texto || '', right: String(r.attrs.valor).trim() === '1',
-  }));
-  const several = answers.filter((a) => a.right).length !== 1;
-  const name = `tq-mc-${page.pos}`;
-  const items = answers.map((a, i) => {
-    const input = h('input', {type: several ? 'checkbox' : 'radio', name, value: String(i)});
-    const label = h('label', {class: 'tq-opt'}, input, h('span', {}, a.text));
-    const note = a.note ? h('div', {class: 'tq-note', hidden: true}, a.note) : null;
-    input.addEventListener('change', () => items.forEach((it) => mark(it.label, false)));
-    return {a, input, label, note};
+  const answers = page.all('resp');
+  const right = answers.map((r) => String(r.attrs.valor).trim() === '1');
+  const several = right.filter(Boolean).length !== 1;
+  const items = answers.map((r, i) => {
+    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: String(i),
+      onchange: () => items.forEach((it) => mark(it.label, false))});
+    return {
+      input,
+      right: right[i],
+      label: h('label', {class: 'tq-opt'}, input, h('span', {}, r.text)),
+      note: r.attrs.texto ? h('div', {class: 'tq-note', hidden: true}, r.attrs.texto) : null,
+    };
   });
   const question = rich(page, ctx, 'texto');
   const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup'},
@@ -84,23 +77,17 @@ function multiple(page, ctx) {
   if (question) {
     question.id = `tq-q-${page.pos}`;
     list.setAttribute('aria-labelledby', question.id);
-  } else list.setAttribute('aria-label', say(ctx, 'answers', 'Answers'));
-  const el = h('div', {class: 'tq-mc'}, question, list);
-  return {
-    activity: true,
-    el,
-    start() {},
+  } else list.setAttribute('aria-label', ctx.t('answers'));
+  // The notes of the chosen answers show after a check, all of them once the answer is right.
+  return view(div('tq-mc', question, list), [{
+    filled: () => items.some((it) => it.input.checked),
     check() {
-      const chosen = items.filter((it) => it.input.checked);
-      if (!chosen.length)
-        return {result: 'incomplete', hint: say(ctx, several ? 'hintChooseSome' : 'hintChooseOne',
-          several ? 'Choose the right answers first.' : 'Choose an answer first.')};
-      const right = items.every((it) => it.input.checked === it.a.right);
+      const ok = items.every((it) => it.input.checked === it.right);
       for (const it of items) {
-        mark(it.label, it.input.checked && !it.a.right);
-        if (it.note && (it.input.checked || right)) it.note.hidden = false;
+        mark(it.label, it.input.checked && !it.right);
+        if (it.note && (it.input.checked || ok)) it.note.hidden = false;
       }
-      return {result: right ? 'right' : 'wrong'};
+      return ok;
     },
     reset() {
       for (const it of items) {
@@ -109,89 +96,66 @@ function multiple(page, ctx) {
         if (it.note) it.note.hidden = true;
       }
     },
-    destroy() {},
-  };
+  }], ctx.t(several ? 'hintChooseSome' : 'hintChooseOne'));
 }
 
 // ---- 10: questions -------------------------------------------------------------------------
 
+/** Questions answered in text fields, in the book's order or shuffled. */
 function questions(page, ctx) {
-  const qs = page.all('pregunta').map((q, i) => {
-    const input = h('input', {type: 'text', class: 'tq-text', autocomplete: 'off', spellcheck: false});
-    input.addEventListener('input', () => mark(input, false));
-    const row = h('li', {}, h('label', {}, h('span', {class: 'tq-qtext'}, q.text), h('br'), input));
-    return {i, q: q.text, res: q.attrs.res || '', input, row};
+  const qs = page.all('pregunta').map((q) => {
+    const part = typed(ctx, q.attrs.res || '');
+    part.row = h('li', {}, h('label', {}, h('span', {class: 'tq-qtext'}, q.text), h('br'), part.el));
+    return part;
   });
-  const ordered = page.int('modo') === 1;
+  const inOrder = page.int('modo') === 1;
   const list = h('ol', {class: 'tq-list'});
-  const lay = () => list.replaceChildren(...(ordered ? qs : ctx.rand.shuffle(qs)).map((q) => q.row));
+  const lay = () => list.replaceChildren(...(inOrder ? qs : ctx.rand.shuffle(qs)).map((q) => q.row));
   lay();
-  return {
-    activity: true,
-    el: h('div', {class: 'tq-questions'}, list),
-    start() {},
-    check() {
-      if (qs.some((q) => !q.input.value.trim()))
-        return {result: 'incomplete', hint: say(ctx, 'hintAnswerAll', 'Answer every question first.')};
-      let right = true;
-      for (const q of qs) {
-        const ok = ctx.compare(q.input.value, q.res);
-        mark(q.input, !ok);
-        right = right && ok;
-      }
-      return {result: right ? 'right' : 'wrong'};
-    },
-    reset() {
-      for (const q of qs) { q.input.value = ''; mark(q.input, false); }
-      lay();
-    },
-    destroy() {},
-  };
+  return onReset(view(div('tq-questions', list), qs, ctx.t('hintAnswerAll')), lay);
 }
 
 // ---- 19: secret word ---------------------------------------------------------------------
 
 const SECRET_TRIES = 6;
 
+/** A word guessed letter by letter on a keypad or the keyboard, with six wrong tries. */
 function secret(page, ctx) {
   const resp = page.el('resp');
-  const word = resp ? resp.text.trim() : '';
+  const word = resp?.text.trim() || '';
   const exact = page.int('forma') === 1;
   const hidePicture = page.int('modo') === 1;
-  const letters = keypadLetters((resp && resp.attrs.texto) || ctx.book.letters || '', word, exact);
+  const key = (ch) => letterKey(ch, exact);
   const chars = Array.from(word);
   const clue = rich(page, ctx, 'texto');
   const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, isGuessable(ch) ? '\u00a0' : ch));
   const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: '0'}, boxes);
   const status = h('p', {class: 'tq-tries'});
-  const picture = page.env && page.env.imaxe && page.env.imaxe.src
-    ? h('div', {class: 'tq-pic'}, ctx.img(page.env.imaxe.src, page.env.imaxe.alt || '')) : null;
+  const im = page.env?.imaxe;
+  const picture = im?.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
   let guessed;
   let wrong;
   let over;
-  const keypad = ctx.keypad(letters, (key) => guess(key));
+  const keypad = ctx.keypad(keypadLetters(resp?.attrs.texto || ctx.book.letters || '', word, exact), guess);
   const back = keypad.querySelector('.zk-key-back');
   if (back) back.remove(); // nothing to take back: a guess is final
-  const keys = () => Array.from(keypad.querySelectorAll('button'));
   const again = h('button', {type: 'button', class: 'tq-again', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
-    say(ctx, 'tryAgain', 'Try again'));
-  const el = h('div', {class: 'tq-secret'}, clue, picture, wordBox, status, h('div', {class: 'tq-keys'}, keypad), again);
+    ctx.t('tryAgain'));
+  const el = div('tq-secret', clue, picture, wordBox, status, div('tq-keys', keypad), again);
 
-  function shown(i) { return !isGuessable(chars[i]) || guessed.has(letterKey(chars[i], exact)) || over; }
+  // Whether a character of the word is on show (not a letter, or a letter guessed).
+  const known = (ch) => !isGuessable(ch) || guessed.has(key(ch));
   function draw() {
     boxes.forEach((b, i) => {
       if (!isGuessable(chars[i])) return;
-      const known = guessed.has(letterKey(chars[i], exact));
-      b.textContent = known || over ? chars[i] : '\u00a0';
-      b.classList.toggle('tq-missed', !!over && !known);
+      const k = known(chars[i]);
+      b.textContent = k || over ? chars[i] : '\u00a0';
+      b.classList.toggle('tq-missed', !!over && !k);
     });
-    const seen = chars.map((c, i) => (shown(i) ? c : '_')).join(' ');
-    wordBox.setAttribute('aria-label', `${say(ctx, 'secretWord', 'Secret word')}: ${seen}`);
-    status.textContent = say(ctx, 'triesLeft', 'Wrong letters: {wrong}. Tries left: {left}.', {
-      wrong: wrong.length ? wrong.join(' ') : '—', left: SECRET_TRIES - wrong.length,
-    });
-    for (const b of keys()) {
-      const k = letterKey(b.textContent.trim(), exact);
+    wordBox.setAttribute('aria-label', `${ctx.t('secretWord')}: ${chars.map((c) => (known(c) || over ? c : '_')).join(' ')}`);
+    status.textContent = ctx.t('triesLeft', {wrong: wrong.join(' ') || '—', left: SECRET_TRIES - wrong.length});
+    for (const b of keypad.querySelectorAll('button')) {
+      const k = key(b.textContent.trim());
       b.disabled = !!over || guessed.has(k) || wrong.includes(k);
     }
     if (picture) picture.hidden = hidePicture && over !== 'right';
@@ -199,15 +163,12 @@ function secret(page, ctx) {
   }
   function guess(raw) {
     if (over || !word || !raw || raw === '\b') return;
-    const k = letterKey(raw, exact);
+    const k = key(raw);
     if (!isGuessable(k) || guessed.has(k) || wrong.includes(k)) return;
-    if (chars.some((c) => letterKey(c, exact) === k)) {
+    if (chars.some((c) => key(c) === k)) {
       guessed.add(k);
-      if (chars.every((c, i) => shown(i))) over = 'right';
-    } else {
-      wrong.push(k);
-      if (wrong.length >= SECRET_TRIES) over = 'wrong';
-    }
+      if (chars.every(known)) over = 'right';
+    } else if (wrong.push(k) >= SECRET_TRIES) over = 'wrong';
     draw();
     if (over) ctx.finish(over);
   }
@@ -216,150 +177,136 @@ function secret(page, ctx) {
   // dialog of the shell.
   const onKey = (e) => {
     if (e.defaultPrevented || e.ctrlKey || e.altKey || e.metaKey || e.key.length !== 1 || !isGuessable(e.key)) return;
-    if (e.target && e.target.closest && e.target.closest('input,textarea,select,[contenteditable],dialog')) return;
+    if (e.target?.closest?.('input,textarea,select,[contenteditable],dialog')) return;
     e.preventDefault();
     guess(e.key);
   };
   const listen = (on) => document[on ? 'addEventListener' : 'removeEventListener']('keydown', onKey);
   clear();
-  return {
-    activity: true,
+  return Object.assign(view(el, [{filled: () => !!over, check: () => over === 'right', reset: clear}], ctx.t('hintSecret')), {
     selfFinishing: true,
-    el,
     start() { listen(true); },
     stop() { listen(false); },
-    check() {
-      if (over) return {result: over};
-      return {result: 'incomplete', hint: say(ctx, 'hintSecret', 'Find the letters of the word.')};
-    },
-    reset() { clear(); },
     destroy() { listen(false); },
-  };
+  });
 }
 
 // ---- 4: word search ------------------------------------------------------------------------
 
 const FOUND_COLOURS = ['#9be7a0', '#8fd3ff', '#ffb38a', '#d9a8ff', '#fff07a', '#ff9fb8', '#a8f0e0', '#d7e27a'];
+const MOVES = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
 
+/** Words hidden in a grid of letters, found by dragging or by clicking their first and last letters. */
 function wordsearch(page, ctx) {
   const entries = page.all('sopa').map((s) => ({word: s.text.trim(), hidden: gridWord(s.text), clue: s.attrs.enun || ''}))
     .filter((e) => e.hidden);
   const pictures = page.int('modo') === 2;
   const showClues = page.int('enunciado') === 1;
   const colour = page.int('colorea') === 1;
-  const lines = page.int('cadro') === 1;
-  const bg = /^[0-9a-f]{6}$/i.test(page.text('fondo').trim()) ? `#${page.text('fondo').trim()}` : '';
+  const bg = page.text('fondo').trim();
   const size = Math.max(10, ...entries.map((e) => e.hidden.length));
   const pool = Array.from(String(ctx.book.letters || '')).filter(isGuessable).map((c) => c.toLocaleUpperCase());
 
-  const grid = h('div', {class: `tq-grid${lines ? ' tq-lines' : ''}`, role: 'group',
-    'aria-label': say(ctx, 'wordSearch', 'Word search'), style: {'--n': size, gridTemplateColumns: `repeat(${size}, 1fr)`}});
-  if (bg) grid.style.background = bg;
-  const cells = [];
-  for (let r = 0; r < size; r++) {
-    cells.push([]);
-    for (let c = 0; c < size; c++) {
-      const b = h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c});
-      cells[r].push(b);
-      grid.append(b);
-    }
-  }
-  const clueItems = entries.map((e) => {
-    const li = h('li');
-    return {li, e};
-  });
-  const clues = h('ul', {class: 'tq-clues', 'aria-label': say(ctx, 'wordsToFind', 'Words to find')}, clueItems.map((c) => c.li));
-  const el = h('div', {class: 'tq-ws'}, grid, clues);
+  const grid = h('div', {class: `tq-grid${page.int('cadro') === 1 ? ' tq-lines' : ''}`, role: 'group',
+    'aria-label': ctx.t('wordSearch'), style: {'--n': size, gridTemplateColumns: `repeat(${size}, 1fr)`}});
+  if (/^[0-9a-f]{6}$/i.test(bg)) grid.style.background = `#${bg}`;
+  const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
+    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c}))));
+  const at = ([r, c]) => cells[r][c];
+  const same = (a, b) => a[0] === b[0] && a[1] === b[1];
+  const clueItems = entries.map(() => h('li'));
+  const el = div('tq-ws', grid, h('ul', {class: 'tq-clues', 'aria-label': ctx.t('wordsToFind')}, clueItems));
 
   let placed;
-  let letters;
   let found;
   let anchor = null;
-  let cursor = [0, 0];
-  let finished = false;
+  let cursor;
+  let finished;
 
-  function name(r, c) { return `${letters[r][c]} (${r + 1}, ${c + 1})`; }
+  // A new grid: the words placed anew, nothing found or chosen, the focus place at the corner.
   function layout() {
     const laid = placeWords(entries.map((e) => e.hidden), size, ctx.rand);
+    const letters = fillGrid(laid.grid, pool, ctx.rand);
     placed = laid.placed;
-    letters = fillGrid(laid.grid, pool, ctx.rand);
     found = entries.map(() => false);
     anchor = null;
     finished = false;
-    for (let r = 0; r < size; r++)
-      for (let c = 0; c < size; c++) {
-        const b = cells[r][c];
-        b.textContent = letters[r][c];
-        b.setAttribute('aria-label', name(r, c));
-        b.setAttribute('aria-pressed', 'false');
-        b.classList.remove('tq-found', 'tq-sel');
-        b.style.background = '';
-        b.tabIndex = -1;
-      }
+    cells.forEach((row, r) => row.forEach((b, c) => {
+      b.textContent = letters[r][c];
+      b.setAttribute('aria-label', `${letters[r][c]} (${r + 1}, ${c + 1})`);
+      b.setAttribute('aria-pressed', 'false');
+      b.classList.remove('tq-found', 'tq-sel');
+      b.style.background = '';
+      b.tabIndex = -1;
+    }));
     cursor = [0, 0];
     cells[0][0].tabIndex = 0;
     drawClues();
   }
+  // The list of words (or their clues, pictures or blanks), found ones crossed out.
   function drawClues() {
-    clueItems.forEach(({li, e}, i) => {
-      li.replaceChildren();
+    clueItems.forEach((li, i) => {
+      const e = entries[i];
+      li.replaceChildren(!showClues ? e.word : !e.clue ? e.hidden.replace(/./g, '_ ').trim()
+        : pictures ? ctx.img(e.clue, ctx.t('picture', {n: i + 1})) : e.clue);
       li.classList.toggle('tq-done', found[i]);
-      if (showClues && pictures && e.clue) li.append(ctx.img(e.clue, say(ctx, 'picture', 'Picture {n}', {n: i + 1})));
-      else if (showClues && e.clue) li.append(e.clue);
-      else if (!showClues) li.append(e.word);
-      else li.append(e.hidden.replace(/./g, '_ ').trim());
       if (showClues && found[i]) li.append(` — ${e.word}`);
     });
   }
+  // Shows the line from a to b as chosen (none without both ends).
   function preview(a, b) {
-    for (const row of cells) for (const x of row) x.classList.remove('tq-sel');
-    const line = a && b ? lineCells(a, b) : null;
-    if (line) for (const [r, c] of line) cells[r][c].classList.add('tq-sel');
+    for (const x of cells.flat()) x.classList.remove('tq-sel');
+    const line = a && b && lineCells(a, b);
+    if (line) for (const rc of line) at(rc).classList.add('tq-sel');
   }
+  // The pupil chose the line from a to b: a word found, or a message that it is none.
   function choose(a, b) {
-    preview(null, null);
+    preview();
     setAnchor(null);
     const line = lineCells(a, b);
     if (!line || line.length < 2) return;
     const i = findPlaced(placed, line, found);
-    if (i < 0) {
-      ctx.announce(say(ctx, 'notAWord', 'Not one of the words.'));
-      return;
-    }
+    if (i < 0) return ctx.announce(ctx.t('notAWord'));
     found[i] = true;
-    for (const [r, c] of placed[i]) {
-      cells[r][c].classList.add('tq-found');
-      if (colour) cells[r][c].style.background = FOUND_COLOURS[i % FOUND_COLOURS.length];
+    for (const rc of placed[i]) {
+      at(rc).classList.add('tq-found');
+      if (colour) at(rc).style.background = FOUND_COLOURS[i % FOUND_COLOURS.length];
     }
     drawClues();
-    ctx.announce(`${say(ctx, 'wordFound', 'Found')}: ${entries[i].word}`);
+    ctx.announce(`${ctx.t('wordFound')}: ${entries[i].word}`);
     if (found.every(Boolean) && !finished) {
       finished = true;
       ctx.finish('right');
     }
   }
+  // The first letter of a line chosen in two clicks (pressed), or none.
   function setAnchor(rc) {
-    if (anchor) cells[anchor[0]][anchor[1]].setAttribute('aria-pressed', 'false');
+    if (anchor) at(anchor).setAttribute('aria-pressed', 'false');
     anchor = rc;
-    if (anchor) cells[anchor[0]][anchor[1]].setAttribute('aria-pressed', 'true');
+    if (anchor) at(anchor).setAttribute('aria-pressed', 'true');
   }
+  // A click on a letter: the first end of a line, the same letter again to drop it, or the last.
   function pick(rc) {
-    if (!anchor) { setAnchor(rc); return; }
-    if (anchor[0] === rc[0] && anchor[1] === rc[1]) { setAnchor(null); return; }
-    choose(anchor, rc);
+    if (!anchor) setAnchor(rc);
+    else if (same(anchor, rc)) setAnchor(null);
+    else choose(anchor, rc);
   }
+  // Moves the focus place (the one letter reached by Tab) to row r, column c, kept in the grid.
   function moveCursor(r, c) {
-    r = Math.min(size - 1, Math.max(0, r));
-    c = Math.min(size - 1, Math.max(0, c));
-    cells[cursor[0]][cursor[1]].tabIndex = -1;
-    cursor = [r, c];
-    const b = cells[r][c];
+    at(cursor).tabIndex = -1;
+    cursor = [Math.min(size - 1, Math.max(0, r)), Math.min(size - 1, Math.max(0, c))];
+    const b = at(cursor);
     b.tabIndex = 0;
     b.focus();
     if (anchor) preview(anchor, cursor);
   }
+  // The letter clicked (or pointed at) and picked with the focus on it.
+  const clickCell = (rc) => {
+    moveCursor(rc[0], rc[1]);
+    pick(rc);
+  };
   const cellOf = (t) => {
-    const b = t && t.closest && t.closest('.tq-grid button');
+    const b = t?.closest?.('.tq-grid button');
     return b && grid.contains(b) ? [Number(b.dataset.r), Number(b.dataset.c)] : null;
   };
 
@@ -367,21 +314,7 @@ function wordsearch(page, ctx) {
   // moving off the letter is a click (first and last letter in two clicks).
   let drag = null;
   let swallowClick = false;
-  holdTouch(grid, () => drag && drag.moved);
-  grid.addEventListener('pointerdown', (e) => {
-    const rc = cellOf(e.target);
-    if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;
-    drag = {from: rc, to: rc, id: e.pointerId, moved: false};
-    try { grid.setPointerCapture(e.pointerId); } catch { /* the pointer is already gone */ }
-  });
-  grid.addEventListener('pointermove', (e) => {
-    if (!drag || e.pointerId !== drag.id) return;
-    const rc = cellOf(document.elementFromPoint(e.clientX, e.clientY));
-    if (!rc || (rc[0] === drag.to[0] && rc[1] === drag.to[1])) return;
-    drag.to = rc;
-    drag.moved = drag.moved || rc[0] !== drag.from[0] || rc[1] !== drag.from[1];
-    preview(drag.from, drag.to);
-  });
+  holdTouch(grid, () => drag?.moved);
   const endDrag = (e, cancel) => {
     if (!drag || e.pointerId !== drag.id) return;
     const d = drag;
@@ -389,159 +322,116 @@ function wordsearch(page, ctx) {
     // The click that follows goes to the grid (the pointer was captured): handled here instead.
     swallowClick = true;
     setTimeout(() => { swallowClick = false; }, 0);
-    if (cancel || finished) preview(null, null);
+    if (cancel || finished) preview();
     else if (d.moved) choose(d.from, d.to);
-    else {
-      moveCursor(d.from[0], d.from[1]);
-      pick(d.from);
-    }
+    else clickCell(d.from);
   };
-  grid.addEventListener('pointerup', (e) => endDrag(e, false));
-  grid.addEventListener('pointercancel', (e) => endDrag(e, true));
-  grid.addEventListener('click', (e) => {
+  const handlers = {
+    pointerdown(e) {
+      const rc = cellOf(e.target);
+      if (!rc || (e.pointerType === 'mouse' && e.button !== 0)) return;
+      drag = {from: rc, to: rc, id: e.pointerId, moved: false};
+      try { grid.setPointerCapture(e.pointerId); } catch { /* the pointer is already gone */ }
+    },
+    pointermove(e) {
+      if (!drag || e.pointerId !== drag.id) return;
+      const rc = cellOf(document.elementFromPoint(e.clientX, e.clientY));
+      if (!rc || same(rc, drag.to)) return;
+      drag.to = rc;
+      drag.moved = drag.moved || !same(rc, drag.from);
+      preview(drag.from, drag.to);
+    },
+    pointerup: (e) => endDrag(e, false),
+    pointercancel: (e) => endDrag(e, true),
     // A click without a pointer before it (assistive technology); Enter and Space are handled on
     // keydown and do not click.
-    const rc = cellOf(e.target);
-    if (!rc || swallowClick || finished) return;
-    moveCursor(rc[0], rc[1]);
-    pick(rc);
-  });
-  grid.addEventListener('keydown', (e) => {
-    const moves = {ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1]};
-    if (moves[e.key]) {
-      e.preventDefault();
-      moveCursor(cursor[0] + moves[e.key][0], cursor[1] + moves[e.key][1]);
-    } else if (e.key === 'Home' || e.key === 'End') {
-      e.preventDefault();
-      moveCursor(cursor[0], e.key === 'Home' ? 0 : size - 1);
-    } else if (e.key === 'Enter' || e.key === ' ') {
-      e.preventDefault();
+    click(e) {
       const rc = cellOf(e.target);
-      if (rc && !finished) pick(rc);
-    } else if (e.key === 'Escape' && anchor) {
+      if (rc && !swallowClick && !finished) clickCell(rc);
+    },
+    keydown(e) {
+      const k = e.key;
+      const rc = cellOf(e.target);
+      if (MOVES[k]) moveCursor(cursor[0] + MOVES[k][0], cursor[1] + MOVES[k][1]);
+      else if (k === 'Home' || k === 'End') moveCursor(cursor[0], k === 'Home' ? 0 : size - 1);
+      else if (k === 'Enter' || k === ' ') { if (rc && !finished) pick(rc); }
+      else if (k === 'Escape' && anchor) { setAnchor(null); preview(); }
+      else return;
       e.preventDefault();
-      setAnchor(null);
-      preview(null, null);
-    }
-  });
+    },
+  };
+  for (const type in handlers) grid.addEventListener(type, handlers[type]);
 
   layout();
-  return {
-    activity: true,
-    selfFinishing: true,
-    el,
-    start() {},
-    check() {
-      if (found.every(Boolean)) return {result: 'right'};
-      return {result: 'incomplete', hint: say(ctx, 'hintWordSearch', 'Find every word in the grid.')};
-    },
-    reset() { layout(); },
-    destroy() {},
-  };
+  return Object.assign(view(el, [{filled: () => found.every(Boolean), check: () => true, reset: layout}],
+    ctx.t('hintWordSearch')), {selfFinishing: true});
 }
 
 // ---- 43: spelling --------------------------------------------------------------------------
 
+/** A word with its doubtful letters chosen from lists (or, with none offered, written whole). */
 function spelling(page, ctx) {
   const comp = page.el('completa');
-  const word = comp ? comp.text.trim() : '';
-  const choices = spellingChoices(comp ? comp.attrs.post : '');
-  const pieces = choices.length ? spellingPieces(word, choices) : [];
-  const gaps = [];
-  const line = h('div', {class: 'tq-gaps'});
-  const blank = () => (gaps.length + 1);
-  for (const p of pieces) {
+  const word = comp?.text.trim() || '';
+  const choices = spellingChoices(comp?.attrs.post);
+  const line = div('tq-gaps');
+  const parts = [];
+  for (const p of choices.length ? spellingPieces(word, choices) : []) {
     if (!p.gap) { line.append(h('span', {}, p.text)); continue; }
-    const n = blank();
     const upper = p.answer === p.answer.toLocaleUpperCase() && p.answer !== p.answer.toLocaleLowerCase();
-    const sel = h('select', {'aria-label': say(ctx, 'gapN', 'Gap {n}', {n})},
+    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1}), onchange: () => mark(sel, false)},
       h('option', {value: ''}, '?'),
-      choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); }));
-    sel.addEventListener('change', () => mark(sel, false));
-    gaps.push({sel, answer: p.answer});
-    line.append(sel);
+      choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); })));
+    parts.push({
+      filled: () => !!sel.value,
+      check() { const ok = sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase(); mark(sel, !ok); return ok; },
+      reset() { sel.value = ''; mark(sel, false); },
+    });
   }
-  let typed = null;
-  if (!gaps.length) {
-    typed = h('input', {type: 'text', class: 'tq-text', autocomplete: 'off', spellcheck: false,
-      'aria-label': say(ctx, 'yourAnswer', 'Your answer')});
-    typed.addEventListener('input', () => mark(typed, false));
-    line.append(typed);
-  }
-  const el = h('div', {class: 'tq-spelling'}, rich(page, ctx, 'texto'), line);
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      if (typed) {
-        if (!typed.value.trim()) return {result: 'incomplete', hint: say(ctx, 'hintWrite', 'Write your answer first.')};
-        const ok = ctx.compare(typed.value, word);
-        mark(typed, !ok);
-        return {result: ok ? 'right' : 'wrong'};
-      }
-      if (gaps.some((g) => !g.sel.value))
-        return {result: 'incomplete', hint: say(ctx, 'hintFillGaps', 'Fill in every gap first.')};
-      let right = true;
-      for (const g of gaps) {
-        const ok = g.sel.value.toLocaleLowerCase() === g.answer.toLocaleLowerCase();
-        mark(g.sel, !ok);
-        right = right && ok;
-      }
-      return {result: right ? 'right' : 'wrong'};
-    },
-    reset() {
-      for (const g of gaps) { g.sel.value = ''; mark(g.sel, false); }
-      if (typed) { typed.value = ''; mark(typed, false); }
-    },
-    destroy() {},
-  };
+  // No letters to choose: the whole word is written.
+  const write = !parts.length;
+  if (write) parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
+  if (write) line.append(parts[0].el);
+  return view(div('tq-spelling', rich(page, ctx, 'texto'), line), parts,
+    ctx.t(write ? 'hintWrite' : 'hintFillGaps'));
 }
 
 // ---- 45: dictation -------------------------------------------------------------------------
 
+const DIFF_TAGS = {ok: 'span', wrong: 'del', missing: 'ins'};
+
+/** A text heard and written; after a check the page may show the text and the corrections word by word. */
 function dictation(page, ctx) {
-  const t = page.el('texto');
+  const sound = page.el('texto')?.attrs.son;
   const text = plainText(ctx, page.html('texto'));
-  const sound = t && t.attrs.son;
-  const showText = page.int('forma') === 1;
-  const corrections = page.int('modo') === 1;
-  const listen = sound ? ctx.audio.button(sound, say(ctx, 'playSound', 'Play sound')) : null;
+  const listen = sound ? ctx.audio.button(sound, ctx.t('playSound')) : null;
   const id = `tq-dict-${page.pos}`;
-  const area = h('textarea', {class: 'tq-area', id, autocomplete: 'off', spellcheck: false, rows: 5});
-  area.addEventListener('input', () => mark(area, false));
+  const part = typed(ctx, text, {type: null, class: 'tq-area', id, rows: 5}, 'textarea');
+  const area = part.el;
   const diff = h('p', {class: 'tq-diff', hidden: true, 'aria-live': 'polite'});
   const reveal = h('details', {class: 'tq-reveal', hidden: true},
-    h('summary', {}, say(ctx, 'showText', 'Show the text')), h('p', {}, text));
-  const el = h('div', {class: 'tq-dictation'}, listen,
-    h('p', {}, h('label', {for: id}, say(ctx, 'writeDictation', 'Write what you hear'))), area, diff, reveal);
-  return {
-    activity: true,
-    el,
-    start() {},
-    check() {
-      if (!area.value.trim()) return {result: 'incomplete', hint: say(ctx, 'hintWrite', 'Write your answer first.')};
-      const ok = ctx.compare(area.value, text);
-      mark(area, !ok);
-      if (showText) reveal.hidden = false;
-      if (corrections && !ok) {
-        const parts = diffWords(words(area.value), words(text), (a, b) => ctx.compare(a, b));
-        diff.replaceChildren(h('span', {class: 'tq-difflabel'}, `${say(ctx, 'corrections', 'Corrections')}:`),
-          ...parts.map((p) => h(p.state === 'ok' ? 'span' : p.state === 'wrong' ? 'del' : 'ins',
-            {class: p.state === 'ok' ? '' : `tq-${p.state}`}, p.word)));
-        diff.hidden = false;
-      } else diff.hidden = true;
-      return {result: ok ? 'right' : 'wrong'};
-    },
-    reset() {
-      area.value = '';
-      mark(area, false);
-      diff.hidden = true;
-      reveal.hidden = true;
-      reveal.open = false;
-    },
-    destroy() {},
+    h('summary', {}, ctx.t('showText')), h('p', {}, text));
+  const {check, reset} = part;
+  // After a check the text shows when the page says so, and the corrections of a wrong answer.
+  part.check = () => {
+    const ok = check();
+    if (page.int('forma') === 1) reveal.hidden = false;
+    if (page.int('modo') === 1 && !ok) {
+      diff.replaceChildren(h('span', {class: 'tq-difflabel'}, `${ctx.t('corrections')}:`),
+        ...diffWords(words(area.value), words(text), ctx.compare).map((p) =>
+          h(DIFF_TAGS[p.state], {class: p.state === 'ok' ? '' : `tq-${p.state}`}, p.word)));
+      diff.hidden = false;
+    } else diff.hidden = true;
+    return ok;
   };
+  part.reset = () => {
+    reset();
+    diff.hidden = true;
+    reveal.hidden = true;
+    reveal.open = false;
+  };
+  return view(div('tq-dictation', listen,
+    h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite'));
 }
 
 const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spelling, 45: dictation};
@@ -554,21 +444,20 @@ export function isActivity(page) {
     case 10: return page.all('pregunta').length > 0;
     case 19: return page.text('resp').trim() !== '';
     case 43: return page.text('completa').trim() !== '';
-    case 45: return plainWords(page.html('texto'));
+    // A dictation needs a letter or digit in its text, tags aside.
+    case 45: return isGuessable(String(page.html('texto') || '').replace(/<[^>]*>/g, ''));
     default: return false;
   }
 }
-
-const plainWords = (stored) => /[\p{L}\p{N}]/u.test(String(stored || '').replace(/<[^>]*>/g, ''));
 
 export default {
   types: [1, 4, 10, 19, 43, 45],
   isActivity,
   build(page, ctx) {
-    style();
-    const view = builders[page.type](page, ctx);
-    if (!isActivity(page)) view.activity = false;
-    if (page.type !== 19) view.el = withPicture(page, ctx, view.el);
-    return view;
+    addStyle('tq-style', CSS);
+    const v = builders[page.type](page, ctx);
+    if (!isActivity(page)) v.activity = false;
+    if (page.type !== 19) v.el = withPicture(page, ctx, v.el);
+    return v;
   },
 };

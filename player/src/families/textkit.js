@@ -1,48 +1,54 @@
-// Shared pieces of the text activities (questions, word games, sentences, ordering): a small
-// DOM builder, the pure rules they score and lay out by (unit-tested under node), and the
-// tile board that the ordering types share.
+// Shared pieces of the text activities (questions, word games, sentences, ordering): the pure
+// rules they score and lay out by (unit-tested under node), the answer-marking and checking
+// pattern of their pages, and the tile board that the ordering types share.
+import { h, addStyle } from '../ui/dom.js';
 
-/** Element builder: h('p', {class: 'x', onclick: fn}, 'text', child…). */
-export function h(tag, attrs = {}, ...children) {
-  const el = document.createElement(tag);
-  for (const [k, v] of Object.entries(attrs || {})) {
-    if (v === null || v === undefined || v === false) continue;
-    if (k.startsWith('on') && typeof v === 'function') el.addEventListener(k.slice(2), v);
-    else if (k === 'class') el.className = v;
-    else if (k === 'text') el.textContent = v;
-    else if (k === 'style' && typeof v === 'object') Object.assign(el.style, v);
-    else if (k in el && typeof v !== 'string') el[k] = v;
-    else el.setAttribute(k, v === true ? '' : String(v));
-  }
-  for (const c of children.flat(Infinity)) {
-    if (c === null || c === undefined || c === false) continue;
-    el.append(typeof c === 'string' || typeof c === 'number' ? String(c) : c);
-  }
-  return el;
+/** A div of class `cls` holding `children`. */
+export const div = (cls, ...children) => h('div', {class: cls}, children);
+
+/** Marks an answer control right or wrong after a check (cleared with bad = false). */
+export function mark(el, bad) {
+  el.classList.toggle('tq-bad', bad);
+  if (bad) el.setAttribute('aria-invalid', 'true');
+  else el.removeAttribute('aria-invalid');
 }
 
-/** Inserts the families' style sheet once per document. */
-export function ensureStyle(id, css) {
-  if (typeof document === 'undefined' || document.getElementById(id)) return;
-  const s = document.createElement('style');
-  s.id = id;
-  s.textContent = css;
-  document.head.append(s);
+/**
+ * The view of a page whose answer is a list of parts, each {filled(), check() → right, reset()}:
+ * Check gives `hint` until every part is filled, then marks every part and is right when all are.
+ * `boards` are tile boards freed with the page.
+ */
+export function view(el, parts, hint, boards = []) {
+  return {
+    activity: true,
+    el,
+    start() {},
+    check() {
+      if (parts.some((p) => !p.filled())) return {result: 'incomplete', hint};
+      let right = true;
+      for (const p of parts) right = p.check() && right;
+      return {result: right ? 'right' : 'wrong'};
+    },
+    reset() { for (const p of parts) p.reset(); },
+    destroy() { for (const b of boards) b.destroy(); },
+  };
 }
 
-/** A player text with a fallback when the text table lacks the key; `{n}` style fields filled. */
-export function say(ctx, key, fallback, fields = {}) {
-  let s = '';
-  try { s = ctx.t(key); } catch { s = ''; }
-  if (!s || s === key) s = fallback;
-  return s.replace(/\{(\w+)\}/g, (m, k) => (k in fields ? String(fields[k]) : m));
+/** A typed answer compared with `expected`: a one-line text field (or `tag`) with `attrs`, as a
+ *  part of view() with the field as `el`; a change clears its mark. */
+export function typed(ctx, expected, attrs, tag = 'input') {
+  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', oninput: () => mark(el, false), ...attrs});
+  return {
+    el,
+    filled: () => !!el.value.trim(),
+    check() { const ok = ctx.compare(el.value, expected); mark(el, !ok); return ok; },
+    reset() { el.value = ''; mark(el, false); },
+  };
 }
 
 /** The plain text of stored rich text (tags dropped, entities decoded, blanks collapsed). */
 export function plainText(ctx, stored) {
-  const holder = document.createElement('div');
-  holder.append(ctx.html(stored || ''));
-  return holder.textContent.replace(/\s+/g, ' ').trim();
+  return h('div', {}, ctx.html(stored || '')).textContent.replace(/\s+/g, ' ').trim();
 }
 
 /** The first of the alternatives an author separated by "|". */
@@ -73,16 +79,14 @@ export function isGuessable(ch) {
 export function keypadLetters(set, word, exact) {
   const out = [];
   const seen = new Set();
-  const add = (ch) => {
-    if (!isGuessable(ch)) return;
+  for (const ch of Array.from(String(set || '') + String(word || ''))) {
+    if (!isGuessable(ch)) continue;
     const up = ch.toLocaleUpperCase();
     const k = letterKey(up, exact);
-    if (seen.has(k)) return;
+    if (seen.has(k)) continue;
     seen.add(k);
     out.push(exact ? up : k);
-  };
-  for (const ch of Array.from(String(set || ''))) add(ch);
-  for (const ch of Array.from(String(word || ''))) add(ch);
+  }
   return out;
 }
 
@@ -93,8 +97,8 @@ export function gridWord(word) {
   return Array.from(String(word).toLocaleUpperCase()).filter(isGuessable).join('');
 }
 
-/** The three directions words run in: across, down, and diagonally down to the right. */
-export const DIRECTIONS = [[0, 1], [1, 0], [1, 1]];
+/** A size×size grid of empty cells (null). */
+const emptyGrid = (size) => Array.from({length: size}, () => Array(size).fill(null));
 
 /**
  * Places `words` (already gridWord-ed) in a size×size grid with `rand` ({int(n)}), letters of
@@ -104,27 +108,24 @@ export const DIRECTIONS = [[0, 1], [1, 0], [1, 1]];
  */
 export function placeWords(words, size, rand) {
   for (let attempt = 0; attempt < 40; attempt++) {
-    const grid = Array.from({length: size}, () => Array(size).fill(null));
+    const grid = emptyGrid(size);
     const placed = [];
-    let ok = true;
     // Longest first places best; the result keeps the words' own order.
     const order = words.map((w, i) => i).sort((a, b) => words[b].length - words[a].length);
-    for (const i of order) {
-      const cells = placeOne(grid, Array.from(words[i]), size, rand);
-      if (!cells && words[i].length <= size) { ok = false; break; }
-      placed[i] = cells;
-    }
-    if (ok) return {grid, placed};
+    if (order.every((i) => (placed[i] = placeOne(grid, Array.from(words[i]), size, rand)) || words[i].length > size))
+      return {grid, placed};
   }
   // Not reached for words that fit: a 10×10 grid takes eight 10-letter words easily.
-  return {grid: Array.from({length: size}, () => Array(size).fill(null)), placed: words.map(() => null)};
+  return {grid: emptyGrid(size), placed: words.map(() => null)};
 }
 
+/** Places one word across, down or diagonally down to the right at a random place where it
+ *  fits; returns its cells, or null. */
 function placeOne(grid, letters, size, rand) {
   const n = letters.length;
   if (n === 0 || n > size) return null;
   const options = [];
-  for (const [dr, dc] of DIRECTIONS)
+  for (const [dr, dc] of [[0, 1], [1, 0], [1, 1]])
     for (let r = 0; r + dr * (n - 1) < size; r++)
       for (let c = 0; c + dc * (n - 1) < size; c++) options.push([r, c, dr, dc]);
   // Try the options in a random order; take the first that fits.
@@ -132,16 +133,11 @@ function placeOne(grid, letters, size, rand) {
     const k = rand.int(left);
     const [r, c, dr, dc] = options[k];
     options[k] = options[left - 1];
-    const cells = [];
-    let fits = true;
-    for (let j = 0; j < n && fits; j++) {
-      const cur = grid[r + dr * j][c + dc * j];
-      if (cur !== null && cur !== letters[j]) fits = false;
-      cells.push([r + dr * j, c + dc * j]);
+    const cells = letters.map((_, j) => [r + dr * j, c + dc * j]);
+    if (cells.every(([rr, cc], j) => grid[rr][cc] === null || grid[rr][cc] === letters[j])) {
+      cells.forEach(([rr, cc], j) => { grid[rr][cc] = letters[j]; });
+      return cells;
     }
-    if (!fits) continue;
-    cells.forEach(([rr, cc], j) => { grid[rr][cc] = letters[j]; });
-    return cells;
   }
   return null;
 }
@@ -155,18 +151,16 @@ export function fillGrid(grid, letters, rand) {
 /** The cells on the straight line from a to b (across, down or any diagonal, either way), or
  *  null when a and b are not on one. */
 export function lineCells(a, b) {
-  const dr = Math.sign(b[0] - a[0]);
-  const dc = Math.sign(b[1] - a[1]);
   const lr = Math.abs(b[0] - a[0]);
   const lc = Math.abs(b[1] - a[1]);
-  if (lr !== 0 && lc !== 0 && lr !== lc) return null;
-  const n = Math.max(lr, lc);
-  return Array.from({length: n + 1}, (_, j) => [a[0] + dr * j, a[1] + dc * j]);
+  if (lr && lc && lr !== lc) return null;
+  return Array.from({length: Math.max(lr, lc) + 1},
+    (_, j) => [a[0] + Math.sign(b[0] - a[0]) * j, a[1] + Math.sign(b[1] - a[1]) * j]);
 }
 
 /** Index of the placed word whose cells are exactly `cells` (in either direction), or -1. */
 export function findPlaced(placed, cells, found = []) {
-  const key = (cs) => cs.map((c) => c.join(',')).join(';');
+  const key = (cs) => cs.join(';');
   const k = key(cells);
   const rk = key([...cells].reverse());
   return placed.findIndex((p, i) => p && !found[i] && (key(p) === k || key(p) === rk));
@@ -197,12 +191,8 @@ export function spellingPieces(word, choices) {
     if (c) {
       if (text) out.push({text});
       text = '';
-      out.push({gap: true, answer: w.slice(i, i + c.length)});
-      i += c.length;
-    } else {
-      text += w[i];
-      i += 1;
-    }
+      out.push({gap: true, answer: w.slice(i, i += c.length)});
+    } else text += w[i++];
   }
   if (text) out.push({text});
   return out;
@@ -215,9 +205,8 @@ export function spellingPieces(word, choices) {
 export function orderParts(text) {
   const t = String(text).trim();
   if (t.includes('|')) return t.split('|').map((s) => s.trim()).filter(Boolean);
-  const words = t.split(/\s+/).filter(Boolean);
-  if (words.length > 1) return words;
-  return Array.from(t);
+  const list = words(t);
+  return list.length > 1 ? list : Array.from(t);
 }
 
 // ---- Word comparison for dictations -----------------------------------------------------
@@ -239,8 +228,8 @@ export function diffWords(typed, expected, eq) {
   let j = 0;
   while (i < n || j < m) {
     if (i < n && j < m && eq(typed[i], expected[j])) { out.push({word: typed[i], state: 'ok'}); i++; j++; }
-    else if (j < m && (i >= n || L[i][j + 1] >= L[i + 1][j])) { out.push({word: expected[j], state: 'missing'}); j++; }
-    else { out.push({word: typed[i], state: 'wrong'}); i++; }
+    else if (j < m && (i >= n || L[i][j + 1] >= L[i + 1][j])) out.push({word: expected[j++], state: 'missing'});
+    else out.push({word: typed[i++], state: 'wrong'});
   }
   return out;
 }
@@ -263,149 +252,121 @@ export function words(text) {
  * - 'row': no bank; the tiles stand in one row and a tile dropped on another takes its place.
  * `typing`: letters typed while the focus is in `board.el` (or `board.slots`) fill the first
  * empty place with a bank tile of that letter; Backspace sends the last placed tile back.
- * Returns {el, bank, line, slots, answer() → array of texts (null for an empty place),
- * complete(), mark(wrongFlags), clearMarks(), reset(), destroy()}.
+ * Returns {el, slots, answer() → array of texts (null for an empty place), complete(),
+ * mark(wrongFlags), reset(), destroy()}.
  */
-export function tileBoard(ctx, parts, {layout = 'slots', label = '', typing = false, onChange = () => {}} = {}) {
-  const say2 = (key, en, f) => say(ctx, key, en, f);
+export function tileBoard(ctx, parts, layout, typing) {
   const tiles = parts.map((p) => h('button', {type: 'button', class: 'tq-tile'}, p));
-  const bank = layout === 'row' ? null
-    : h('div', {class: 'tq-bank', 'aria-label': say2('tileBank', 'Tiles to place')});
-  const line = layout === 'line' || layout === 'row'
-    ? h('div', {class: 'tq-line', 'aria-label': label || say2('yourAnswer', 'Your answer')}) : null;
-  const slots = layout === 'slots'
-    ? parts.map((_, i) => h('span', {class: 'tq-slot', 'data-n': i + 1})) : [];
+  const bank = layout === 'row' ? null : h('div', {class: 'tq-bank', 'aria-label': ctx.t('tileBank')});
+  const line = layout === 'slots' ? null : h('div', {class: 'tq-line', 'aria-label': ctx.t('yourAnswer')});
+  const slots = line ? [] : parts.map((_, i) => h('span', {class: 'tq-slot', 'data-n': i + 1}));
+  const tileIn = (box) => box.querySelector('.tq-tile');
+  const tilesIn = (box) => [...box.querySelectorAll('.tq-tile')];
   const dnd = ctx.dnd({
     onDrop(item, target) {
-      const r = drop(item, target);
-      if (r !== false) { clearMarks(); relabel(); onChange(); }
-      return r;
+      const done = drop(item, target);
+      if (done) changed();
+      return done;
     },
   });
-  if (bank) dnd.addTarget(bank);
-  if (line) dnd.addTarget(line);
-  for (const s of slots) dnd.addTarget(s);
+  for (const t of [bank, line, ...slots]) if (t) dnd.addTarget(t);
   for (const t of tiles) {
     dnd.add(t);
-    if (layout !== 'slots') dnd.addTarget(t);
+    if (line) dnd.addTarget(t);
   }
 
+  // Moves a dropped tile; false when nothing moved.
   function drop(item, target) {
+    const from = item.parentElement;
     if (target === bank) {
-      if (item.parentElement === bank) return false;
+      if (from === bank) return false;
       bank.append(item);
-      return true;
-    }
-    if (slots.includes(target)) {
-      const from = item.parentElement;
-      const occupant = target.querySelector('.tq-tile');
+    } else if (slots.includes(target)) {
+      const occupant = tileIn(target);
       if (occupant === item) return false;
       target.append(item);
       if (occupant) (slots.includes(from) ? from : bank).append(occupant);
-      return true;
-    }
-    if (target === line) {
-      line.append(item);
-      return true;
-    }
-    if (tiles.includes(target)) {
+    } else if (target === line) line.append(item);
+    else if (tiles.includes(target)) {
       if (target === item) return false;
       const box = target.parentElement;
-      if (box === bank && item.parentElement !== bank) { bank.append(item); return true; }
-      if (box === bank) { dnd.select(target); return false; } // another tile of the bank: pick it
-      const sameBox = item.parentElement === box;
-      const kids = Array.from(box.children);
-      if (sameBox && kids.indexOf(item) < kids.indexOf(target)) target.after(item);
+      if (box === bank) {
+        if (from === bank) { dnd.select(target); return false; } // another tile of the bank: pick it
+        bank.append(item);
+      } else if (from === box && [...box.children].indexOf(item) < [...box.children].indexOf(target)) target.after(item);
       else target.before(item);
-      return true;
-    }
-    return false;
+    } else return false;
+    return true;
   }
 
+  // Names each place with its number and tile, and marks it filled.
   function relabel() {
     slots.forEach((s, i) => {
-      const t = s.querySelector('.tq-tile');
-      s.setAttribute('aria-label', `${say2('placeN', 'Place {n}', {n: i + 1})}${t ? `: ${t.textContent}` : ''}`);
+      const t = tileIn(s);
+      s.setAttribute('aria-label', ctx.t('placeN', {n: i + 1}) + (t ? `: ${t.textContent}` : ''));
       s.classList.toggle('tq-filled', !!t);
     });
   }
 
-  function answer() {
-    if (layout === 'slots') return slots.map((s) => { const t = s.querySelector('.tq-tile'); return t ? t.textContent : null; });
-    return Array.from(line.querySelectorAll('.tq-tile')).map((t) => t.textContent);
-  }
-  function complete() {
-    if (layout === 'slots') return slots.every((s) => s.querySelector('.tq-tile'));
-    if (layout === 'line') return !bank.querySelector('.tq-tile');
-    return true;
-  }
-  function placedEls() {
-    return layout === 'slots' ? slots : Array.from(line.querySelectorAll('.tq-tile'));
-  }
-  function mark(flags) {
-    placedEls().forEach((e, i) => {
-      e.classList.toggle('tq-bad', !!flags[i]);
-      if (flags[i]) e.setAttribute('aria-invalid', 'true'); else e.removeAttribute('aria-invalid');
-    });
-  }
-  function clearMarks() {
-    for (const e of [...slots, ...tiles]) { e.classList.remove('tq-bad'); e.removeAttribute('aria-invalid'); }
-  }
-  function reset() {
-    dnd.select(null);
-    clearMarks();
-    const order = ctx.rand.shuffle(tiles);
-    (bank || line).append(...order);
+  // After a move: old marks go, the places are named anew.
+  function changed() {
+    for (const e of [...slots, ...tiles]) mark(e, false);
     relabel();
   }
 
-  const el = h('div', {class: `tq-board tq-board-${layout}`}, layout === 'row' ? [line] : layout === 'line' ? [line, bank] : [bank]);
+  function reset() {
+    dnd.select(null);
+    (bank || line).append(...ctx.rand.shuffle(tiles));
+    changed();
+  }
+
+  const el = div(`tq-board tq-board-${layout}`, line, bank);
   if (typing) {
     const onKey = (e) => {
       if (e.ctrlKey || e.altKey || e.metaKey || e.tqTyped) return;
       e.tqTyped = true; // a place inside the board would see the key twice
       if (e.key === 'Backspace') {
-        const full = slots.filter((s) => s.querySelector('.tq-tile'));
-        if (!full.length) return;
+        const last = slots.filter(tileIn).pop();
+        if (!last) return;
         e.preventDefault();
-        const last = full[full.length - 1];
-        bank.append(last.querySelector('.tq-tile'));
+        bank.append(tileIn(last));
         last.focus(); // the focus stays in the word (a moved element loses it)
       } else if (e.key.length === 1 && e.key.trim()) {
-        const empty = slots.find((s) => !s.querySelector('.tq-tile'));
+        const empty = slots.find((s) => !tileIn(s));
         const want = e.key.toLocaleLowerCase();
-        const tile = Array.from(bank.querySelectorAll('.tq-tile')).find((t) => t.textContent.toLocaleLowerCase() === want);
+        const tile = tilesIn(bank).find((t) => t.textContent.toLocaleLowerCase() === want);
         if (!empty || !tile) return;
         e.preventDefault();
         empty.append(tile);
         empty.focus();
       } else return;
       dnd.select(null);
-      clearMarks();
-      relabel();
-      onChange();
+      changed();
     };
-    el.addEventListener('keydown', onKey);
-    for (const s of slots) s.addEventListener('keydown', onKey);
+    for (const t of [el, ...slots]) t.addEventListener('keydown', onKey);
   }
   reset();
-  return {el, bank, line, slots, tiles, answer, complete, mark, clearMarks, reset, destroy: () => dnd.destroy()};
+  return {
+    el,
+    slots,
+    answer: () => (line ? tilesIn(line) : slots.map(tileIn)).map((t) => (t ? t.textContent : null)),
+    complete: () => (layout === 'line' ? !tileIn(bank) : slots.every(tileIn)),
+    mark: (flags) => (line ? tilesIn(line) : slots).forEach((e, i) => mark(e, !!flags[i])),
+    reset,
+    destroy: () => dnd.destroy(),
+  };
 }
 
 // ---- Page picture --------------------------------------------------------------------------
 
-const PIC_CSS = `
-.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}
-.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}
-.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}
-.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}
-`;
-
 /** The page's own picture (`imaxe` of every page) beside the activity, above it when narrow. */
 export function withPicture(page, ctx, content) {
-  const im = page.env && page.env.imaxe;
-  if (!im || !im.src) return content;
-  ensureStyle('tq-pic-style', PIC_CSS);
-  return h('div', {class: 'tq-withpic'}, h('div', {class: 'tq-main'}, content),
-    h('div', {class: 'tq-pagepic'}, ctx.img(im.src, im.alt || '')));
+  const im = page.env?.imaxe;
+  if (!im?.src) return content;
+  addStyle('tq-pic', '.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}' +
+    '.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}' +
+    '.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}' +
+    '.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}');
+  return div('tq-withpic', div('tq-main', content),
+    div('tq-pagepic', ctx.img(im.src, im.alt || '')));
 }
