@@ -5,16 +5,10 @@ import { parseXml, child } from './xml.js';
 export const LANGS = ['es', 'gl', 'ca', 'eu', 'pt', 'en', 'ast', 'ca-valencia'];
 
 /** The alphabet of each player language, used when the book names no letters of its own. */
-const ALPHABETS = [
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-];
+const ABC = 'abcdefghijklmnopqrstuvwxyz';
+const N = ABC.replace('n', 'nñ');
+const C = ABC.replace('c', 'cç');
+const ALPHABETS = [N, N, C, N, C, ABC, N, C];
 
 function toInt(s, def) {
   const t = String(s ?? '').trim();
