@@ -5,6 +5,8 @@
 // Each row below holds the eight texts of a key in that order, split by "|". An empty slot means
 // "the same text as the related language": Galician and Asturian take the Spanish text,
 // Portuguese the Galician one, Valencian the Catalan one.
+import { fill } from './ui/dom.js';
+
 const ROWS = {
   first: 'Primera página|Primeira páxina|Primera pàgina|Lehen orria|Primeira página|First page|Primer páxina|',
   previous: 'Anterior||Anterior|Aurrekoa||Previous||',
@@ -170,9 +172,8 @@ for (const key in ROWS) {
 /** A text in language `lang` (0–7; anything else gives 0) with its "{x}" slots filled from `vars`. */
 export function text(lang, key, vars) {
   const row = TEXTS[key];
-  let s = row ? row[lang >= 0 && lang < 8 ? lang : 0] : key;
-  if (vars) s = s.replace(/\{(\w+)\}/g, (m, k) => (k in vars ? String(vars[k]) : m));
-  return s;
+  const s = row ? row[lang >= 0 && lang < 8 ? lang : 0] : key;
+  return vars ? fill(s, vars) : s;
 }
 
 /** t(key, vars) bound to one language. */

@@ -49,22 +49,25 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   let index = -1; // in `order`
   let pupil = '';
   const maximise = book.flag('maximizar');
+  const prop = (name) => book.text(name).trim();
+  /** A config attribute read as a percentage 0–100 (100 when missing or out of range). */
+  const percent = (name, attr) => {
+    const v = parseInt(book.attr(name, attr, '100'), 10);
+    return v >= 0 && v <= 100 ? v : 100;
+  };
 
   root.classList.add('zk');
   root.setAttribute('lang', book.langCode === 'ca-valencia' ? 'ca-valencia' : book.langCode);
   root.replaceChildren();
 
   // Colours (an invalid value keeps the default).
-  const colours = {
-    '--zk-bg': cssColor(book.text('corfondo')) || '#FFFFFF',
-    '--zk-text': cssColor(book.text('cortexto')) || '#000000',
-    '--zk-band': cssColor(book.text('corbanda')) || '#E9EEF4',
-    '--zk-bar': cssColor(book.text('cornavega')) || '#DCE3EB',
-    '--zk-msg': cssColor(book.text('cormensaxes')) || '#000000',
-  };
-  colours['--zk-band-text'] = onColour(colours['--zk-band']);
-  colours['--zk-bar-text'] = onColour(colours['--zk-bar']);
-  for (const [k, v] of Object.entries(colours)) root.style.setProperty(k, v);
+  for (const [v, el, def] of [['bg', 'corfondo', '#FFFFFF'], ['text', 'cortexto', '#000000'], ['band', 'corbanda', '#E9EEF4'],
+    ['bar', 'cornavega', '#DCE3EB'], ['msg', 'cormensaxes', '#000000']]) {
+    const c = cssColor(book.text(el)) || def;
+    root.style.setProperty('--zk-' + v, c);
+    // The band and the bar also get a text colour that reads on them.
+    if (v === 'band' || v === 'bar') root.style.setProperty(`--zk-${v}-text`, onColour(c));
+  }
 
   // Live region for feedback and announcements.
   const live = h('p', { class: 'zk-live', role: 'status', 'aria-live': 'polite' });
@@ -107,29 +110,33 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     return b;
   }
 
+  /** Covers `el` with the picture the config element `name` names, if any: whether it did. */
+  function skin(el, name) {
+    const ref = prop(name);
+    if (!PICTURE.test(ref) || !url(ref)) return false;
+    el.style.backgroundImage = cssUrl(url(ref));
+    el.classList.add('zk-skin');
+    return true;
+  }
+
   // ---- Band
   const band = h('header', { class: 'zk-band' });
-  const logoRef = book.text('logo').trim();
+  const logoRef = prop('logo');
+  const title = prop('titulo');
   if (logoRef) {
-    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: book.text('titulo').trim() ? '' : 'Logo' });
+    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: title ? '' : 'Logo' });
     img.addEventListener('error', () => img.remove());
     const ir = book.attr('logo', 'ir').trim();
     if (ir && linkTarget(ir, rec)) {
-      img.alt = book.text('titulo').trim() || 'Logo';
-      const c = linkControl(ir, img, 'zk-logo-link');
-      band.append(c);
+      img.alt = title || 'Logo';
+      band.append(linkControl(ir, img, 'zk-logo-link'));
     } else band.append(img);
   }
-  const titles = h('div', { class: 'zk-titles' });
-  if (book.text('titulo').trim()) titles.append(h('h1', { class: 'zk-title' }, book.text('titulo')));
-  if (book.text('subtitulo').trim()) titles.append(h('p', { class: 'zk-subtitle' }, book.text('subtitulo')));
   const pupilEl = h('p', { class: 'zk-pupil' });
-  band.append(titles, pupilEl);
-  const skinTop = book.text('aspectosup').trim();
-  if (PICTURE.test(skinTop) && url(skinTop)) {
-    band.style.backgroundImage = cssUrl(url(skinTop));
-    band.classList.add('zk-skin');
-  }
+  band.append(h('div', { class: 'zk-titles' },
+    title ? h('h1', { class: 'zk-title' }, book.text('titulo')) : null,
+    prop('subtitulo') ? h('p', { class: 'zk-subtitle' }, book.text('subtitulo')) : null), pupilEl);
+  skin(band, 'aspectosup');
 
   // ---- Menu
   let menu = null;
@@ -144,7 +151,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       menu.classList.toggle('zk-open', open);
     });
     menu = h('nav', { class: 'zk-menu', 'aria-label': t('menu') }, toggle, list);
-    const mode = book.text('modomenu').trim();
+    const mode = prop('modomenu');
     root.classList.add(mode === '1' ? 'zk-menu-row' : mode === '2' ? 'zk-menu-right' : 'zk-menu-left');
   }
 
@@ -158,21 +165,20 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const feedback = h('div', { class: 'zk-feedback' }, message, checkBtn, againBtn);
   const foot = h('p', { class: 'zk-foot' });
   const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
-  const fondo = book.text('imaxefondo').trim();
+  const fondo = prop('imaxefondo');
   if (fondo) {
     const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
     const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
-    let op = parseInt(book.attr('imaxefondo', 'trans', '100'), 10);
-    if (!(op >= 0 && op <= 100)) op = 100;
     const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true' });
     img.style.left = `${(px / 800) * 100}%`;
     img.style.top = `${(py / 600) * 100}%`;
-    img.style.opacity = String(op / 100);
+    img.style.opacity = String(percent('imaxefondo', 'trans') / 100);
     img.addEventListener('error', () => img.remove());
     main.prepend(img);
   }
 
   // ---- Bar
+  /** A button showing a symbol, named by the player text `key`. */
   const navBtn = (cls, sym, key) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key) },
     h('span', { 'aria-hidden': 'true' }, sym));
   const firstBtn = navBtn('zk-first', '\u00AB', 'first');
@@ -183,25 +189,18 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const tools = h('div', { class: 'zk-tools' });
   const bar = h('footer', { class: 'zk-bar' },
     h('nav', { class: 'zk-nav', 'aria-label': t('navigation') }, firstBtn, prevBtn, count, nextBtn, lastBtn), tools);
-  const imbarra = book.text('imbarra').trim();
-  const skinBottom = book.text('aspectoinf').trim();
-  if (PICTURE.test(skinBottom) && url(skinBottom)) {
-    bar.style.backgroundImage = cssUrl(url(skinBottom));
-    bar.classList.add('zk-skin');
-  } else if (imbarra && url(imbarra)) {
-    bar.style.backgroundImage = cssUrl(url(imbarra));
-  }
+  const imbarra = prop('imbarra');
+  if (!skin(bar, 'aspectoinf') && imbarra && url(imbarra)) bar.style.backgroundImage = cssUrl(url(imbarra));
 
   const tool = (cls, sym, key, fn) => {
-    const b = h('button', { type: 'button', class: 'zk-tool ' + cls, 'aria-label': t(key), title: t(key) },
-      h('span', { 'aria-hidden': 'true' }, sym));
+    const b = navBtn('zk-tool ' + cls, sym, key);
     b.addEventListener('click', fn);
     tools.append(b);
     return b;
   };
 
   // Help: the book's help file by the link rule, else the built-in card.
-  const axuda = book.text('axuda').trim();
+  const axuda = prop('axuda');
   tool('zk-help', '?', 'help', () => {
     if (!(axuda && follow(axuda, { own: true }))) helpDialog(root, t);
   });
@@ -218,13 +217,11 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   }
 
   // Background music and the sound button.
-  const sonido = book.text('sonido').trim();
+  const sonido = prop('sonido');
   let music = null;
   function startMusic() {
     if (!sonido || music) return Promise.resolve();
-    let vol = parseInt(book.attr('sonido', 'nivel', '100'), 10);
-    if (!(vol >= 0 && vol <= 100)) vol = 100;
-    music = audio.play(sonido, 'music', { loop: book.attr('sonido', 'modo') === '1', volume: vol / 100 });
+    music = audio.play(sonido, 'music', { loop: book.attr('sonido', 'modo') === '1', volume: percent('sonido', 'nivel') / 100 });
     return music ? music.play().catch((e) => { if (e && e.name === 'NotAllowedError') { music = null; throw e; } }) : Promise.resolve();
   }
   if (book.flag('botonson') || sonido) {
@@ -254,6 +251,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   root.append(main, bar, live);
 
   // ---- Evaluation feedback.
+  /** Whether a page entry is checked with the Check button (an activity that does not finish itself). */
+  const checkable = (e) => !!e.view.activity && !e.view.selfFinishing;
   const sounds = { right: book.attr('correcto', 'son').trim(), wrong: book.attr('incorrecto', 'son').trim() };
   function messageFor(page, r) {
     const ev = page.env.evalua;
@@ -277,7 +276,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       if (sounds[r.result]) audio.play(sounds[r.result], 'effects');
       if (order[index] === pos) {
         showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
-        againBtn.hidden = !!e.view.selfFinishing || !e.view.activity;
+        againBtn.hidden = !checkable(e);
         updateNav();
       }
     } else if (order[index] === pos) {
@@ -309,17 +308,16 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const l = locks();
     return i > index ? !l.forward : !l.back;
   }
-  const finalLink = book.text('final').trim();
+  const finalLink = prop('final');
   function updateNav() {
     const l = locks();
     const last = index === order.length - 1;
-    firstBtn.disabled = index === 0 || l.back;
-    prevBtn.disabled = index === 0 || l.back;
+    firstBtn.disabled = prevBtn.disabled = index === 0 || l.back;
     lastBtn.disabled = last || l.forward;
     const finish = last && !!linkTarget(finalLink, rec);
     nextBtn.disabled = l.forward || (last && !finish);
-    nextBtn.setAttribute('aria-label', t(finish ? 'finish' : 'next'));
     nextBtn.title = t(finish ? 'finish' : 'next');
+    nextBtn.setAttribute('aria-label', nextBtn.title);
     count.textContent = t('pageOf', { n: index + 1, m: order.length });
   }
 
@@ -354,17 +352,17 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const pos = order[i];
     const e = host.entry(pos);
     const page = e.page;
-    heading.textContent = page.env.cabeceira.trim() ? page.env.cabeceira : t('pageOf', { n: i + 1, m: order.length });
-    heading.classList.toggle('zk-quiet', !page.env.cabeceira.trim());
+    const named = !!page.env.cabeceira.trim();
+    heading.textContent = named ? page.env.cabeceira : t('pageOf', { n: i + 1, m: order.length });
+    heading.classList.toggle('zk-quiet', !named);
     foot.textContent = page.env.pe;
     foot.hidden = !page.env.pe.trim();
     headTools.replaceChildren();
     if (page.env.son && e.ctx && e.ctx.audio) headTools.append(e.ctx.audio.button(page.env.son.src, t('playSound')));
     if (page.env.mais) headTools.append(linkControl(page.env.mais.ir, '+ ' + page.env.mais.text, 'zk-more', true));
     area.replaceChildren(e.view.el);
-    const activity = !!e.view.activity && !e.view.selfFinishing;
-    checkBtn.hidden = !activity;
-    againBtn.hidden = !(e.view.activity && !e.view.selfFinishing && e.state.last);
+    checkBtn.hidden = !checkable(e);
+    againBtn.hidden = !(checkable(e) && e.state.last);
     feedback.hidden = !e.view.activity;
     showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
     updateNav();
