@@ -10,6 +10,9 @@ const N = ABC.replace('n', 'nñ');
 const C = ABC.replace('c', 'cç');
 const ALPHABETS = [N, N, C, N, C, ABC, N, C];
 
+/** Whether object `o` has its own property `k`. */
+const has = (o, k) => Object.prototype.hasOwnProperty.call(o, k);
+
 function toInt(s, def) {
   const t = String(s ?? '').trim();
   return /^[-+]?\d+$/.test(t) ? parseInt(t, 10) : def;
@@ -58,7 +61,7 @@ export class Page {
   /** An attribute of the first element named `name`, or `def`. */
   attr(name, attr, def = '') {
     const e = this.el(name);
-    return e && Object.prototype.hasOwnProperty.call(e.attrs, attr) ? e.attrs[attr] : def;
+    return e && has(e.attrs, attr) ? e.attrs[attr] : def;
   }
 
   /** The text of element `name` as an integer, or `def` when it is missing or not an integer. */
@@ -86,7 +89,7 @@ export class Book {
         if (c.text.trim()) this.links.push({ text: c.text, ir: c.attrs.ir ?? '' });
         continue;
       }
-      if (Object.prototype.hasOwnProperty.call(this.props, c.name)) continue;
+      if (has(this.props, c.name)) continue;
       this.props[c.name] = Object.keys(c.attrs).length ? { text: c.text, attrs: c.attrs } : c.text;
     }
     this.pages = (libro ? libro.children : []).filter((n) => n.name === 'paxina')
@@ -107,7 +110,7 @@ export class Book {
   /** An attribute of `config` element `name`, or `def`. */
   attr(name, attr, def = '') {
     const v = this.props[name];
-    return v && typeof v === 'object' && Object.prototype.hasOwnProperty.call(v.attrs, attr) ? v.attrs[attr] : def;
+    return v && typeof v === 'object' && has(v.attrs, attr) ? v.attrs[attr] : def;
   }
 
   /** `config` element `name` read as a flag ("1"). */
