@@ -79,7 +79,6 @@ export class Book {
   constructor(root) {
     const config = child(root, 'config');
     const libro = child(root, 'libro');
-    this.version = root ? root.attrs.version ?? '' : '';
     /** `config` values: a string, or {text, attrs} for an element with attributes. */
     this.props = {};
     /** The book menu entries, {text, ir}, in file order. */
@@ -115,9 +114,6 @@ export class Book {
 
   /** `config` element `name` read as a flag ("1"). */
   flag(name) { return this.text(name).trim() === '1'; }
-
-  /** `config` element `name` as an integer, or `def`. */
-  int(name, def = 0) { return toInt(this.text(name), def); }
 }
 
 /** Reads a book file's text. Never throws: an unreadable text gives a book without pages. */

@@ -32,7 +32,7 @@ export function fileName(path) {
 }
 
 /** Text of a book property that may be stored as a string or as {text, attrs}. */
-function propText(v) {
+export function propText(v) {
   if (v == null) return '';
   return typeof v === 'object' ? String(v.text ?? '') : String(v);
 }

@@ -85,5 +85,5 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
     });
   }
 
-  return { entry, isActivity, leave, start, check, reset, built: (pos) => entries.has(pos) };
+  return { entry, isActivity, leave, start, check, reset };
 }

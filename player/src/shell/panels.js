@@ -23,8 +23,7 @@ export function helpDialog(root, t) {
 export function reportDialog(root, t, { pupil, rows }) {
   const ok = rows.filter((r) => r.state.solved).length;
   const table = h('table', { class: 'zk-report-table' },
-    h('thead', null, h('tr', null, h('th', { scope: 'col' }, t('page')), h('th', { scope: 'col' }, t('state')),
-      h('th', { scope: 'col' }, t('tries')))),
+    h('thead', null, h('tr', null, ['page', 'state', 'tries'].map((k) => h('th', { scope: 'col' }, t(k))))),
     h('tbody', null, rows.map((r) => h('tr', null,
       h('th', { scope: 'row' }, r.title.trim() ? `${r.pos}. ${r.title}` : String(r.pos)),
       h('td', null, r.state.solved ? t('right') : r.state.last === 'wrong' ? t('wrong') : t('notDone')),

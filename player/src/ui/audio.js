@@ -50,11 +50,7 @@ export function makeAudio(url) {
       if (channels.get(channel) === a) stop(channel);
     });
     a.addEventListener('ended', () => {
-      if (channels.get(channel) === a && !a.loop) {
-        channels.delete(channel);
-        live.delete(a);
-        a.dispatchEvent(new Event('zkstop'));
-      }
+      if (channels.get(channel) === a && !a.loop) stop(channel);
     });
     a.src = src;
     channels.set(channel, a);

@@ -19,13 +19,13 @@ const THRESHOLD = 4;
 const NATIVE = /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/;
 
 /**
- * makeDnd({items, targets, onDrop, onPick, container}, {announce, t}) →
- * {add(item), addTarget(el), remove(el), select(item|null), selected(), destroy()}.
+ * makeDnd({items, targets, onDrop}, {announce, t}) →
+ * {add(item), addTarget(el), remove(el), select(item|null), destroy()}.
  * onDrop(item, target, point) does the move; returning false refuses it (nothing changes).
  * `point` is the pointer's {x, y} (client coordinates) at the end of a drag, null otherwise.
  */
 export function makeDnd(options, env = {}) {
-  const { onDrop = () => {}, onPick = () => {} } = options;
+  const { onDrop = () => {} } = options;
   const say = (key, en, vars) => {
     if (env.announce) env.announce(tr(env.t, key, en, vars));
   };
@@ -46,7 +46,6 @@ export function makeDnd(options, env = {}) {
     selected = item;
     if (item) {
       item.setAttribute('aria-pressed', 'true');
-      onPick(item);
       say('picked', 'Picked: {x}', { x: labelOf(item) });
     }
   }
@@ -153,7 +152,6 @@ export function makeDnd(options, env = {}) {
       drag.item.classList.add('zk-dragging');
       if (selected && selected !== drag.item) selected.setAttribute('aria-pressed', 'false');
       selected = null;
-      onPick(drag.item);
     }
     e.preventDefault();
     drag.ghost.style.transform = `translate(${drag.left + dx}px,${drag.top + dy}px)`;
@@ -238,7 +236,6 @@ export function makeDnd(options, env = {}) {
     addTarget,
     remove,
     select: (item) => (item ? select(item) : cancel()),
-    selected: () => selected,
     destroy() {
       if (drag && drag.ghost) drag.ghost.remove();
       drag = null;
