@@ -3,13 +3,13 @@
 // "{x}" in a text is replaced by the value of x given to t().
 //
 // One line a key below: the key, "=", then its eight texts in that order split by "|". An empty
-// slot means "the same text as the related language": Galician and Asturian take the Spanish
-// text, Portuguese the Galician one, Valencian the Catalan one.
+// slot means "the same text as the related language": Galician, Catalan and Asturian take the
+// Spanish text, Portuguese the Galician one, Valencian the Catalan one.
 import { fill } from './ui/dom.js';
 
 const ROWS = `
 first=Primera página|Primeira páxina|Primera pàgina|Lehen orria|Primeira página|First page|Primer páxina|
-previous=Anterior||Anterior|Aurrekoa||Previous||
+previous=Anterior|||Aurrekoa||Previous||
 next=Siguiente|Seguinte|Següent|Hurrengoa||Next||
 last=Última página|Última páxina|Darrera pàgina|Azken orria|Última página|Last page|Última páxina|Última pàgina
 pageOf=Página {n} de {m}|Páxina {n} de {m}|Pàgina {n} de {m}|{n}. orria, guztira {m}|Página {n} de {m}|Page {n} of {m}|Páxina {n} de {m}|
@@ -21,24 +21,24 @@ right=Correcto||Correcte|Zuzena|Correto|Right|Correutu|
 wrong=Incorrecto||Incorrecte|Okerra|Errado|Wrong|Incorreutu|
 answerAll=Responde a todo antes de comprobar||Respon-ho tot abans de comprovar|Erantzun guztiak egiaztatu aurretik|Responde a tudo antes de verificar|Answer every item first|Respuendi a too enantes de comprobar|
 locked=Resuelve esta página para continuar|Resolve esta páxina para continuar|Resol aquesta pàgina per continuar|Ebatzi orri hau jarraitzeko|Resolve esta página para continuar|Solve this page to go on|Resuelvi esta páxina pa siguir|Resol esta pàgina per a continuar
-menu=Menú||Menú|Menua|Menu|Menu||
+menu=Menú|||Menua|Menu|Menu||
 help=Ayuda|Axuda|Ajuda|Laguntza|Ajuda|Help||
 helpText=Pasa de página con los botones de la barra o con las teclas Re Pág y Av Pág. En las actividades, responde y pulsa «Comprobar» (o Ctrl+Intro).|Pasa de páxina cos botóns da barra ou coas teclas Re Páx e Av Páx. Nas actividades, responde e preme «Comprobar» (ou Ctrl+Intro).|Canvia de pàgina amb els botons de la barra o amb les tecles Re Pàg i Av Pàg. A les activitats, respon i prem «Comprova» (o Ctrl+Retorn).|Orriz aldatzeko, erabili barrako botoiak edo Orr Gora eta Orr Behera teklak. Jardueretan, erantzun eta sakatu «Egiaztatu» (edo Ktrl+Sartu).|Muda de página com os botões da barra ou com as teclas Page Up e Page Down. Nas atividades, responde e carrega em «Verificar» (ou Ctrl+Enter).|Turn the pages with the buttons of the bar or with the Page Up and Page Down keys. In an activity, answer and press "Check" (or Ctrl+Enter).|Pasa de páxina colos botones de la barra o coles tecles Re Páx y Av Páx. Nes actividaes, respuendi y primi «Comprobar» (o Ctrl+Intro).|Canvia de pàgina amb els botons de la barra o amb les tecles Re Pàg i Av Pàg. En les activitats, respon i prem «Comprova» (o Ctrl+Retorn).
-report=Informe||Informe|Txostena|Relatório|Report||
+report=Informe|||Txostena|Relatório|Report||
 pupil=Alumno/a||Alumne/a|Ikaslea|Aluno/a|Pupil|Alumnu/a|
 page=Página|Páxina|Pàgina|Orria|Página|Page|Páxina|
 state=Estado||Estat|Egoera||State|Estáu|
 tries=Intentos||Intents|Saiakerak|Tentativas|Tries||
 notDone=Sin hacer|Sen facer|Per fer|Egin gabe|Por fazer|Not done|Ensin facer|
-total=Total||Total|Guztira||Total||
+total=Total|||Guztira||Total||
 score={ok} de {n} correctas||{ok} de {n} correctes|{n}tik {ok} zuzen|{ok} de {n} corretas|{ok} of {n} right|{ok} de {n} correutes|
 print=Imprimir||Imprimeix|Inprimatu||Print|Imprentar|Imprimix
 sound=Sonido|Son|So|Soinua|Som|Sound|Soníu|
 playSound=Escuchar|Escoitar|Escolta|Entzun|Ouvir|Play sound||
 stop=Parar||Atura|Gelditu||Stop||Para
-fullscreen=Pantalla completa||Pantalla completa|Pantaila osoa|Ecrã inteiro|Full screen||
+fullscreen=Pantalla completa|||Pantaila osoa|Ecrã inteiro|Full screen||
 about=Acerca del libro|Acerca do libro|Quant al llibre|Liburuari buruz|Sobre o livro|About this book|Tocante al llibru|
-author=Autor||Autor|Egilea||Author||
+author=Autor|||Egilea||Author||
 identification=Identificación||Identificació|Identifikazioa|Identificação|Identification||
 licence=Licencia|Licenza|Llicència|Lizentzia|Licença|Licence|Llicencia|
 attachments=Archivos adjuntos|Ficheiros anexos|Fitxers adjunts|Erantsitako fitxategiak||Attachments|Ficheros axuntos|
@@ -80,7 +80,7 @@ writeDictation=Escribe lo que oyes|Escribe o que escoitas|Escriu el que sents|Id
 corrections=Correcciones|Correccións|Correccions|Zuzenketak|Correções|Corrections|Correiciones|
 tileBank=Piezas para colocar|Pezas para colocar|Peces per col·locar|Kokatzeko piezak|Peças para colocar|Tiles to place|Pieces pa colocar|Peces per a col·locar
 placeN=Lugar {n}||Lloc {n}|{n}. lekua||Place {n}|Llugar {n}|
-sentenceN=Frase {n}||Frase {n}|{n}. esaldia||Sentence {n}||
+sentenceN=Frase {n}|||{n}. esaldia||Sentence {n}||
 hintWriteAll=Escribe todas las frases.|Escribe todas as frases.|Escriu totes les frases.|Idatzi esaldi guztiak.|Escreve todas as frases.|Write every sentence first.|Escribi toles frases.|
 hintPlaceAll=Coloca todas las piezas en su lugar.|Coloca todas as pezas no seu lugar.|Col·loca totes les peces al seu lloc.|Jarri pieza guztiak dagokien lekuan.|Coloca todas as peças no seu lugar.|Put every word in its place first.|Coloca toles pieces nel so llugar.|Col·loca totes les peces en el seu lloc.
 letterOf=Letra {k} de {m}||Lletra {k} de {m}|{m}tik {k}. letra||Letter {k} of {m}|Lletra {k} de {m}|
@@ -99,31 +99,31 @@ text=Texto||Text|Testua||Text|Testu|
 words=Palabras||Paraules|Hitzak|Palavras|Words|Pallabres|
 lens=Imagen con lupa: mueve la lupa con el puntero o con las flechas|Imaxe con lupa: move a lupa co punteiro ou coas frechas|Imatge amb lupa: mou la lupa amb el punter o amb les fletxes|Lupa duen irudia: mugitu lupa erakuslearekin edo geziekin|Imagem com lupa: move a lupa com o ponteiro ou com as setas|Picture with a lens: move the lens with the pointer or the arrow keys|Imaxe con lupa: movi la lupa col punteru o coles fleches|
 openActivity=Abrir la actividad|Abrir a actividade|Obre l'activitat|Ireki jarduera|Abrir a atividade|Open the activity|Abrir l'actividá|Obri l'activitat
-cell=Fila {r}, columna {c}||Fila {r}, columna {c}|{r}. errenkada, {c}. zutabea|Linha {r}, coluna {c}|Row {r}, column {c}|Filera {r}, columna {c}|
+cell=Fila {r}, columna {c}|||{r}. errenkada, {c}. zutabea|Linha {r}, coluna {c}|Row {r}, column {c}|Filera {r}, columna {c}|
 piece=Pieza {n}|Peza {n}|Peça {n}|{n}. pieza|Peça {n}|Piece {n}||
 board=Tablero|Taboleiro|Tauler|Taula|Tabuleiro|Board|Tableru|
-card=Carta {n}||Carta {n}|{n}. txartela||Card {n}||
+card=Carta {n}|||{n}. txartela||Card {n}||
 cards=Cartas||Cartes|Txartelak||Cards|Cartes|
 whereIs=¿Dónde está {x}?|Onde está {x}?|On és {x}?|Non dago {x}?||Where is {x}?|¿Ónde ta {x}?|On està {x}?
 place=Lugar {n}||Lloc {n}|{n}. lekua||Place {n}|Llugar {n}|
-label=Etiqueta {n}||Etiqueta {n}|{n}. etiketa||Label {n}||` +
+label=Etiqueta {n}|||{n}. etiketa||Label {n}||` +
 // Clock, operations, fractions, squares, formulas, memory, panel, measures and pyramid.
 `
 clock=Reloj|Reloxo|Rellotge|Erlojua|Relógio|Clock|Reló|
 hourHand=Aguja de las horas|Agulla das horas|Agulla de les hores|Orduen orratza|Ponteiro das horas|Hour hand|Aguya de les hores|
 minuteHand=Aguja de los minutos|Agulla dos minutos|Agulla dels minuts|Minutuen orratza|Ponteiro dos minutos|Minute hand|Aguya de los minutos|
 setClock=Pon el reloj en: {x}|Pon o reloxo en: {x}|Posa el rellotge a: {x}|Jarri erlojua ordu honetan: {x}|Acerta o relógio para: {x}|Set the clock to {x}|Pon el reló en: {x}|
-typeTime=Hora (hh:mm)||Hora (hh:mm)|Ordua (hh:mm)||Time (hh:mm)||
+typeTime=Hora (hh:mm)|||Ordua (hh:mm)||Time (hh:mm)||
 newExercise=Nuevo ejercicio|Novo exercicio|Exercici nou|Ariketa berria|Novo exercício|New exercise|Exerciciu nuevu|
-column={x}, columna {n}||{x}, columna {n}|{x}, {n}. zutabea|{x}, coluna {n}|{x}, column {n}||
+column={x}, columna {n}|||{x}, {n}. zutabea|{x}, coluna {n}|{x}, column {n}||
 carry=Llevadas|Levadas|Portades|Eramanak|Transporte|Carry|Llevaes|
 borrow=Llevadas|Levadas|Portades|Eramanak|Empréstimo|Borrow|Llevaes|
 result=Resultado||Resultat|Emaitza||Result|Resultáu|
 partial=Producto parcial {n}|Produto parcial {n}|Producte parcial {n}|{n}. biderkadura partziala||Partial product {n}|Productu parcial {n}|
 quotient=Cociente||Quocient|Zatidura|Quociente|Quotient||
 remainder=Resto||Residu|Hondarra||Remainder|Restu|
-numerator=Numerador||Numerador|Zenbakitzailea||Numerator|Numberador|
-denominator=Denominador||Denominador|Izendatzailea||Denominator||
+numerator=Numerador|||Zenbakitzailea||Numerator|Numberador|
+denominator=Denominador|||Izendatzailea||Denominator||
 taskCopy=Copia el dibujo|Copia o debuxo|Copia el dibuix|Kopiatu marrazkia|Copia o desenho|Copy the pattern|Copia el dibuxu|
 taskFlip=Pinta el dibujo al revés, de arriba abajo|Pinta o debuxo do revés, de arriba abaixo|Pinta el dibuix de cap per avall|Margotu marrazkia buruz behera|Pinta o desenho de cabeça para baixo|Paint the pattern upside down|Pinta el dibuxu al aviesu, de riba abaxo|
 taskMirror=Pinta el dibujo como en un espejo|Pinta o debuxo coma nun espello|Pinta el dibuix com en un mirall|Margotu marrazkia ispiluan bezala|Pinta o desenho como num espelho|Paint the mirror image of the pattern|Pinta el dibuxu como nun espeyu|Pinta el dibuix com en un espill
@@ -131,8 +131,8 @@ taskShift=Pinta el dibujo movido un cuadro a la derecha|Pinta o debuxo movido un
 pattern=Modelo||Model|Eredua||Pattern|Modelu|
 yourSquares=Tus cuadros|Os teus cadros|Els teus quadres|Zure karratuak|Os teus quadrados|Your squares|Los tos cuadros|
 colours=Colores|Cores|Colors|Koloreak||Colours||
-colour=Color {n}|Cor {n}|Color {n}|{n}. kolorea||Colour {n}||
-formula=Fórmula {n}||Fórmula {n}|{n}. formula||Formula {n}||
+colour=Color {n}|Cor {n}||{n}. kolorea||Colour {n}||
+formula=Fórmula {n}|||{n}. formula||Formula {n}||
 square=Cuadro {n}|Cadro {n}|Quadre {n}|{n}. karratua|Quadrado {n}|Square {n}|Cuadru {n}|
 memoryPick=Elige los cuadros que tenían esta imagen:|Escolle os cadros que tiñan esta imaxe:|Tria els quadres que tenien aquesta imatge:|Aukeratu irudi hau zuten karratuak:|Escolhe os quadrados que tinham esta imagem:|Choose the squares that showed this picture:|Escueyi los cuadros que teníen esta imaxe:|Tria els quadres que tenien esta imatge:
 memoryOrder=Elige los cuadros en orden, desde el 1|Escolle os cadros en orde, desde o 1|Tria els quadres en ordre, des de l'1|Aukeratu karratuak hurrenez hurren, 1etik hasita|Escolhe os quadrados por ordem, a partir do 1|Choose the squares in order, from 1 up|Escueyi los cuadros n'orde, dende'l 1|Tria els quadres en orde, des de l'1
@@ -144,7 +144,7 @@ letter=Línea {r}, letra {n}|Liña {r}, letra {n}|Línia {r}, lletra {n}|{r}. le
 `;
 
 // Which language an empty slot copies, by language (-1: none, the slot may not be empty).
-const SAME_AS = [-1, 0, -1, -1, 1, -1, 0, 2];
+const SAME_AS = [-1, 0, 0, -1, 1, -1, 0, 2];
 
 /** Every key's eight texts, by language, with the empty slots of ROWS filled in. */
 export const TEXTS = {};

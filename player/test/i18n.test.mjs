@@ -30,5 +30,7 @@ test('an empty slot in the table takes the related language\'s text', () => {
     [4, 'next', 'Seguinte'], // Portuguese from Galician
     [4, 'previous', 'Anterior'], // Portuguese from Galician, itself from Spanish
     [7, 'finish', 'Acaba'], // Valencian from Catalan
+    [2, 'previous', 'Anterior'], // Catalan from Spanish
+    [7, 'previous', 'Anterior'], // Valencian from Catalan, itself from Spanish
   ]) assert.equal(text(lang, key), want, `${lang} ${key}`);
 });
