@@ -57,7 +57,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   };
 
   root.classList.add('zk');
-  root.setAttribute('lang', book.langCode === 'ca-valencia' ? 'ca-valencia' : book.langCode);
+  root.setAttribute('lang', book.langCode);
   root.replaceChildren();
 
   // Colours (an invalid value keeps the default).
@@ -97,17 +97,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   function linkControl(target, label, cls, own = false) {
     const l = linkTarget(target, rec);
     if (l && l.kind !== 'page') {
-      const a = h('a', { class: cls, href: l.url }, label);
-      if (l.kind !== 'book') {
-        a.target = '_blank';
-        a.rel = 'noopener noreferrer';
-      }
-      return a;
+      const away = l.kind !== 'book'; // addresses and files open in a new tab
+      return h('a', { class: cls, href: l.url, target: away && '_blank', rel: away && 'noopener noreferrer' }, label);
     }
-    const b = h('button', { type: 'button', class: cls }, label);
-    if (!l) b.disabled = true;
-    else b.addEventListener('click', () => follow(target, { own }));
-    return b;
+    return h('button', { type: 'button', class: cls, disabled: !l, onclick: l && (() => follow(target, { own })) }, label);
   }
 
   /** Covers `el` with the picture the config element `name` names, if any: whether it did. */
@@ -124,8 +117,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const logoRef = prop('logo');
   const title = prop('titulo');
   if (logoRef) {
-    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: title ? '' : 'Logo' });
-    img.addEventListener('error', () => img.remove());
+    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: title ? '' : 'Logo', onerror: () => img.remove() });
     const ir = book.attr('logo', 'ir').trim();
     if (ir && linkTarget(ir, rec)) {
       img.alt = title || 'Logo';
@@ -143,13 +135,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (book.links.length) {
     const list = h('ul', { id: 'zk-menu-list' });
     for (const l of book.links) list.append(h('li', null, linkControl(l.ir, l.text, 'zk-menu-item')));
-    const toggle = h('button', { type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list' },
-      h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
-    toggle.addEventListener('click', () => {
-      const open = toggle.getAttribute('aria-expanded') !== 'true';
-      toggle.setAttribute('aria-expanded', String(open));
-      menu.classList.toggle('zk-open', open);
-    });
+    const toggle = h('button', {
+      type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list',
+      onclick: () => {
+        const open = toggle.getAttribute('aria-expanded') !== 'true';
+        toggle.setAttribute('aria-expanded', String(open));
+        menu.classList.toggle('zk-open', open);
+      },
+    }, h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
     menu = h('nav', { class: 'zk-menu', 'aria-label': t('menu') }, toggle, list);
     const mode = prop('modomenu');
     root.classList.add(mode === '1' ? 'zk-menu-row' : mode === '2' ? 'zk-menu-right' : 'zk-menu-left');
@@ -160,8 +153,15 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const headTools = h('div', { class: 'zk-head-tools' });
   const area = h('div', { class: 'zk-area' });
   const message = h('p', { class: 'zk-message', role: 'status', 'aria-live': 'polite' });
-  const checkBtn = h('button', { type: 'button', class: 'zk-check' }, t('check'));
-  const againBtn = h('button', { type: 'button', class: 'zk-again' }, t('tryAgain'));
+  const checkBtn = h('button', { type: 'button', class: 'zk-check', onclick: () => result(order[index], host.check(order[index])) },
+    t('check'));
+  const againBtn = h('button', { type: 'button', class: 'zk-again', onclick: () => {
+    const pos = order[index];
+    host.reset(pos);
+    host.entry(pos).state.last = '';
+    showMessage('', '');
+    againBtn.hidden = true;
+  } }, t('tryAgain'));
   const feedback = h('div', { class: 'zk-feedback' }, message, checkBtn, againBtn);
   const foot = h('p', { class: 'zk-foot' });
   const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
@@ -169,22 +169,24 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (fondo) {
     const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
     const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
-    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true' });
+    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove() });
     img.style.left = `${(px / 800) * 100}%`;
     img.style.top = `${(py / 600) * 100}%`;
     img.style.opacity = String(percent('imaxefondo', 'trans') / 100);
-    img.addEventListener('error', () => img.remove());
     main.prepend(img);
   }
 
   // ---- Bar
   /** A button showing a symbol, named by the player text `key`. */
-  const navBtn = (cls, sym, key) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key) },
+  const navBtn = (cls, sym, key, onclick) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key), onclick },
     h('span', { 'aria-hidden': 'true' }, sym));
-  const firstBtn = navBtn('zk-first', '\u00AB', 'first');
-  const prevBtn = navBtn('zk-prev', '\u2039', 'previous');
-  const nextBtn = navBtn('zk-next', '\u203A', 'next');
-  const lastBtn = navBtn('zk-last', '\u00BB', 'last');
+  const firstBtn = navBtn('zk-first', '\u00AB', 'first', () => go(0));
+  const prevBtn = navBtn('zk-prev', '\u2039', 'previous', () => go(index - 1));
+  const nextBtn = navBtn('zk-next', '\u203A', 'next', () => {
+    if (index === order.length - 1) follow(finalLink, { own: true });
+    else go(index + 1);
+  });
+  const lastBtn = navBtn('zk-last', '\u00BB', 'last', () => go(order.length - 1));
   const count = h('span', { class: 'zk-count' });
   const tools = h('div', { class: 'zk-tools' });
   const bar = h('footer', { class: 'zk-bar' },
@@ -193,8 +195,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (!skin(bar, 'aspectoinf') && imbarra && url(imbarra)) bar.style.backgroundImage = cssUrl(url(imbarra));
 
   const tool = (cls, sym, key, fn) => {
-    const b = navBtn('zk-tool ' + cls, sym, key);
-    b.addEventListener('click', fn);
+    const b = navBtn('zk-tool ' + cls, sym, key, fn);
     tools.append(b);
     return b;
   };
@@ -283,17 +284,6 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       showMessage(r.hint || t('answerAll'), 'hint');
     }
   }
-  checkBtn.addEventListener('click', () => {
-    const pos = order[index];
-    result(pos, host.check(pos));
-  });
-  againBtn.addEventListener('click', () => {
-    const pos = order[index];
-    host.reset(pos);
-    host.entry(pos).state.last = '';
-    showMessage('', '');
-    againBtn.hidden = true;
-  });
 
   // ---- Navigation and locks.
   function locks() {
@@ -325,15 +315,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   let cover = null;
   function needCover(err) {
     if (cover || (err && err.name !== 'NotAllowedError')) return;
-    const btn = h('button', { type: 'button', class: 'zk-start' }, t('start'));
-    cover = h('div', { class: 'zk-cover' }, btn);
-    btn.addEventListener('click', () => {
+    const btn = h('button', { type: 'button', class: 'zk-start', onclick: () => {
       cover.remove();
       startMusic().catch(() => {});
       const e = host.entry(order[index]);
       if (e.page.env.son && e.page.env.son.auto) playPageSound(e);
       heading.focus();
-    });
+    } }, t('start'));
+    cover = h('div', { class: 'zk-cover' }, btn);
     root.append(cover);
     btn.focus();
   }
@@ -374,13 +363,6 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     return true;
   }
 
-  firstBtn.addEventListener('click', () => go(0));
-  prevBtn.addEventListener('click', () => go(index - 1));
-  lastBtn.addEventListener('click', () => go(order.length - 1));
-  nextBtn.addEventListener('click', () => {
-    if (index === order.length - 1) follow(finalLink, { own: true });
-    else go(index + 1);
-  });
 
   // Keys reach the player when the focus is inside it or nowhere in particular (the page's body).
   document.addEventListener('keydown', (ev) => {
@@ -395,7 +377,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       return;
     }
     if (ev.key !== 'PageDown' && ev.key !== 'PageUp') return;
-    if (tgt.closest && tgt.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"], [role=slider], [role=spinbutton], [role=listbox], [role=grid]')) return;
+    if (tgt.closest && tgt.closest('input,textarea,select,[contenteditable=""],[contenteditable=true],[role=slider],[role=spinbutton],[role=listbox],[role=grid]')) return;
     ev.preventDefault();
     const b = ev.key === 'PageDown' ? nextBtn : prevBtn;
     if (!b.disabled && !(ev.key === 'PageDown' && index === order.length - 1)) b.click();
