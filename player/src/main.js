@@ -25,10 +25,10 @@ function findRoot() {
     const data = legacy.getAttribute('data') || legacy.getAttribute('src') || '';
     const m = /[?&]libro=([^&"]+)/.exec(data);
     if (m) div.dataset.libro = decodeURIComponent(m[1]);
-    const w = legacy.getAttribute('width');
-    const hgt = legacy.getAttribute('height');
-    if (w) div.style.width = /^\d+$/.test(w) ? w + 'px' : w;
-    if (hgt) div.style.height = /^\d+$/.test(hgt) ? hgt + 'px' : hgt;
+    for (const side of ['width', 'height']) {
+      const v = legacy.getAttribute(side);
+      if (v) div.style[side] = /^\d+$/.test(v) ? v + 'px' : v;
+    }
     legacy.replaceWith(div);
   } else {
     div.style.width = '100%';
