@@ -37,11 +37,13 @@ export function propText(v) {
   return typeof v === 'object' ? String(v.text ?? '') : String(v);
 }
 
+/** A path with its backslashes turned into slashes. */
+const slashes = (p) => p.replace(/\\/g, '/');
 const encodePath = (p) => p.split('/').map((seg) => encodeURIComponent(seg)).join('/');
 
 /** A full path of the author's disk (local form) as a file:// URL, or '' when it is none. */
 export function fileUrl(path) {
-  let p = String(path).replace(/\\/g, '/');
+  let p = slashes(String(path));
   if (p.startsWith('$')) p = p.slice(1);
   if (/^[A-Za-z]:\//.test(p)) return 'file:///' + p.slice(0, 2) + encodePath(p.slice(2));
   if (p.startsWith('/')) return 'file://' + encodePath(p);
@@ -65,7 +67,7 @@ export function resourceFolder(recursos) {
     if (!u) return '';
     return u.endsWith('/') ? u : u + '/';
   }
-  return encodePath(r.replace(/\\/g, '/').replace(/\/+$/, '')) + '/';
+  return encodePath(slashes(r).replace(/\/+$/, '')) + '/';
 }
 
 /**
@@ -101,7 +103,7 @@ export function linkTarget(target, recursos) {
   if (isWeb(s) || /^mailto:/i.test(s)) return { kind: 'web', url: s };
   if (/^www\./i.test(s)) return { kind: 'web', url: 'https://' + s };
   if (/\.zuk$/i.test(s) && !hasScheme(s) && !isLocalPath(s)) {
-    return { kind: 'book', url: encodePath(s.replace(/\\/g, '/').replace(/\.zuk$/i, '.html')) };
+    return { kind: 'book', url: encodePath(slashes(s).replace(/\.zuk$/i, '.html')) };
   }
   const url = resourceUrl(s, recursos);
   return url ? { kind: 'file', url } : null;

@@ -254,14 +254,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // ---- Evaluation feedback.
   /** Whether a page entry is checked with the Check button (an activity that does not finish itself). */
   const checkable = (e) => !!e.view.activity && !e.view.selfFinishing;
-  const sounds = { right: book.attr('correcto', 'son').trim(), wrong: book.attr('incorrecto', 'son').trim() };
+  // The config elements that hold the book's own right and wrong messages and sounds.
+  const FEEDBACK = { right: 'correcto', wrong: 'incorrecto' };
+  /** The message for a right or wrong answer: the page's own, else the book's, else the player's. */
   function messageFor(page, r) {
     const ev = page.env.evalua;
     const own = ev ? (r === 'right' ? ev.crt : ev.icrt) : '';
-    if (own) return own;
-    const el = r === 'right' ? 'correcto' : 'incorrecto';
-    if (book.attr(el, 'modo') === '1' && book.text(el).trim()) return book.text(el);
-    return t(r);
+    const el = FEEDBACK[r];
+    return own || (book.attr(el, 'modo') === '1' && prop(el) ? book.text(el) : t(r));
   }
   function showMessage(text, kind) {
     message.textContent = text;
@@ -274,7 +274,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       e.state.last = r.result;
       if (!e.state.solved) bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
       if (r.result === 'right') e.state.solved = true;
-      if (sounds[r.result]) audio.play(sounds[r.result], 'effects');
+      const sound = book.attr(FEEDBACK[r.result], 'son').trim();
+      if (sound) audio.play(sound, 'effects');
       if (order[index] === pos) {
         showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
         againBtn.hidden = !checkable(e);
