@@ -2,7 +2,7 @@
 
 /**
  * h('button', {class: 'x', onclick: fn, 'aria-label': 'y'}, 'text', child…) → element.
- * Attributes: `class`, `style` (string or object), `on*` functions as listeners,
+ * Attributes: `class`, `style` (string or object), `on*` functions as listeners, `dataset`,
  * booleans (true → present, false/null → absent), anything else as an attribute.
  */
 export function h(tag, attrs, ...children) {
@@ -12,6 +12,7 @@ export function h(tag, attrs, ...children) {
       if (v == null || v === false) continue;
       if (k === 'class') el.className = v;
       else if (k === 'style' && typeof v === 'object') Object.assign(el.style, v);
+      else if (k === 'dataset') Object.assign(el.dataset, v);
       else if (k.startsWith('on') && typeof v === 'function') el.addEventListener(k.slice(2), v);
       else if (k === 'text') el.textContent = v;
       else el.setAttribute(k, v === true ? '' : String(v));
