@@ -1,6 +1,6 @@
 // The page context: everything a page family may use, assembled for one page. Families reach the
 // interaction kit only through it.
-import { resourceUrl, linkTarget } from './book/refs.js';
+import { resourceUrl, linkTarget, propText } from './book/refs.js';
 import { makeRand, hash } from './ui/rand.js';
 import { makeAudio } from './ui/audio.js';
 import { makeTimer } from './ui/timer.js';
@@ -11,7 +11,6 @@ import { makeImg, makeMedia } from './ui/media.js';
 import { render } from './text/playerhtml.js';
 import { compare } from './text/compare.js';
 
-const propText = (v) => (v == null ? '' : typeof v === 'object' ? String(v.text ?? '') : String(v));
 
 /**
  * makeCtx({book, page, seed, t, announce, finish, link, maximise}) → ctx.
@@ -27,7 +26,7 @@ export function makeCtx({ book, page, seed, t, announce, finish, link, maximise 
   const say = typeof announce === 'function' ? announce : () => {};
   const url = (ref) => resourceUrl(ref, recursos);
   const follow = typeof link === 'function' ? link : () => {};
-  const hasSeed = seed !== null && seed !== undefined && seed !== '' && Number.isFinite(Number(seed));
+  const hasSeed = seed != null && seed !== '' && Number.isFinite(Number(seed));
   const base = hasSeed ? Number(seed) >>> 0 : Math.floor(Math.random() * 4294967296);
   const rand = makeRand(hash(`${base}|${propText(props.titulo)}|${page ? page.pos : 0}`));
   const audio = makeAudio(url);
@@ -47,9 +46,9 @@ export function makeCtx({ book, page, seed, t, announce, finish, link, maximise 
     rand,
     audio,
     timer,
+    /** dnd(options) or dnd(container, options): the container itself plays no part. */
     dnd(a, b) {
-      const options = a instanceof Element ? { ...(b || {}), container: a } : a || {};
-      const d = makeDnd(options, { announce: say, t: tt });
+      const d = makeDnd((a instanceof Element ? b : a) || {}, { announce: say, t: tt });
       dnds.add(d);
       const destroy = d.destroy;
       d.destroy = () => {

@@ -2,8 +2,10 @@
 import { readBook } from './book/model.js';
 import { startShell } from './shell/shell.js';
 import { text } from './i18n.js';
+import { h, addStyle } from './ui/dom.js';
 import css from './player.css';
 
+/** A parameter of the page's address, or null. */
 function param(name) {
   try {
     return new URLSearchParams(window.location.search).get(name);
@@ -23,10 +25,10 @@ function findRoot() {
     const data = legacy.getAttribute('data') || legacy.getAttribute('src') || '';
     const m = /[?&]libro=([^&"]+)/.exec(data);
     if (m) div.dataset.libro = decodeURIComponent(m[1]);
-    const w = legacy.getAttribute('width');
-    const hgt = legacy.getAttribute('height');
-    if (w) div.style.width = /^\d+$/.test(w) ? w + 'px' : w;
-    if (hgt) div.style.height = /^\d+$/.test(hgt) ? hgt + 'px' : hgt;
+    for (const side of ['width', 'height']) {
+      const v = legacy.getAttribute(side);
+      if (v) div.style[side] = /^\d+$/.test(v) ? v + 'px' : v;
+    }
     legacy.replaceWith(div);
   } else {
     div.style.width = '100%';
@@ -36,6 +38,7 @@ function findRoot() {
   return div;
 }
 
+/** Loads a script: whether it loaded. */
 function loadScript(src) {
   return new Promise((resolve) => {
     const s = document.createElement('script');
@@ -61,21 +64,16 @@ async function bookText(name) {
   return null;
 }
 
+/** Shows a message in place of the book. */
 function showError(root, message) {
   root.classList.add('zk');
-  root.replaceChildren();
-  const p = document.createElement('p');
-  p.className = 'zk-error';
-  p.setAttribute('role', 'alert');
-  p.textContent = message;
-  root.appendChild(p);
+  root.replaceChildren(h('p', { class: 'zk-error', role: 'alert' }, message));
 }
 
+/** Finds the player element, reads the book and starts the shell. */
 async function boot() {
   if (typeof performance !== 'undefined' && performance.mark) performance.mark('zk-boot');
-  const style = document.createElement('style');
-  style.textContent = css;
-  document.head.appendChild(style);
+  addStyle('zk-player', css);
   const root = findRoot();
   if (/%$/.test(root.style.height || '') || !root.style.height) document.documentElement.classList.add('zk-page');
   const name = param('libro') || root.dataset.libro || 'libro.zuk';

@@ -22,3 +22,15 @@ test('texts by language, with slots filled', () => {
   assert.equal(translator(1)('pageOf', { n: 3 }), 'Páxina 3 de {m}');
   assert.equal(text(5, 'no such key'), 'no such key');
 });
+
+test('an empty slot in the table takes the related language\'s text', () => {
+  for (const [lang, key, want] of [
+    [1, 'previous', 'Anterior'], // Galician from Spanish
+    [6, 'next', 'Siguiente'], // Asturian from Spanish
+    [4, 'next', 'Seguinte'], // Portuguese from Galician
+    [4, 'previous', 'Anterior'], // Portuguese from Galician, itself from Spanish
+    [7, 'finish', 'Acaba'], // Valencian from Catalan
+    [2, 'previous', 'Anterior'], // Catalan from Spanish
+    [7, 'previous', 'Anterior'], // Valencian from Catalan, itself from Spanish
+  ]) assert.equal(text(lang, key), want, `${lang} ${key}`);
+});

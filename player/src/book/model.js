@@ -5,16 +5,13 @@ import { parseXml, child } from './xml.js';
 export const LANGS = ['es', 'gl', 'ca', 'eu', 'pt', 'en', 'ast', 'ca-valencia'];
 
 /** The alphabet of each player language, used when the book names no letters of its own. */
-const ALPHABETS = [
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnopqrstuvwxyz',
-  'abcdefghijklmnñopqrstuvwxyz',
-  'abcçdefghijklmnopqrstuvwxyz',
-];
+const ABC = 'abcdefghijklmnopqrstuvwxyz';
+const N = ABC.replace('n', 'nñ');
+const C = ABC.replace('c', 'cç');
+const ALPHABETS = [N, N, C, N, C, ABC, N, C];
+
+/** Whether object `o` has its own property `k`. */
+const has = (o, k) => Object.prototype.hasOwnProperty.call(o, k);
 
 function toInt(s, def) {
   const t = String(s ?? '').trim();
@@ -64,7 +61,7 @@ export class Page {
   /** An attribute of the first element named `name`, or `def`. */
   attr(name, attr, def = '') {
     const e = this.el(name);
-    return e && Object.prototype.hasOwnProperty.call(e.attrs, attr) ? e.attrs[attr] : def;
+    return e && has(e.attrs, attr) ? e.attrs[attr] : def;
   }
 
   /** The text of element `name` as an integer, or `def` when it is missing or not an integer. */
@@ -82,7 +79,6 @@ export class Book {
   constructor(root) {
     const config = child(root, 'config');
     const libro = child(root, 'libro');
-    this.version = root ? root.attrs.version ?? '' : '';
     /** `config` values: a string, or {text, attrs} for an element with attributes. */
     this.props = {};
     /** The book menu entries, {text, ir}, in file order. */
@@ -92,7 +88,7 @@ export class Book {
         if (c.text.trim()) this.links.push({ text: c.text, ir: c.attrs.ir ?? '' });
         continue;
       }
-      if (Object.prototype.hasOwnProperty.call(this.props, c.name)) continue;
+      if (has(this.props, c.name)) continue;
       this.props[c.name] = Object.keys(c.attrs).length ? { text: c.text, attrs: c.attrs } : c.text;
     }
     this.pages = (libro ? libro.children : []).filter((n) => n.name === 'paxina')
@@ -113,14 +109,11 @@ export class Book {
   /** An attribute of `config` element `name`, or `def`. */
   attr(name, attr, def = '') {
     const v = this.props[name];
-    return v && typeof v === 'object' && Object.prototype.hasOwnProperty.call(v.attrs, attr) ? v.attrs[attr] : def;
+    return v && typeof v === 'object' && has(v.attrs, attr) ? v.attrs[attr] : def;
   }
 
   /** `config` element `name` read as a flag ("1"). */
   flag(name) { return this.text(name).trim() === '1'; }
-
-  /** `config` element `name` as an integer, or `def`. */
-  int(name, def = 0) { return toInt(this.text(name), def); }
 }
 
 /** Reads a book file's text. Never throws: an unreadable text gives a book without pages. */

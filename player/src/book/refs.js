@@ -5,47 +5,23 @@
 // holds full paths instead, and its `<recursos>` starts with "$". Web addresses are used as
 // written. Nothing else is ever turned into a URL: no javascript:, data: or other schemes.
 
-// Tried in this order at each position; the first that matches wins. Same table as the
-// program's own cleaning of published file names, so the names here and on disk agree.
-const PATTERNS = [
-  [' ', '_'], ['à', '_a'], ['á', '_a'], ['â', '_a'], ['ã', '_a'], ['ä', '_a'], ['è', '_e'],
-  ['é', '_e'], ['ê', '_e'], ['ë', '_e'], ['ì', '_i'], ['í', '_i'], ['î', '_i'], ['ï', '_i'],
-  ['ò', '_o'], ['ó', '_o'], ['ô', '_o'], ['õ', '_o'], ['ö', '_o'], ['ù', '_u'], ['ú', '_u'],
-  ['û', '_u'], ['ü', 'uu'], ['À', 'A'], ['Á', 'A'], ['Â', 'A'], ['Ã', 'A'], ['Ä', 'A'],
-  ['È', 'E'], ['É', 'E'], ['Ê', 'E'], ['Ë', 'E'], ['Ì', 'I'], ['Í', 'I'], ['Î', 'I'],
-  ['Ò', 'O'], ['Ó', 'O'], ['Ô', 'O'], ['Õ', '_O'], ['Ö', '_O'], ['Ù', '_U'], ['Ú', '_U'],
-  ['Û', '_U'], ['Ü', 'UU'], ['ç', 'cc'], ['Ç', 'CC'], ['ñ', 'nn'], ['Ñ', 'NN'], ['º', '_o'],
-  ['ª', '_a'], ['_', '_'],
-];
-
-const enc = new TextEncoder();
-const BYTE_PATTERNS = PATTERNS.map(([from, to]) => [enc.encode(from), enc.encode(to)]);
+// What publishing turns each character of a file name into (the program's own cleaning of
+// published file names, so the names here and on disk agree); other characters are kept.
+const CLEAN = {};
+for (const [chars, to] of [
+  [' _', '_'], ['àáâãäª', '_a'], ['èéêë', '_e'], ['ìíîï', '_i'], ['òóôõöº', '_o'], ['ùúû', '_u'], ['ü', 'uu'],
+  ['ÀÁÂÃÄ', 'A'], ['ÈÉÊË', 'E'], ['ÌÍÎ', 'I'], ['ÒÓÔ', 'O'], ['ÕÖ', '_O'], ['ÙÚÛ', '_U'], ['Ü', 'UU'],
+  ['ç', 'cc'], ['Ç', 'CC'], ['ñ', 'nn'], ['Ñ', 'NN'],
+]) for (const c of chars) CLEAN[c] = to;
 
 /**
- * Cleans a file name the way publishing names the copied files: one left-to-right pass over the
- * UTF-8 bytes; at each position the first matching pattern is replaced and scanning continues
- * after it; other bytes are copied unchanged.
+ * Cleans a file name the way publishing names the copied files: each character in the table
+ * is replaced (replacements are not scanned again), others are copied unchanged. Publishing
+ * works on UTF-8 bytes, so a lone surrogate half becomes U+FFFD as it does there.
  */
 export function depuranome(name) {
-  const bytes = enc.encode(String(name));
-  const out = [];
-  let i = 0;
-  while (i < bytes.length) {
-    const b = bytes[i];
-    let done = false;
-    if (b === 0x20 || b === 0x5f || b === 0xc2 || b === 0xc3) {
-      for (const [from, to] of BYTE_PATTERNS) {
-        if (from.every((x, k) => bytes[i + k] === x)) {
-          for (const x of to) out.push(x);
-          i += from.length;
-          done = true;
-          break;
-        }
-      }
-    }
-    if (!done) out.push(bytes[i++]);
-  }
-  return new TextDecoder().decode(new Uint8Array(out));
+  const s = new TextDecoder().decode(new TextEncoder().encode(String(name)));
+  return [...s].map((c) => CLEAN[c] || c).join('');
 }
 
 /** The file name part of a path: the text after its last "/" or "\". */
@@ -56,16 +32,18 @@ export function fileName(path) {
 }
 
 /** Text of a book property that may be stored as a string or as {text, attrs}. */
-function propText(v) {
+export function propText(v) {
   if (v == null) return '';
   return typeof v === 'object' ? String(v.text ?? '') : String(v);
 }
 
+/** A path with its backslashes turned into slashes. */
+const slashes = (p) => p.replace(/\\/g, '/');
 const encodePath = (p) => p.split('/').map((seg) => encodeURIComponent(seg)).join('/');
 
 /** A full path of the author's disk (local form) as a file:// URL, or '' when it is none. */
 export function fileUrl(path) {
-  let p = String(path).replace(/\\/g, '/');
+  let p = slashes(String(path));
   if (p.startsWith('$')) p = p.slice(1);
   if (/^[A-Za-z]:\//.test(p)) return 'file:///' + p.slice(0, 2) + encodePath(p.slice(2));
   if (p.startsWith('/')) return 'file://' + encodePath(p);
@@ -89,7 +67,7 @@ export function resourceFolder(recursos) {
     if (!u) return '';
     return u.endsWith('/') ? u : u + '/';
   }
-  return encodePath(r.replace(/\\/g, '/').replace(/\/+$/, '')) + '/';
+  return encodePath(slashes(r).replace(/\/+$/, '')) + '/';
 }
 
 /**
@@ -125,7 +103,7 @@ export function linkTarget(target, recursos) {
   if (isWeb(s) || /^mailto:/i.test(s)) return { kind: 'web', url: s };
   if (/^www\./i.test(s)) return { kind: 'web', url: 'https://' + s };
   if (/\.zuk$/i.test(s) && !hasScheme(s) && !isLocalPath(s)) {
-    return { kind: 'book', url: encodePath(s.replace(/\\/g, '/').replace(/\.zuk$/i, '.html')) };
+    return { kind: 'book', url: encodePath(slashes(s).replace(/\.zuk$/i, '.html')) };
   }
   const url = resourceUrl(s, recursos);
   return url ? { kind: 'file', url } : null;

@@ -38,17 +38,23 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
     return e;
   }
 
+  /** Runs a family's call for the page at `pos`; an error is logged and gives `fallback`. */
+  function guard(pos, fn, fallback) {
+    try {
+      return fn();
+    } catch (err) {
+      console.error('Page', pos, err);
+      return fallback;
+    }
+  }
+
   /** Whether the page at `pos` counts as an activity (a family may say so without building). */
   function isActivity(pos) {
-    const page = book.pages[pos - 1];
-    const fam = familyOf(page.type);
+    const fam = familyOf(book.pages[pos - 1].type);
     if (!fam) return false;
     if (typeof fam.isActivity === 'function' && !entries.has(pos)) {
-      try {
-        return !!fam.isActivity(page);
-      } catch (err) {
-        console.error('Page', pos, err);
-      }
+      const r = guard(pos, () => !!fam.isActivity(book.pages[pos - 1]));
+      if (r !== undefined) return r;
     }
     return !!entry(pos).view.activity;
   }
@@ -56,45 +62,28 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
   function leave(pos) {
     const e = entries.get(pos);
     if (!e) return;
-    try {
-      if (e.view.stop) e.view.stop();
-    } catch (err) {
-      console.error('Page', pos, err);
-    }
+    guard(pos, () => e.view.stop && e.view.stop());
     if (e.ctx && e.ctx.leave) e.ctx.leave();
     e.view.el.remove();
   }
 
   function start(pos) {
     const e = entry(pos);
-    try {
-      e.view.start();
-    } catch (err) {
-      console.error('Page', pos, err);
-    }
+    guard(pos, () => e.view.start());
   }
 
   function check(pos) {
     const e = entry(pos);
-    let r;
-    try {
-      r = e.view.check() || { result: 'incomplete' };
-    } catch (err) {
-      console.error('Page', pos, err);
-      r = { result: 'incomplete' };
-    }
-    return r;
+    return guard(pos, () => e.view.check()) || { result: 'incomplete' };
   }
 
   function reset(pos) {
     const e = entry(pos);
-    try {
+    guard(pos, () => {
       if (e.ctx && e.ctx.rand && e.ctx.rand.reset) e.ctx.rand.reset();
       e.view.reset();
-    } catch (err) {
-      console.error('Page', pos, err);
-    }
+    });
   }
 
-  return { entry, isActivity, leave, start, check, reset, built: (pos) => entries.has(pos) };
+  return { entry, isActivity, leave, start, check, reset };
 }

@@ -2,13 +2,12 @@
 // focus stays inside while open and Esc closes them.
 import { h } from '../ui/dom.js';
 
+/** Opens a modal dialog titled `title` with `body` and a Close button; it is removed once closed. */
 function dialog(root, t, title, ...body) {
-  const close = h('button', { type: 'button', class: 'zk-close' }, t('close'));
+  const close = h('button', { type: 'button', class: 'zk-close', onclick: () => d.close() }, t('close'));
   const heading = h('h2', { class: 'zk-dialog-title', id: 'zk-dialog-title' }, title);
-  const d = h('dialog', { class: 'zk-dialog', 'aria-labelledby': 'zk-dialog-title' }, heading, ...body,
+  const d = h('dialog', { class: 'zk-dialog', 'aria-labelledby': 'zk-dialog-title', onclose: () => d.remove() }, heading, ...body,
     h('div', { class: 'zk-dialog-buttons' }, close));
-  close.addEventListener('click', () => d.close());
-  d.addEventListener('close', () => d.remove());
   root.append(d);
   d.showModal();
   close.focus();
@@ -23,21 +22,18 @@ export function helpDialog(root, t) {
 export function reportDialog(root, t, { pupil, rows }) {
   const ok = rows.filter((r) => r.state.solved).length;
   const table = h('table', { class: 'zk-report-table' },
-    h('thead', null, h('tr', null, h('th', { scope: 'col' }, t('page')), h('th', { scope: 'col' }, t('state')),
-      h('th', { scope: 'col' }, t('tries')))),
+    h('thead', null, h('tr', null, ['page', 'state', 'tries'].map((k) => h('th', { scope: 'col' }, t(k))))),
     h('tbody', null, rows.map((r) => h('tr', null,
       h('th', { scope: 'row' }, r.title.trim() ? `${r.pos}. ${r.title}` : String(r.pos)),
       h('td', null, r.state.solved ? t('right') : r.state.last === 'wrong' ? t('wrong') : t('notDone')),
       h('td', null, String(r.state.tries)))))
   );
   const pct = rows.length ? Math.round((ok * 100) / rows.length) : 0;
-  const print = h('button', { type: 'button', class: 'zk-print' }, t('print'));
-  print.addEventListener('click', () => window.print());
   return dialog(root, t, t('report'),
     pupil ? h('p', null, `${t('pupil')}: ${pupil}`) : null,
     table,
     h('p', { class: 'zk-total' }, `${t('total')}: ${t('score', { ok, n: rows.length })} (${pct} %)`),
-    print);
+    h('button', { type: 'button', class: 'zk-print', onclick: () => window.print() }, t('print')));
 }
 
 export function aboutDialog(root, t, book, url) {

@@ -49,22 +49,25 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   let index = -1; // in `order`
   let pupil = '';
   const maximise = book.flag('maximizar');
+  const prop = (name) => book.text(name).trim();
+  /** A config attribute read as a percentage 0–100 (100 when missing or out of range). */
+  const percent = (name, attr) => {
+    const v = parseInt(book.attr(name, attr, '100'), 10);
+    return v >= 0 && v <= 100 ? v : 100;
+  };
 
   root.classList.add('zk');
-  root.setAttribute('lang', book.langCode === 'ca-valencia' ? 'ca-valencia' : book.langCode);
+  root.setAttribute('lang', book.langCode);
   root.replaceChildren();
 
   // Colours (an invalid value keeps the default).
-  const colours = {
-    '--zk-bg': cssColor(book.text('corfondo')) || '#FFFFFF',
-    '--zk-text': cssColor(book.text('cortexto')) || '#000000',
-    '--zk-band': cssColor(book.text('corbanda')) || '#E9EEF4',
-    '--zk-bar': cssColor(book.text('cornavega')) || '#DCE3EB',
-    '--zk-msg': cssColor(book.text('cormensaxes')) || '#000000',
-  };
-  colours['--zk-band-text'] = onColour(colours['--zk-band']);
-  colours['--zk-bar-text'] = onColour(colours['--zk-bar']);
-  for (const [k, v] of Object.entries(colours)) root.style.setProperty(k, v);
+  for (const [v, el, def] of [['bg', 'corfondo', '#FFFFFF'], ['text', 'cortexto', '#000000'], ['band', 'corbanda', '#E9EEF4'],
+    ['bar', 'cornavega', '#DCE3EB'], ['msg', 'cormensaxes', '#000000']]) {
+    const c = cssColor(book.text(el)) || def;
+    root.style.setProperty('--zk-' + v, c);
+    // The band and the bar also get a text colour that reads on them.
+    if (v === 'band' || v === 'bar') root.style.setProperty(`--zk-${v}-text`, onColour(c));
+  }
 
   // Live region for feedback and announcements.
   const live = h('p', { class: 'zk-live', role: 'status', 'aria-live': 'polite' });
@@ -94,57 +97,54 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   function linkControl(target, label, cls, own = false) {
     const l = linkTarget(target, rec);
     if (l && l.kind !== 'page') {
-      const a = h('a', { class: cls, href: l.url }, label);
-      if (l.kind !== 'book') {
-        a.target = '_blank';
-        a.rel = 'noopener noreferrer';
-      }
-      return a;
+      const away = l.kind !== 'book'; // addresses and files open in a new tab
+      return h('a', { class: cls, href: l.url, target: away && '_blank', rel: away && 'noopener noreferrer' }, label);
     }
-    const b = h('button', { type: 'button', class: cls }, label);
-    if (!l) b.disabled = true;
-    else b.addEventListener('click', () => follow(target, { own }));
-    return b;
+    return h('button', { type: 'button', class: cls, disabled: !l, onclick: l && (() => follow(target, { own })) }, label);
+  }
+
+  /** Covers `el` with the picture the config element `name` names, if any: whether it did. */
+  function skin(el, name) {
+    const ref = prop(name);
+    if (!PICTURE.test(ref) || !url(ref)) return false;
+    el.style.backgroundImage = cssUrl(url(ref));
+    el.classList.add('zk-skin');
+    return true;
   }
 
   // ---- Band
   const band = h('header', { class: 'zk-band' });
-  const logoRef = book.text('logo').trim();
+  const logoRef = prop('logo');
+  const title = prop('titulo');
   if (logoRef) {
-    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: book.text('titulo').trim() ? '' : 'Logo' });
-    img.addEventListener('error', () => img.remove());
+    const img = h('img', { class: 'zk-logo', src: url(logoRef), alt: title ? '' : 'Logo', onerror: () => img.remove() });
     const ir = book.attr('logo', 'ir').trim();
     if (ir && linkTarget(ir, rec)) {
-      img.alt = book.text('titulo').trim() || 'Logo';
-      const c = linkControl(ir, img, 'zk-logo-link');
-      band.append(c);
+      img.alt = title || 'Logo';
+      band.append(linkControl(ir, img, 'zk-logo-link'));
     } else band.append(img);
   }
-  const titles = h('div', { class: 'zk-titles' });
-  if (book.text('titulo').trim()) titles.append(h('h1', { class: 'zk-title' }, book.text('titulo')));
-  if (book.text('subtitulo').trim()) titles.append(h('p', { class: 'zk-subtitle' }, book.text('subtitulo')));
   const pupilEl = h('p', { class: 'zk-pupil' });
-  band.append(titles, pupilEl);
-  const skinTop = book.text('aspectosup').trim();
-  if (PICTURE.test(skinTop) && url(skinTop)) {
-    band.style.backgroundImage = cssUrl(url(skinTop));
-    band.classList.add('zk-skin');
-  }
+  band.append(h('div', { class: 'zk-titles' },
+    title ? h('h1', { class: 'zk-title' }, book.text('titulo')) : null,
+    prop('subtitulo') ? h('p', { class: 'zk-subtitle' }, book.text('subtitulo')) : null), pupilEl);
+  skin(band, 'aspectosup');
 
   // ---- Menu
   let menu = null;
   if (book.links.length) {
     const list = h('ul', { id: 'zk-menu-list' });
     for (const l of book.links) list.append(h('li', null, linkControl(l.ir, l.text, 'zk-menu-item')));
-    const toggle = h('button', { type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list' },
-      h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
-    toggle.addEventListener('click', () => {
-      const open = toggle.getAttribute('aria-expanded') !== 'true';
-      toggle.setAttribute('aria-expanded', String(open));
-      menu.classList.toggle('zk-open', open);
-    });
+    const toggle = h('button', {
+      type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list',
+      onclick: () => {
+        const open = toggle.getAttribute('aria-expanded') !== 'true';
+        toggle.setAttribute('aria-expanded', String(open));
+        menu.classList.toggle('zk-open', open);
+      },
+    }, h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
     menu = h('nav', { class: 'zk-menu', 'aria-label': t('menu') }, toggle, list);
-    const mode = book.text('modomenu').trim();
+    const mode = prop('modomenu');
     root.classList.add(mode === '1' ? 'zk-menu-row' : mode === '2' ? 'zk-menu-right' : 'zk-menu-left');
   }
 
@@ -153,55 +153,55 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const headTools = h('div', { class: 'zk-head-tools' });
   const area = h('div', { class: 'zk-area' });
   const message = h('p', { class: 'zk-message', role: 'status', 'aria-live': 'polite' });
-  const checkBtn = h('button', { type: 'button', class: 'zk-check' }, t('check'));
-  const againBtn = h('button', { type: 'button', class: 'zk-again' }, t('tryAgain'));
+  const checkBtn = h('button', { type: 'button', class: 'zk-check', onclick: () => result(order[index], host.check(order[index])) },
+    t('check'));
+  const againBtn = h('button', { type: 'button', class: 'zk-again', onclick: () => {
+    const pos = order[index];
+    host.reset(pos);
+    host.entry(pos).state.last = '';
+    showMessage('', '');
+    againBtn.hidden = true;
+  } }, t('tryAgain'));
   const feedback = h('div', { class: 'zk-feedback' }, message, checkBtn, againBtn);
   const foot = h('p', { class: 'zk-foot' });
   const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
-  const fondo = book.text('imaxefondo').trim();
+  const fondo = prop('imaxefondo');
   if (fondo) {
     const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
     const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
-    let op = parseInt(book.attr('imaxefondo', 'trans', '100'), 10);
-    if (!(op >= 0 && op <= 100)) op = 100;
-    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true' });
+    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove() });
     img.style.left = `${(px / 800) * 100}%`;
     img.style.top = `${(py / 600) * 100}%`;
-    img.style.opacity = String(op / 100);
-    img.addEventListener('error', () => img.remove());
+    img.style.opacity = String(percent('imaxefondo', 'trans') / 100);
     main.prepend(img);
   }
 
   // ---- Bar
-  const navBtn = (cls, sym, key) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key) },
+  /** A button showing a symbol, named by the player text `key`. */
+  const navBtn = (cls, sym, key, onclick) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key), onclick },
     h('span', { 'aria-hidden': 'true' }, sym));
-  const firstBtn = navBtn('zk-first', '\u00AB', 'first');
-  const prevBtn = navBtn('zk-prev', '\u2039', 'previous');
-  const nextBtn = navBtn('zk-next', '\u203A', 'next');
-  const lastBtn = navBtn('zk-last', '\u00BB', 'last');
+  const firstBtn = navBtn('zk-first', '\u00AB', 'first', () => go(0));
+  const prevBtn = navBtn('zk-prev', '\u2039', 'previous', () => go(index - 1));
+  const nextBtn = navBtn('zk-next', '\u203A', 'next', () => {
+    if (index === order.length - 1) follow(finalLink, { own: true });
+    else go(index + 1);
+  });
+  const lastBtn = navBtn('zk-last', '\u00BB', 'last', () => go(order.length - 1));
   const count = h('span', { class: 'zk-count' });
   const tools = h('div', { class: 'zk-tools' });
   const bar = h('footer', { class: 'zk-bar' },
     h('nav', { class: 'zk-nav', 'aria-label': t('navigation') }, firstBtn, prevBtn, count, nextBtn, lastBtn), tools);
-  const imbarra = book.text('imbarra').trim();
-  const skinBottom = book.text('aspectoinf').trim();
-  if (PICTURE.test(skinBottom) && url(skinBottom)) {
-    bar.style.backgroundImage = cssUrl(url(skinBottom));
-    bar.classList.add('zk-skin');
-  } else if (imbarra && url(imbarra)) {
-    bar.style.backgroundImage = cssUrl(url(imbarra));
-  }
+  const imbarra = prop('imbarra');
+  if (!skin(bar, 'aspectoinf') && imbarra && url(imbarra)) bar.style.backgroundImage = cssUrl(url(imbarra));
 
   const tool = (cls, sym, key, fn) => {
-    const b = h('button', { type: 'button', class: 'zk-tool ' + cls, 'aria-label': t(key), title: t(key) },
-      h('span', { 'aria-hidden': 'true' }, sym));
-    b.addEventListener('click', fn);
+    const b = navBtn('zk-tool ' + cls, sym, key, fn);
     tools.append(b);
     return b;
   };
 
   // Help: the book's help file by the link rule, else the built-in card.
-  const axuda = book.text('axuda').trim();
+  const axuda = prop('axuda');
   tool('zk-help', '?', 'help', () => {
     if (!(axuda && follow(axuda, { own: true }))) helpDialog(root, t);
   });
@@ -218,13 +218,11 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   }
 
   // Background music and the sound button.
-  const sonido = book.text('sonido').trim();
+  const sonido = prop('sonido');
   let music = null;
   function startMusic() {
     if (!sonido || music) return Promise.resolve();
-    let vol = parseInt(book.attr('sonido', 'nivel', '100'), 10);
-    if (!(vol >= 0 && vol <= 100)) vol = 100;
-    music = audio.play(sonido, 'music', { loop: book.attr('sonido', 'modo') === '1', volume: vol / 100 });
+    music = audio.play(sonido, 'music', { loop: book.attr('sonido', 'modo') === '1', volume: percent('sonido', 'nivel') / 100 });
     return music ? music.play().catch((e) => { if (e && e.name === 'NotAllowedError') { music = null; throw e; } }) : Promise.resolve();
   }
   if (book.flag('botonson') || sonido) {
@@ -254,14 +252,16 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   root.append(main, bar, live);
 
   // ---- Evaluation feedback.
-  const sounds = { right: book.attr('correcto', 'son').trim(), wrong: book.attr('incorrecto', 'son').trim() };
+  /** Whether a page entry is checked with the Check button (an activity that does not finish itself). */
+  const checkable = (e) => !!e.view.activity && !e.view.selfFinishing;
+  // The config elements that hold the book's own right and wrong messages and sounds.
+  const FEEDBACK = { right: 'correcto', wrong: 'incorrecto' };
+  /** The message for a right or wrong answer: the page's own, else the book's, else the player's. */
   function messageFor(page, r) {
     const ev = page.env.evalua;
     const own = ev ? (r === 'right' ? ev.crt : ev.icrt) : '';
-    if (own) return own;
-    const el = r === 'right' ? 'correcto' : 'incorrecto';
-    if (book.attr(el, 'modo') === '1' && book.text(el).trim()) return book.text(el);
-    return t(r);
+    const el = FEEDBACK[r];
+    return own || (book.attr(el, 'modo') === '1' && prop(el) ? book.text(el) : t(r));
   }
   function showMessage(text, kind) {
     message.textContent = text;
@@ -274,27 +274,17 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       e.state.last = r.result;
       if (!e.state.solved) bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
       if (r.result === 'right') e.state.solved = true;
-      if (sounds[r.result]) audio.play(sounds[r.result], 'effects');
+      const sound = book.attr(FEEDBACK[r.result], 'son').trim();
+      if (sound) audio.play(sound, 'effects');
       if (order[index] === pos) {
         showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
-        againBtn.hidden = !!e.view.selfFinishing || !e.view.activity;
+        againBtn.hidden = !checkable(e);
         updateNav();
       }
     } else if (order[index] === pos) {
       showMessage(r.hint || t('answerAll'), 'hint');
     }
   }
-  checkBtn.addEventListener('click', () => {
-    const pos = order[index];
-    result(pos, host.check(pos));
-  });
-  againBtn.addEventListener('click', () => {
-    const pos = order[index];
-    host.reset(pos);
-    host.entry(pos).state.last = '';
-    showMessage('', '');
-    againBtn.hidden = true;
-  });
 
   // ---- Navigation and locks.
   function locks() {
@@ -309,17 +299,16 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const l = locks();
     return i > index ? !l.forward : !l.back;
   }
-  const finalLink = book.text('final').trim();
+  const finalLink = prop('final');
   function updateNav() {
     const l = locks();
     const last = index === order.length - 1;
-    firstBtn.disabled = index === 0 || l.back;
-    prevBtn.disabled = index === 0 || l.back;
+    firstBtn.disabled = prevBtn.disabled = index === 0 || l.back;
     lastBtn.disabled = last || l.forward;
     const finish = last && !!linkTarget(finalLink, rec);
     nextBtn.disabled = l.forward || (last && !finish);
-    nextBtn.setAttribute('aria-label', t(finish ? 'finish' : 'next'));
     nextBtn.title = t(finish ? 'finish' : 'next');
+    nextBtn.setAttribute('aria-label', nextBtn.title);
     count.textContent = t('pageOf', { n: index + 1, m: order.length });
   }
 
@@ -327,15 +316,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   let cover = null;
   function needCover(err) {
     if (cover || (err && err.name !== 'NotAllowedError')) return;
-    const btn = h('button', { type: 'button', class: 'zk-start' }, t('start'));
-    cover = h('div', { class: 'zk-cover' }, btn);
-    btn.addEventListener('click', () => {
+    const btn = h('button', { type: 'button', class: 'zk-start', onclick: () => {
       cover.remove();
       startMusic().catch(() => {});
       const e = host.entry(order[index]);
       if (e.page.env.son && e.page.env.son.auto) playPageSound(e);
       heading.focus();
-    });
+    } }, t('start'));
+    cover = h('div', { class: 'zk-cover' }, btn);
     root.append(cover);
     btn.focus();
   }
@@ -354,17 +342,17 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const pos = order[i];
     const e = host.entry(pos);
     const page = e.page;
-    heading.textContent = page.env.cabeceira.trim() ? page.env.cabeceira : t('pageOf', { n: i + 1, m: order.length });
-    heading.classList.toggle('zk-quiet', !page.env.cabeceira.trim());
+    const named = !!page.env.cabeceira.trim();
+    heading.textContent = named ? page.env.cabeceira : t('pageOf', { n: i + 1, m: order.length });
+    heading.classList.toggle('zk-quiet', !named);
     foot.textContent = page.env.pe;
     foot.hidden = !page.env.pe.trim();
     headTools.replaceChildren();
     if (page.env.son && e.ctx && e.ctx.audio) headTools.append(e.ctx.audio.button(page.env.son.src, t('playSound')));
     if (page.env.mais) headTools.append(linkControl(page.env.mais.ir, '+ ' + page.env.mais.text, 'zk-more', true));
     area.replaceChildren(e.view.el);
-    const activity = !!e.view.activity && !e.view.selfFinishing;
-    checkBtn.hidden = !activity;
-    againBtn.hidden = !(e.view.activity && !e.view.selfFinishing && e.state.last);
+    checkBtn.hidden = !checkable(e);
+    againBtn.hidden = !(checkable(e) && e.state.last);
     feedback.hidden = !e.view.activity;
     showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
     updateNav();
@@ -376,13 +364,6 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     return true;
   }
 
-  firstBtn.addEventListener('click', () => go(0));
-  prevBtn.addEventListener('click', () => go(index - 1));
-  lastBtn.addEventListener('click', () => go(order.length - 1));
-  nextBtn.addEventListener('click', () => {
-    if (index === order.length - 1) follow(finalLink, { own: true });
-    else go(index + 1);
-  });
 
   // Keys reach the player when the focus is inside it or nowhere in particular (the page's body).
   document.addEventListener('keydown', (ev) => {
@@ -397,7 +378,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       return;
     }
     if (ev.key !== 'PageDown' && ev.key !== 'PageUp') return;
-    if (tgt.closest && tgt.closest('input, textarea, select, [contenteditable=""], [contenteditable="true"], [role=slider], [role=spinbutton], [role=listbox], [role=grid]')) return;
+    if (tgt.closest && tgt.closest('input,textarea,select,[contenteditable=""],[contenteditable=true],[role=slider],[role=spinbutton],[role=listbox],[role=grid]')) return;
     ev.preventDefault();
     const b = ev.key === 'PageDown' ? nextBtn : prevBtn;
     if (!b.disabled && !(ev.key === 'PageDown' && index === order.length - 1)) b.click();

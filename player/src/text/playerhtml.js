@@ -82,18 +82,12 @@ export function render(stored, env = {}) {
       if (ALIGN.has(a)) out.style.textAlign = a;
     } else if (tag === 'FONT') {
       out = doc.createElement('span');
-      const face = n.getAttribute('face');
-      if (face) {
-        const f = fontFamily(face);
-        if (f) out.style.fontFamily = f;
-      }
+      const f = fontFamily(n.getAttribute('face') || '');
+      if (f) out.style.fontFamily = f;
       const size = parseInt(n.getAttribute('size') || '', 10);
       if (size > 0) out.style.fontSize = Math.min(size, 400) + 'px';
-      const c = n.getAttribute('color');
-      if (c) {
-        const cc = colour(c);
-        if (cc) out.style.color = cc;
-      }
+      const c = colour(n.getAttribute('color') || '');
+      if (c) out.style.color = c;
     } else if (SIMPLE.has(tag)) {
       out = doc.createElement({ STRONG: 'b', EM: 'i' }[tag] || tag.toLowerCase());
     } else if (tag === 'A') {

@@ -50,11 +50,7 @@ export function makeAudio(url) {
       if (channels.get(channel) === a) stop(channel);
     });
     a.addEventListener('ended', () => {
-      if (channels.get(channel) === a && !a.loop) {
-        channels.delete(channel);
-        live.delete(a);
-        a.dispatchEvent(new Event('zkstop'));
-      }
+      if (channels.get(channel) === a && !a.loop) stop(channel);
     });
     a.src = src;
     channels.set(channel, a);
@@ -66,28 +62,26 @@ export function makeAudio(url) {
 
   /** A native button that plays the sound, or stops it while it plays (aria-pressed). */
   function button(ref, label, channel = 'voice') {
-    const b = h('button', { type: 'button', class: 'zk-sound', 'aria-pressed': 'false' },
-      h('span', { 'aria-hidden': 'true', class: 'zk-sound-icon' }, '\u25B6'),
-      h('span', { class: 'zk-sound-label' }, label || ''));
-    if (!label) b.setAttribute('aria-label', '\u25B6');
     let current = null;
-    const off = () => {
-      current = null;
-      b.setAttribute('aria-pressed', 'false');
-      b.firstChild.textContent = '\u25B6';
+    // The icon shows what a press does: ▶ plays, ■ stops.
+    const show = (playing) => {
+      b.setAttribute('aria-pressed', String(playing));
+      b.firstChild.textContent = playing ? '\u25A0' : '\u25B6';
     };
-    b.addEventListener('click', () => {
-      if (current) {
-        stop(channel);
-        return;
-      }
-      const a = play(ref, channel);
-      if (!a) return;
-      current = a;
-      b.setAttribute('aria-pressed', 'true');
-      b.firstChild.textContent = '\u25A0';
-      a.addEventListener('zkstop', off);
-    });
+    const b = h('button', {
+      type: 'button', class: 'zk-sound', 'aria-pressed': 'false', 'aria-label': !label && '\u25B6',
+      onclick: () => {
+        if (current) return stop(channel);
+        const a = play(ref, channel);
+        if (!a) return;
+        current = a;
+        show(true);
+        a.addEventListener('zkstop', () => {
+          current = null;
+          show(false);
+        });
+      },
+    }, h('span', { 'aria-hidden': 'true', class: 'zk-sound-icon' }, '\u25B6'), h('span', { class: 'zk-sound-label' }, label || ''));
     return b;
   }
 

@@ -11,8 +11,7 @@ addStyle('zk-dnd', `
 .zk-item.zk-dragging{opacity:.4}
 .zk-target{cursor:pointer}
 .zk-target.zk-over{outline:3px dashed #1a5fb4;outline-offset:2px}
-.zk-ghost{position:fixed;left:0;top:0;margin:0;pointer-events:none;z-index:10000;opacity:.85;
-  box-shadow:0 4px 14px rgba(0,0,0,.35);cursor:grabbing}
+.zk-ghost{position:fixed;left:0;top:0;margin:0;pointer-events:none;z-index:10000;opacity:.85;box-shadow:0 4px 14px rgba(0,0,0,.35);cursor:grabbing}
 @media (prefers-reduced-motion:reduce){.zk-item,.zk-ghost{transition:none!important}}
 `);
 
@@ -20,13 +19,13 @@ const THRESHOLD = 4;
 const NATIVE = /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/;
 
 /**
- * makeDnd({items, targets, onDrop, onPick, container}, {announce, t}) →
- * {add(item), addTarget(el), remove(el), select(item|null), selected(), destroy()}.
+ * makeDnd({items, targets, onDrop}, {announce, t}) →
+ * {add(item), addTarget(el), remove(el), select(item|null), destroy()}.
  * onDrop(item, target, point) does the move; returning false refuses it (nothing changes).
  * `point` is the pointer's {x, y} (client coordinates) at the end of a drag, null otherwise.
  */
 export function makeDnd(options, env = {}) {
-  const { onDrop = () => {}, onPick = () => {} } = options;
+  const { onDrop = () => {} } = options;
   const say = (key, en, vars) => {
     if (env.announce) env.announce(tr(env.t, key, en, vars));
   };
@@ -47,7 +46,6 @@ export function makeDnd(options, env = {}) {
     selected = item;
     if (item) {
       item.setAttribute('aria-pressed', 'true');
-      onPick(item);
       say('picked', 'Picked: {x}', { x: labelOf(item) });
     }
   }
@@ -99,24 +97,25 @@ export function makeDnd(options, env = {}) {
 
   function onClick(e) {
     const el = e.currentTarget;
-    if (suppressClick === el) {
-      suppressClick = null;
-      e.preventDefault();
-      return;
-    }
     e.preventDefault();
-    e.stopPropagation();
-    activate(el);
+    if (suppressClick === el) suppressClick = null; // the click that ends a drag
+    else {
+      e.stopPropagation();
+      activate(el);
+    }
+  }
+
+  /** Esc cancels a drag and the selection: whether there was one to cancel. */
+  function escape(e) {
+    if (e.key !== 'Escape' || !(selected || drag)) return false;
+    if (drag) endDrag(null);
+    cancel();
+    return true;
   }
 
   function onKey(e) {
     const el = e.currentTarget;
-    if (e.key === 'Escape' && (selected || drag)) {
-      e.preventDefault();
-      if (drag) endDrag(null);
-      cancel();
-      return;
-    }
+    if (escape(e)) return e.preventDefault();
     if (NATIVE.test(el.tagName)) return; // native buttons click on Enter and Space themselves
     if (e.target !== el) return; // a key meant for a control inside a place (a tile in a bank)
     if (e.key === 'Enter' || e.key === ' ') {
@@ -153,7 +152,6 @@ export function makeDnd(options, env = {}) {
       drag.item.classList.add('zk-dragging');
       if (selected && selected !== drag.item) selected.setAttribute('aria-pressed', 'false');
       selected = null;
-      onPick(drag.item);
     }
     e.preventDefault();
     drag.ghost.style.transform = `translate(${drag.left + dx}px,${drag.top + dy}px)`;
@@ -180,52 +178,45 @@ export function makeDnd(options, env = {}) {
     if (target) drop(d.item, target, { x: e.clientX, y: e.clientY });
   }
 
-  function onUp(e) {
-    if (drag && e.pointerId === drag.id) endDrag(e);
+  // The end of the pointer's drag: a release drops, a cancel or a lost capture does not.
+  function onEnd(e) {
+    if (drag && e.pointerId === drag.id) endDrag(e.type === 'pointerup' ? e : null);
   }
 
-  function onCancel(e) {
-    if (drag && e.pointerId === drag.id) endDrag(null);
-  }
-
-  function focusable(el) {
+  /** Makes an item or a place reachable and usable by keyboard and click. */
+  function activable(el) {
     if (!NATIVE.test(el.tagName)) {
       if (!el.hasAttribute('role')) el.setAttribute('role', 'button');
       if (!el.hasAttribute('tabindex')) el.tabIndex = 0;
+    }
+    if (!items.has(el) && !targets.has(el)) {
+      on(el, 'click', onClick);
+      on(el, 'keydown', onKey);
     }
   }
 
   function add(item) {
     if (items.has(item)) return item;
+    activable(item);
     items.add(item);
-    focusable(item);
     item.classList.add('zk-item');
     item.setAttribute('aria-pressed', 'false');
     if (item.tagName === 'IMG') item.draggable = false;
     for (const img of item.querySelectorAll('img')) img.draggable = false;
     on(item, 'pointerdown', onDown);
     on(item, 'pointermove', onMove);
-    on(item, 'pointerup', onUp);
-    on(item, 'pointercancel', onCancel);
-    on(item, 'lostpointercapture', onCancel);
+    on(item, 'pointerup', onEnd);
+    on(item, 'pointercancel', onEnd);
+    on(item, 'lostpointercapture', onEnd);
     holdTouch(item, () => drag && drag.item === item && drag.ghost);
-    if (!targets.has(item)) {
-      on(item, 'click', onClick);
-      on(item, 'keydown', onKey);
-    }
     return item;
   }
 
   function addTarget(el) {
     if (targets.has(el)) return el;
-    const wasItem = items.has(el);
-    targets.add(el);
     el.classList.add('zk-target');
-    focusable(el);
-    if (!wasItem) {
-      on(el, 'click', onClick);
-      on(el, 'keydown', onKey);
-    }
+    activable(el);
+    targets.add(el);
     return el;
   }
 
@@ -238,21 +229,13 @@ export function makeDnd(options, env = {}) {
   for (const t of options.targets || []) addTarget(t);
   for (const i of options.items || []) add(i);
 
-  const onDocKey = (e) => {
-    if (e.key === 'Escape' && (selected || drag)) {
-      if (drag) endDrag(null);
-      cancel();
-    }
-  };
-  document.addEventListener('keydown', onDocKey);
-  offs.push(() => document.removeEventListener('keydown', onDocKey));
+  on(document, 'keydown', escape);
 
   return {
     add,
     addTarget,
     remove,
     select: (item) => (item ? select(item) : cancel()),
-    selected: () => selected,
     destroy() {
       if (drag && drag.ghost) drag.ghost.remove();
       drag = null;

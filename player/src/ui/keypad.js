@@ -19,12 +19,12 @@ export function makeKeypad(letters, onKey, t) {
     seen.add(k);
     keys.push(k);
   }
-  const label = (key, en) => tr(t, key, en);
-  const el = h('div', { class: 'zk-keypad', role: 'group', 'aria-label': label('keypad', 'Keyboard') });
+  const del = tr(t, 'backspace', 'Delete');
+  const el = h('div', { class: 'zk-keypad', role: 'group', 'aria-label': tr(t, 'keypad', 'Keyboard') });
   for (const k of keys) {
     el.appendChild(h('button', { type: 'button', onclick: () => onKey(k) }, k));
   }
-  el.appendChild(h('button', { type: 'button', class: 'zk-key-back', 'aria-label': label('backspace', 'Delete'),
-    title: label('backspace', 'Delete'), onclick: () => onKey('\b') }, '\u232B'));
+  el.appendChild(h('button', { type: 'button', class: 'zk-key-back', 'aria-label': del, title: del, onclick: () => onKey('\b') },
+    '\u232B'));
   return el;
 }

@@ -4,11 +4,8 @@ import { h, addStyle, tr } from './dom.js';
 import { fileName } from '../book/refs.js';
 
 addStyle('zk-media', `
-.zk-missing{display:inline-flex;align-items:center;justify-content:center;box-sizing:border-box;
-  min-width:4rem;min-height:3rem;padding:.3rem;border:2px dashed #888;background:#f4f4f4;color:#333;
-  font-size:.85rem;word-break:break-all;text-align:center}
-.zk-flash{display:flex;flex-direction:column;align-items:center;justify-content:center;gap:.3rem;
-  box-sizing:border-box;min-height:4rem;padding:.5rem;border:2px solid #888;background:#eee;color:#222;text-align:center}
+.zk-missing{display:inline-flex;align-items:center;justify-content:center;box-sizing:border-box;min-width:4rem;min-height:3rem;padding:.3rem;border:2px dashed #888;background:#f4f4f4;color:#333;font-size:.85rem;word-break:break-all;text-align:center}
+.zk-flash{display:flex;flex-direction:column;align-items:center;justify-content:center;gap:.3rem;box-sizing:border-box;min-height:4rem;padding:.5rem;border:2px solid #888;background:#eee;color:#222;text-align:center}
 .zk-video{max-width:100%;height:auto}
 `);
 
@@ -52,17 +49,18 @@ const AUDIO = new Set(['mp3', 'ogg', 'oga', 'wav', 'm4a']);
 export function makeMedia(ref, opts, env) {
   const alt = opts && opts.alt;
   const ext = extension(ref);
+  const name = fileName(String(ref));
   if (FLASH.has(ext)) {
     return h('div', { class: 'zk-flash', role: 'note' },
       h('strong', null, tr(env.t, 'flash', 'Flash content cannot be shown')),
-      h('span', null, fileName(String(ref))));
+      h('span', null, name));
   }
   if (VIDEO.has(ext) || AUDIO.has(ext)) {
     const src = env.url(ref);
     if (!src) return missing(ref, alt, env.t);
     const tag = VIDEO.has(ext) ? 'video' : 'audio';
     const v = h(tag, { src, controls: true, preload: 'metadata', class: tag === 'video' ? 'zk-video' : null,
-      'aria-label': alt || fileName(String(ref)) });
+      'aria-label': alt || name });
     v.addEventListener('error', () => {
       console.warn('Media not found:', src);
       v.replaceWith(missing(ref, alt, env.t));

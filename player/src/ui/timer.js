@@ -1,10 +1,10 @@
 // Page timers: everything a page starts is cleared at once when the page is left.
 
 export function makeTimer() {
-  const live = new Map(); // id → 'after' | 'every'
+  const live = new Set();
+  // Timeouts and intervals share one list of timers, so clearTimeout clears either kind.
   const stop = (id) => {
-    if (live.get(id) === 'every') clearInterval(id);
-    else clearTimeout(id);
+    clearTimeout(id);
     live.delete(id);
   };
   return {
@@ -14,20 +14,20 @@ export function makeTimer() {
         live.delete(id);
         fn();
       }, ms);
-      live.set(id, 'after');
+      live.add(id);
       return id;
     },
     /** Runs fn every ms; → an id for cancel(). */
     every(ms, fn) {
       const id = setInterval(fn, ms);
-      live.set(id, 'every');
+      live.add(id);
       return id;
     },
     cancel(id) {
       if (live.has(id)) stop(id);
     },
     clear() {
-      for (const id of [...live.keys()]) stop(id);
+      for (const id of [...live]) stop(id);
     },
   };
 }
