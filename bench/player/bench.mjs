@@ -1,5 +1,6 @@
 // Budgets of the web player (a benchmark, not a test):
-//   - the player script, minified with its CSS: at most 150 KB;
+//   - the player script a published book gets (its language's texts alone), minified with its
+//     CSS: at most 150 KB;
 //   - a 99-page book opened from disk shows its first page within 300 ms of the page's load;
 //   - moving to another page takes under 50 ms (click to the next frame).
 // Run: node bench/player/bench.mjs  (TORMID_CLI=path/to/tormid-cli; needs esbuild, /usr/bin/chromium
@@ -9,7 +10,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { publishFixture, launch, playerFromSources } from '../../tests/browser/player/harness.mjs';
+import { publishFixture, launch } from '../../tests/browser/player/harness.mjs';
+import { bundlePlayer } from '../../player/bundle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const RUNS = Number(process.env.RUNS || 5);
@@ -45,8 +47,14 @@ ${pages.join('\n')}
 }
 
 async function main() {
-  const script = fs.readFileSync(playerFromSources());
-  const kb = script.length / 1024;
+  // A published book carries the script of its own language: the largest of the eight counts.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-bench-'));
+  let kb = 0;
+  for (let lang = 0; lang < 8; lang++) {
+    const out = bundlePlayer({ outfile: path.join(dir, `player-${lang}.js`), lang });
+    kb = Math.max(kb, fs.statSync(out).size / 1024);
+  }
+  fs.rmSync(dir, { recursive: true, force: true });
   const pub = publishFixture('bench99', { text: bigBook() });
   const browser = await launch();
   const first = [];
@@ -87,7 +95,7 @@ async function main() {
     await browser.close();
   }
   const rows = [
-    ['player script (minified, KB)', kb, 150],
+    ['player script (minified, largest language, KB)', kb, 150],
     ['first page after load (ms, median)', median(first), 300],
     ['  of which the player work (boot to page)', median(work), 300],
     ['  main-thread script+style+layout (ms)', median(busy), 300],
@@ -95,7 +103,7 @@ async function main() {
     ['page change (ms, slowest)', Math.max(...change), 50],
   ];
   for (const [name, value, budget] of rows) {
-    console.log(`${name.padEnd(38)} ${value.toFixed(1).padStart(8)}   budget ${budget}   ${value <= budget ? 'ok' : 'OVER'}`);
+    console.log(`${name.padEnd(48)} ${value.toFixed(1).padStart(8)}   budget ${budget}   ${value <= budget ? 'ok' : 'OVER'}`);
   }
 }
 

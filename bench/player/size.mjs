@@ -1,31 +1,44 @@
-// Where the player script's bytes go: bundles player/src as the build does (minified, CSS inside)
-// and prints the total against the 150 KB budget, then each module's share of the output.
-// Run: node bench/player/size.mjs [path-part ...]  (only modules whose path contains a part)
-import { execFileSync } from 'node:child_process';
+// Where the player script's bytes go. A published book gets the script of its own language
+// (minified, CSS inside, that language's texts alone): prints each language's size against the
+// 150 KB budget, then each module's share of the largest. The script with all eight languages,
+// which the tests use, is shown for comparison.
+// Run: node bench/player/size.mjs [path-part ...]  (only modules whose path under player/src
+// contains a part)
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { bundlePlayer } from '../../player/bundle.mjs';
 
-const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const src = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../player/src');
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-size-'));
-const out = path.join(dir, 'player.js');
-const metaFile = path.join(dir, 'meta.json');
-execFileSync(process.env.ESBUILD || 'esbuild', [path.join(repo, 'player/src/main.js'), '--bundle', '--format=iife',
-  '--target=es2020', '--minify', '--loader:.css=text', `--outfile=${out}`, `--metafile=${metaFile}`,
-  '--log-level=warning']);
-const total = fs.statSync(out).size;
-const meta = JSON.parse(fs.readFileSync(metaFile, 'utf8'));
-const inputs = Object.values(meta.outputs)[0].inputs;
-fs.rmSync(dir, { recursive: true, force: true });
-
-const parts = process.argv.slice(2);
-const rows = Object.entries(inputs)
-  .map(([file, v]) => [v.bytesInOutput, path.relative(path.join(repo, 'player/src'), path.resolve(file))])
-  .filter(([, file]) => !parts.length || parts.some((p) => file.includes(p)))
-  .sort((a, b) => b[0] - a[0]);
+const LANGS = ['es', 'gl', 'ca', 'eu', 'pt', 'en', 'ast', 'ca-valencia'];
 const budget = 150 * 1024;
-console.log(`player script: ${total} bytes (${(total / 1024).toFixed(1)} KB), budget ${budget} bytes: ` +
-  (total <= budget ? 'holds' : `over by ${total - budget}`));
-for (const [bytes, file] of rows) console.log(`${String(bytes).padStart(7)}  ${file}`);
-if (parts.length) console.log(`${String(rows.reduce((s, r) => s + r[0], 0)).padStart(7)}  (these modules)`);
+const kb = (n) => `${n} bytes (${(n / 1024).toFixed(1)} KB)`;
+try {
+  let largest = null;
+  for (let lang = 0; lang < 8; lang++) {
+    const outfile = path.join(dir, `player-${lang}.js`);
+    const metafile = path.join(dir, `meta-${lang}.json`);
+    bundlePlayer({ outfile, lang, metafile });
+    const size = fs.statSync(outfile).size;
+    console.log(`player script, ${LANGS[lang].padEnd(11)}: ${kb(size)}: ` +
+      (size <= budget ? 'within the budget' : `over the budget by ${size - budget}`));
+    if (!largest || size > largest.size) largest = { size, metafile, lang };
+  }
+  const all = bundlePlayer({ outfile: path.join(dir, 'player-all.js') });
+  console.log(`all eight languages (tests): ${kb(fs.statSync(all).size)}`);
+
+  const meta = JSON.parse(fs.readFileSync(largest.metafile, 'utf8'));
+  const inputs = Object.values(meta.outputs)[0].inputs;
+  const parts = process.argv.slice(2);
+  const rows = Object.entries(inputs)
+    .map(([file, v]) => [v.bytesInOutput, path.relative(src, path.resolve(file))])
+    .filter(([, file]) => !parts.length || parts.some((p) => file.includes(p)))
+    .sort((a, b) => b[0] - a[0]);
+  console.log(`\nmodules of the ${LANGS[largest.lang]} script (bytes in the minified output):`);
+  for (const [bytes, file] of rows) console.log(`${String(bytes).padStart(7)}  ${file}`);
+  if (parts.length) console.log(`${String(rows.reduce((s, r) => s + r[0], 0)).padStart(7)}  (these modules)`);
+} finally {
+  fs.rmSync(dir, { recursive: true, force: true });
+}

@@ -34,3 +34,37 @@ test('an empty slot in the table takes the related language\'s text', () => {
     [7, 'previous', 'Anterior'], // Valencian from Catalan, itself from Spanish
   ]) assert.equal(text(lang, key), want, `${lang} ${key}`);
 });
+
+// A published book carries the player built for its language alone (the build runs
+// player/one-language.py, then esbuild with PLAYER_ONE_LANGUAGE and the language's texts).
+test('a one-language player has that language\'s texts for every key and no other language', async () => {
+  const { execFileSync } = await import('node:child_process');
+  const fs = await import('node:fs');
+  const os = await import('node:os');
+  const path = await import('node:path');
+  const { fileURLToPath, pathToFileURL } = await import('node:url');
+  const src = path.join(path.dirname(fileURLToPath(import.meta.url)), '../src');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-i18n-'));
+  try {
+    for (let lang = 0; lang < 8; lang++) {
+      const texts = path.join(dir, `texts-${lang}.js`);
+      const out = path.join(dir, `i18n-${lang}.mjs`);
+      execFileSync('python3', [path.join(src, '../one-language.py'), path.join(src, 'texts.js'), String(lang), texts]);
+      execFileSync(process.env.ESBUILD || 'esbuild', [path.join(src, 'i18n.js'), '--bundle', '--format=esm',
+        '--define:PLAYER_ONE_LANGUAGE=true', `--inject:${texts}`, `--outfile=${out}`, '--log-level=warning']);
+      const one = await import(pathToFileURL(out).href);
+      assert.deepEqual(Object.keys(one.TEXTS), Object.keys(TEXTS));
+      for (const key of Object.keys(TEXTS)) {
+        // Whatever language the book names, the one-language player answers in its own.
+        assert.deepEqual(one.TEXTS[key], Array(8).fill(text(lang, key)), `${lang} ${key}`);
+      }
+      assert.equal(one.text(9, 'pageOf', { n: 2, m: 5 }), text(lang, 'pageOf', { n: 2, m: 5 }));
+      // The full table is left out of the script.
+      const bundle = fs.readFileSync(out, 'utf8');
+      assert.ok(!bundle.includes(lang === 5 ? 'Siguiente' : 'Previous'), `${lang}: another language's text`);
+      assert.ok(!bundle.includes('|Aurrekoa|'), `${lang}: the full table`);
+    }
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+});

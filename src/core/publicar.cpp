@@ -332,6 +332,12 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
   return lerlinhas(texto);
 }
 
+std::string_view xogadorweb(int idioma) {
+  if (idioma < 0 || idioma > 7) idioma = 0;
+  const std::string nome = "zukplayer" + std::to_string(idioma);
+  return tormid_recurso(nome.c_str());
+}
+
 std::string cadeajs(std::string_view texto) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
@@ -566,7 +572,7 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     } else {
       linhas = paxinaintegrada(libro.prop, o, r.titulo);
     }
-    const bool swf = o.chweb ? gardar(std::string(kXogadorWeb), std::string(tormid_recurso("zukplayer")))
+    const bool swf = o.chweb ? gardar(std::string(kXogadorWeb), std::string(xogadorweb(libro.idiomaxogador)))
                              : gardar("zuk.swf", std::string(tormid_recurso("zukswf")));
     const bool paxina = gardar(o.txthtml, unirlinhas(linhas));
     r.htmlpublicado = swf && paxina;

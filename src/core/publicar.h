@@ -136,6 +136,10 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
 
 /// The file name of the player script in a published folder.
 inline constexpr std::string_view kXogadorWeb = "tormid-player.js";
+/// The player script for a book whose player language is `idioma`. Each of the eight player
+/// languages has a script of its own that carries that language's texts alone; a number outside
+/// them gives the first language's, as the player itself reads such a book.
+std::string_view xogadorweb(int idioma);
 /// A JavaScript string literal (in double quotes) holding the UTF-8 text `texto`, ASCII only:
 /// every character outside printable ASCII, the quotes, the backslash and "<" (so that the
 /// literal can never close a script element) as `\uXXXX` escapes (surrogate pairs above

@@ -66,7 +66,7 @@ std::string escribirvista(Libro &libro, const std::string &cartafol, int npax) {
   escribirarquivo(dir + nomescriptlibro(kLibroVista), scriptlibro(kLibroVista, texto));
   const std::string paxina = dir + "temp_zuk.htm";
   if (!escribirarquivo(paxina, unirlinhas(paxinavista(npax)))) return {};
-  escribirarquivo(dir + std::string(kXogadorWeb), tormid_recurso("zukplayer"));
+  escribirarquivo(dir + std::string(kXogadorWeb), xogadorweb(libro.idiomaxogador));
   return paxina;
 }
 

@@ -216,7 +216,7 @@ TEST_F(PublicarWebCartafol, FolderHasTheBookScriptAndThePlayerButNoMovie) {
   EXPECT_EQ(arquivos(destino), (std::set<std::string>{"libro.zuk", "libro.zuk.js", "libro.html",
                                                       "tormid-player.js", "recursos/a.jpg"}));
   EXPECT_EQ(ler(destino + "libro.zuk.js"), scriptlibro("libro.zuk", ler(destino + "libro.zuk")));
-  EXPECT_EQ(ler(destino + "tormid-player.js"), tormid_recurso("zukplayer"));
+  EXPECT_EQ(ler(destino + "tormid-player.js"), tormid_recurso("zukplayer0"));
   EXPECT_NE(ler(destino + "libro.html").find(kMarca), std::string::npos);
 
   // Without the page: the book's script still follows the book file; no page, no player.
@@ -225,6 +225,41 @@ TEST_F(PublicarWebCartafol, FolderHasTheBookScriptAndThePlayerButNoMovie) {
   o.sihtml = false;
   ASSERT_EQ(publicar(l, o, zip, si()).estado, kTextoFinalizado);
   EXPECT_EQ(arquivos(destino), (std::set<std::string>{"libro.zuk", "libro.zuk.js", "recursos/a.jpg"}));
+}
+
+TEST_F(PublicarWebCartafol, PlayerCarriesTheTextsOfTheBooksLanguageAlone) {
+  struct Caso {
+    int idioma;
+    const char *script, *ten, *nonten;
+  };
+  const std::vector<Caso> casos = {
+      {0, "zukplayer0", "next=Siguiente", "next=Next"},
+      {5, "zukplayer5", "next=Next", "next=Siguiente"},
+      {2, "zukplayer2", "locked=Resol aquesta", "locked=Resol esta"},
+      {7, "zukplayer7", "locked=Resol esta", "locked=Resol aquesta"},
+      // A number the player does not know: it shows such a book in its first language.
+      {-1, "zukplayer0", "next=Siguiente", "next=Next"},
+      {12, "zukplayer0", "next=Siguiente", "next=Next"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.idioma);
+    fs::remove_all(destino);
+    Libro l = libro("Lingua");
+    l.idiomaxogador = c.idioma;
+    OpcionsPublicar o = opcions();
+    Zip zip;
+    ASSERT_EQ(publicar(l, o, zip, si()).estado, kTextoFinalizado);
+    const std::string xogador = ler(destino + "tormid-player.js");
+    EXPECT_EQ(xogador, xogadorweb(c.idioma));
+    EXPECT_EQ(xogador, tormid_recurso(c.script));
+    EXPECT_NE(xogador.find(c.ten), std::string::npos);
+    EXPECT_EQ(xogador.find(c.nonten), std::string::npos);
+  }
+  // Eight scripts, one a language.
+  std::set<std::string_view> distintos;
+  for (int i = 0; i < 8; ++i) distintos.insert(xogadorweb(i));
+  EXPECT_EQ(distintos.size(), 8u);
+  EXPECT_EQ(distintos.count(std::string_view()), 0u);
 }
 
 TEST_F(PublicarWebCartafol, ArchivesCarryTheNewFilesAfterTheBook) {

@@ -11,6 +11,7 @@ import { createRequire } from 'node:module';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { readBook } from '../../../player/src/book/model.js';
 import { translator } from '../../../player/src/i18n.js';
+import { bundlePlayer } from '../../../player/bundle.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const repo = path.resolve(here, '../../..');
@@ -28,14 +29,13 @@ export function cliPath() {
 }
 
 // By default the published player is replaced by one bundled from the sources (once per run,
-// with the same esbuild command as the build), so a change to player/src is tested without
-// rebuilding the program. TORMID_PLAYER_SRC=0 keeps the player the program embeds (ctest does).
+// with the build's esbuild flags and all eight languages), so a change to player/src is tested
+// without rebuilding the program. TORMID_PLAYER_SRC=0 keeps the player the program embeds (ctest does).
 let bundled = null;
 export function playerFromSources() {
   if (bundled) return bundled;
   const out = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-player-')), 'tormid-player.js');
-  execFileSync(process.env.ESBUILD || 'esbuild', [path.join(repo, 'player/src/main.js'), '--bundle', '--format=iife',
-    '--target=es2020', '--minify', '--loader:.css=text', `--outfile=${out}`, '--log-level=warning']);
+  bundlePlayer({ outfile: out });
   bundled = out;
   return out;
 }
