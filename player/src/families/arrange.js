@@ -6,18 +6,18 @@ import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } from './placing.js';
 
 addStyle('zk-arrange', `
-.zk-ar{display:flex;flex-direction:column;gap:.7rem;max-width:100%}
+.zk-ar{display:flex;flex-flow:column;gap:.7rem;max-width:100%}
 .zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
 .zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
-.zk-ar-tile{display:inline-flex;flex-direction:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
+.zk-ar-tile{display:inline-flex;flex-flow:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
 .zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-ar-slot{flex-direction:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
+.zk-ar-slot{flex-flow:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:#ffffffd9;color:#111}
 .zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
 .zk-ar-hole{flex-wrap:wrap;gap:.3rem;justify-content:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
-.zk-ar-box>*:not(.zk-ar-boxbg){position:relative}
+.zk-ar-box>*{position:relative}
 .zk-ar-name,.zk-ar-num{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
@@ -27,31 +27,33 @@ addStyle('zk-arrange', `
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{display:block;max-width:none;pointer-events:none}
-.zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
+.zk-ar-scene .zk-ar-pic{display:block;pointer-events:none}
+.zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
-.zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px;z-index:2}
-.zk-ar-lbl{font:14px/1.2 sans-serif;background:rgba(255,255,255,.9);padding:1px 4px;white-space:nowrap}
-.zk-ar-block{font:14px/1.25 sans-serif;background:rgba(255,255,255,.92);padding:3px 6px;max-width:220px;white-space:pre-line}
-.zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px;z-index:2}
-.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);border-radius:3px;z-index:2}
+.zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px}
+.zk-ar-lbl{font:14px/1.2 sans-serif;background:#ffffffe6;padding:1px 4px;white-space:nowrap}
+.zk-ar-block{font:14px/1.25 sans-serif;background:#ffffffeb;padding:3px 6px;max-width:220px;white-space:pre-line}
+.zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px}
+.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:#ffffffd9;border-radius:3px}
 .zk-ar-drop .zk-ar-tile{font:13px/1.1 sans-serif;padding:1px 4px;min-height:0;border-width:1px}
+.zk-ar-at{z-index:2}
 .zk-ar-tip{display:none;z-index:4}
 .zk-ar-marker:hover+.zk-ar-tip,.zk-ar-marker:focus+.zk-ar-tip{display:block}
 .zk-ar-ask{font-weight:bold;min-height:1.4em}
-.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
+.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
-.zk-ar-scene .zk-ar-pic,.zk-ar-scene .zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
+.zk-ar-scene .zk-ar-pic,.zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
 .zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
 .zk-ar-move img,.zk-ar-move .zk-missing{display:block;max-width:200px;max-height:200px;pointer-events:none}
 .zk-ar-move.zk-moving{z-index:9;will-change:transform;cursor:grabbing}
 .zk-ar-move:focus-visible,.zk-ar-move[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
-.zk-ar-spot{border:2px dashed #1a5fb4;background:rgba(26,95,180,.08);pointer-events:none}
-.zk-ar-traybg{background:rgba(0,0,0,.05);border-radius:6px}
+.zk-ar-spot{width:40px;height:40px;border:2px dashed #1a5fb4;background:#1a5fb414;pointer-events:none}
+.zk-ar-area{width:560px;height:410px}
+.zk-ar-traybg{left:570px;width:200px;height:410px;background:#0000000d;border-radius:6px}
 `);
 
 const HIDDEN = { 'aria-hidden': 'true' };
@@ -385,7 +387,7 @@ function stagePicture(ctx, page, parent, placed) {
   if (!pic) return;
   const img = ctx.img(pic.src, '');
   img.classList.add('zk-ar-pic');
-  Object.assign(img.style, { left: (placed && pic.posx || 0) + 'px', top: (placed && pic.posy || 0) + 'px' });
+  if (placed) Object.assign(img.style, { left: (pic.posx || 0) + 'px', top: (pic.posy || 0) + 'px' });
   img.setAttribute('aria-hidden', 'true');
   parent.appendChild(img);
 }
@@ -607,16 +609,15 @@ const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], Arrow
 
 function moveImages(page, ctx) {
   const mode = modeOf(page);
+  // The picture area (560 × 410 as its style says) and right of it the tray.
   const aw = 560;
   const ah = AREA_H;
   const trayX = aw + 10;
   const width = trayX + 200;
   const [v, stage] = sceneView(ctx, page, mode, width);
-  const area = div('zk-ar-area', { style: { width: aw + 'px', height: ah + 'px' } });
+  const area = div('zk-ar-area');
   stagePicture(ctx, page, area);
-  stage.append(area, div('zk-ar-traybg', {
-    ...HIDDEN, style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
-  }));
+  stage.append(area, div('zk-ar-traybg', HIDDEN));
   // The pictures and their places' top-left corners.
   const defs = stageLabels(page, 400, (k) => 50 * (k + 1));
   let selected = null;
@@ -694,7 +695,7 @@ function moveImages(page, ctx) {
       else img.addEventListener('load', size, { once: true });
     }
     if (mode === 1) {
-      p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px', width: '40px', height: '40px' } });
+      p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px' } });
       area.appendChild(p.spot);
     }
     stage.appendChild(el);
