@@ -87,14 +87,9 @@ function clearMarks(root) {
 function grade(ctx, root, got, right, hint = true) {
   clearMarks(root);
   if (got.some((x) => !x)) return { result: 'incomplete', hint: hint && ctx.t('placeAll') };
-  let ok = true;
-  got.forEach((x, i) => {
-    if (!right(x, i)) {
-      ok = false;
-      markWrong(x);
-    }
-  });
-  return { result: ok ? 'right' : 'wrong' };
+  const bad = got.filter((x, i) => !right(x, i));
+  for (const x of bad) markWrong(x);
+  return { result: bad.length ? 'wrong' : 'right' };
 }
 
 /** An activity page's view. */
@@ -247,7 +242,7 @@ function classifyImages(page, ctx) {
     if (bg && bg.text.trim()) {
       img = ctx.img(bg.text.trim(), '');
       img.classList.add('zk-ar-boxbg');
-      img.style.opacity = String(clampInt(bg.attrs.trans, 0, 100, 100) / 100);
+      img.style.opacity = clampInt(bg.attrs.trans, 0, 100, 100) / 100;
     }
     boxes.push(b.slot('zk-ar-slot zk-ar-box', name, [img, div('zk-ar-name', null, name)], false));
   }
@@ -273,7 +268,7 @@ function orderImages(page, ctx) {
   const tiles = refs.map((r) => pictureTile(ctx, r, 0));
   if (page.text('forma').trim() !== '1') {
     const b = board(ctx);
-    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, String(i + 1))));
+    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, i + 1)));
     return pictureSlots(ctx, b, places, tiles);
   }
   // Reorder in place: a picture dropped on another takes its place.
@@ -397,7 +392,7 @@ function sceneView(ctx, page, mode, width) {
   const scene = ctx.scene(width, AREA_H);
   const v = view(div('zk-ar zk-ar-scene', null, scene.el), () => ({ result: 'incomplete' }), () => {});
   v.activity = MODES[page.type][2].includes(mode);
-  v.start = () => scene.fit();
+  v.start = scene.fit;
   return [v, scene.stage];
 }
 
@@ -449,7 +444,7 @@ function labels(page, ctx) {
   stagePicture(ctx, page, stage);
   const add = (node) => stage.appendChild(node);
   const placeName = (d) => nth(ctx, 'place', d.k + 1);
-  const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, String(d.k + 1)), d.x, d.y));
+  const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, d.k + 1), d.x, d.y));
   const nextTo = (d, node) => add(at(node, d.x + 24, d.y - 3));
   // A marker that only shows the label's number, with `node` beside it.
   const beside = (d, node) => {
@@ -502,13 +497,13 @@ function labels(page, ctx) {
       if (order.length) question();
     };
     deal();
-    v.check = () => (over ? { result: mistakes ? 'wrong' : 'right' } : { result: 'incomplete' });
+    v.check = () => ({ result: over ? (mistakes ? 'wrong' : 'right') : 'incomplete' });
     v.reset = deal;
   } else if (mode === 9) {
     // Join by lines: each marker to its label, listed at the right of the picture.
     const svg = (tag, attrs) => {
       const e = document.createElementNS('http://www.w3.org/2000/svg', tag);
-      for (const k in attrs) e.setAttribute(k, String(attrs[k]));
+      for (const k in attrs) e.setAttribute(k, attrs[k]);
       return e;
     };
     const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, ...HIDDEN }));
@@ -621,13 +616,17 @@ function moveImages(page, ctx) {
   // The pictures and their places' top-left corners.
   const defs = stageLabels(page, 400, (k) => 50 * (k + 1));
   let selected = null;
+  // A pointer event's point on the stage (measured now unless the stage's rectangle is given).
+  const stagePoint = (e, rect = stage.getBoundingClientRect()) => toStage(e.clientX, e.clientY, rect, width);
   const pieces = defs.map((d) => {
     const img = ctx.img(d.text.trim(), '');
     let drag = null;
+    // Whether pointer event e belongs to the drag under way.
+    const mine = (e) => drag && e.pointerId === drag.id;
     // Ends a drag: a press without moving selects, a drop moves the picture (back to the tray
     // when let go over it).
     const end = (e) => {
-      if (!drag || e.pointerId !== drag.id) return;
+      if (!mine(e)) return;
       const g = drag;
       const cancelled = e.type === 'pointercancel';
       drag = null;
@@ -652,7 +651,7 @@ function moveImages(page, ctx) {
       onpointerdown(e) {
         if (e.button) return;
         const rect = stage.getBoundingClientRect();
-        const s = toStage(e.clientX, e.clientY, rect, width);
+        const s = stagePoint(e, rect);
         let x0 = p.x;
         let y0 = p.y;
         if (p.inTray) {
@@ -666,11 +665,11 @@ function moveImages(page, ctx) {
         e.preventDefault();
       },
       onpointermove(e) {
-        if (!drag || e.pointerId !== drag.id) return;
+        if (!mine(e)) return;
         if (!drag.moved && Math.hypot(e.clientX - drag.cx, e.clientY - drag.cy) < 4) return;
         drag.moved = true;
         el.classList.add('zk-moving');
-        const s = toStage(e.clientX, e.clientY, drag.rect, width);
+        const s = stagePoint(e, drag.rect);
         drag.x = drag.x0 + s.x - drag.sx;
         drag.y = drag.y0 + s.y - drag.sy;
         drag.px = s.x;
@@ -720,10 +719,13 @@ function moveImages(page, ctx) {
     return snapIndex(p.x, p.y, [p.d], SNAP) === 0 ? defs.indexOf(p.d) : -1;
   }
 
+  // Position v of a thing of length n kept inside a room of length room.
+  const within = (v, n, room) => Math.max(0, Math.min(room - Math.min(n, room), v));
+
   function moveTo(p, x, y, snap = true) {
     p.inTray = false;
-    p.x = Math.max(0, Math.min(aw - Math.min(p.w, aw), x));
-    p.y = Math.max(0, Math.min(ah - Math.min(p.h, ah), y));
+    p.x = within(x, p.w, aw);
+    p.y = within(y, p.h, ah);
     p.on = -1;
     if (snap && mode !== 3) {
       const i = snapFor(p, new Set(pieces.filter((q) => q !== p && !q.inTray && q.on >= 0).map((q) => q.on)));
@@ -760,7 +762,7 @@ function moveImages(page, ctx) {
 
   area.addEventListener('click', (e) => {
     if (!selected) return;
-    const s = toStage(e.clientX, e.clientY, stage.getBoundingClientRect(), width);
+    const s = stagePoint(e);
     const p = selected;
     select(null);
     moveTo(p, s.x - p.w / 2, s.y - p.h / 2);
@@ -771,7 +773,6 @@ function moveImages(page, ctx) {
     ctx.rand.shuffle(pieces).forEach((p, i) => {
       p.slot = i;
       named(p.el, nth(ctx, 'picture', i + 1));
-      if (p.img.tagName === 'IMG') p.img.alt = '';
       markWrong(p.el, false);
       toTray(p);
     });
