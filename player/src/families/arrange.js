@@ -157,8 +157,7 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
   function place(el, hole = el, single = true) {
     holes.set(el, hole);
     if (single) one.add(el);
-    dnd.addTarget(el);
-    return el;
+    return dnd.addTarget(el);
   }
   return {
     bank,
@@ -284,9 +283,7 @@ function orderImages(page, ctx) {
   });
   const deal = () => {
     for (const t of shuffled(ctx, tiles)) {
-      row.appendChild(t);
-      dnd.add(t);
-      dnd.addTarget(t);
+      row.appendChild(dnd.addTarget(dnd.add(t)));
       markWrong(t, false);
     }
   };
@@ -314,12 +311,7 @@ function series(page, ctx) {
         if (!source) tile.remove();
         return true;
       }
-      if (source) {
-        const k = copies.get(tile);
-        tile = pictureTile(ctx, refs[k], k + 1);
-        copies.set(tile, k);
-        dnd.add(tile);
-      }
+      if (source) tile = copy(copies.get(tile));
       const old = place.querySelector('.zk-ar-tile');
       if (old && old !== tile) old.remove();
       place.appendChild(tile);
@@ -327,13 +319,14 @@ function series(page, ctx) {
       return true;
     },
   });
-  // The bank offers each picture of the series once; dropping one puts a copy in the cell.
-  refs.forEach((r, k) => {
-    const t = pictureTile(ctx, r, k + 1);
+  // A draggable tile of picture k.
+  function copy(k) {
+    const t = pictureTile(ctx, refs[k], k + 1);
     copies.set(t, k);
-    bank.appendChild(t);
-    dnd.add(t);
-  });
+    return dnd.add(t);
+  }
+  // The bank offers each picture of the series once; dropping one puts a copy in the cell.
+  refs.forEach((r, k) => bank.appendChild(copy(k)));
   function deal() {
     const plan = seriesPlan(refs.length, { random, rand: ctx.rand });
     grid.textContent = '';
@@ -341,8 +334,7 @@ function series(page, ctx) {
     plan.cells.forEach((k, i) => {
       let cell;
       if (plan.blanks.includes(i)) {
-        cell = div('zk-ar-cell zk-ar-blank', { 'aria-label': nth(ctx, 'place', i + 1) });
-        dnd.addTarget(cell);
+        cell = dnd.addTarget(div('zk-ar-cell zk-ar-blank', { 'aria-label': nth(ctx, 'place', i + 1) }));
         blanks.push({ cell, k });
       } else {
         const name = nth(ctx, 'picture', k + 1);
@@ -396,7 +388,10 @@ function sceneView(ctx, page, mode, width) {
   return [v, scene.stage];
 }
 
-/** The labels of types 20 and 30 (the pictures of 23): {k, text, x, y} in file order. */
+/**
+ * The labels of types 20 and 30 (the pictures of 23): {k, text, x, y} in file order; where the
+ * file gives no place, label k sits at (defX, defY(k)).
+ */
 function stageLabels(page, defX, defY) {
   return page.all('etiqueta').slice(0, 6).map((e, k) => ({
     k, text: e.text, x: int(e.attrs.posx, defX), y: int(e.attrs.posy, defY(k)),
@@ -433,6 +428,7 @@ function droppedLabels(ctx, v, defs, make) {
   v.destroy = b.dnd.destroy;
 }
 
+// Where the labels' markers sit when the file does not say.
 const MARK_TOP = [10, 40, 90, 130, 170, 210];
 
 function labels(page, ctx) {
@@ -509,7 +505,6 @@ function labels(page, ctx) {
     const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, ...HIDDEN }));
     const joins = new Map(); // marker index → label index, in the order they were joined
     let boxes = [];
-    const marks = defs.map((d) => marker(d, 'div'));
     // Draws the line of every join.
     const redraw = () => {
       lines.textContent = '';
@@ -533,7 +528,7 @@ function labels(page, ctx) {
         return true;
       },
     });
-    for (const m of marks) dnd.add(m);
+    const marks = defs.map((d) => dnd.add(marker(d, 'div')));
     const deal = () => {
       for (const b of boxes) {
         b.remove();
@@ -541,11 +536,7 @@ function labels(page, ctx) {
       }
       joins.clear();
       redraw();
-      boxes = ctx.rand.shuffle(defs).map((d, n) => {
-        const box = add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44));
-        dnd.addTarget(box);
-        return box;
-      });
+      boxes = ctx.rand.shuffle(defs).map((d, n) => dnd.addTarget(add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44))));
       marks.forEach((m, i) => {
         named(m, placeName(defs[i]));
         markWrong(m, false);
@@ -792,15 +783,15 @@ function moveImages(page, ctx) {
   return v;
 }
 
+// Each type's builder.
+const BUILD = { 7: classifyImages, 14: dragImages, 20: labels, 23: moveImages, 30: labels2, 32: series, 35: orderImages };
+
 export default {
-  types: [7, 14, 20, 23, 30, 32, 35],
+  types: Object.keys(BUILD).map(Number),
   /** Labels are an activity only in their answering modes; free play of 23 is not one. */
   isActivity(page) {
     const m = MODES[page.type];
     return !m || m[2].includes(modeOf(page));
   },
-  build(page, ctx) {
-    const build = { 14: dragImages, 7: classifyImages, 35: orderImages, 32: series, 20: labels, 30: labels2 }[page.type];
-    return (build || moveImages)(page, ctx);
-  },
+  build: (page, ctx) => BUILD[page.type](page, ctx),
 };
