@@ -10,10 +10,10 @@ addStyle('zk-arrange', `
 .zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
 .zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
 .zk-ar-tile{display:inline-flex;flex-flow:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
-.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
+.zk-ar-tile :is(img,.zk-missing){max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
 .zk-ar-slot{flex-flow:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:#ffffffd9;color:#111}
-.zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
+.zk-ar-slot>:is(img,.zk-missing){max-width:7rem;max-height:6rem;object-fit:contain}
 .zk-ar-hole{flex-wrap:wrap;gap:.3rem;justify-content:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
@@ -22,7 +22,7 @@ addStyle('zk-arrange', `
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
 .zk-ar-cell{aspect-ratio:1;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
-.zk-ar-cell img,.zk-ar-cell .zk-missing{max-width:100%;max-height:100%;object-fit:contain}
+.zk-ar-cell :is(img,.zk-missing){max-width:100%;max-height:100%;object-fit:contain}
 .zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
@@ -39,7 +39,7 @@ addStyle('zk-arrange', `
 .zk-ar-drop .zk-ar-tile{font:13px/1.1 sans-serif;padding:1px 4px;min-height:0;border-width:1px}
 .zk-ar-at{z-index:2}
 .zk-ar-tip{display:none;z-index:4}
-.zk-ar-marker:hover+.zk-ar-tip,.zk-ar-marker:focus+.zk-ar-tip{display:block}
+.zk-ar-marker:is(:hover,:focus)+.zk-ar-tip{display:block}
 .zk-ar-ask{font-weight:bold;min-height:1.4em}
 .zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
@@ -48,9 +48,9 @@ addStyle('zk-arrange', `
 .zk-ar-scene .zk-ar-pic,.zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
 .zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
-.zk-ar-move img,.zk-ar-move .zk-missing{display:block;max-width:200px;max-height:200px;pointer-events:none}
+.zk-ar-move :is(img,.zk-missing){display:block;max-width:200px;max-height:200px;pointer-events:none}
 .zk-ar-move.zk-moving{z-index:9;will-change:transform;cursor:grabbing}
-.zk-ar-move:focus-visible,.zk-ar-move[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
+.zk-ar-move:is(:focus-visible,[aria-pressed=true]){outline:3px solid #1a5fb4;outline-offset:2px}
 .zk-ar-spot{width:40px;height:40px;border:2px dashed #1a5fb4;background:#1a5fb414;pointer-events:none}
 .zk-ar-area{width:560px;height:410px}
 .zk-ar-traybg{left:570px;width:200px;height:410px;background:#0000000d;border-radius:6px}
@@ -440,6 +440,11 @@ function labels(page, ctx) {
   stagePicture(ctx, page, stage);
   const add = (node) => stage.appendChild(node);
   const placeName = (d) => nth(ctx, 'place', d.k + 1);
+  // Markers back to their first state: named by their place, neither found nor marked wrong.
+  const fresh = (marks) => marks.forEach((m, i) => {
+    m.classList.remove('zk-ar-found', 'zk-wrong-mark');
+    named(m, placeName(defs[i]));
+  });
   const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, d.k + 1), d.x, d.y));
   const nextTo = (d, node) => add(at(node, d.x + 24, d.y - 3));
   // A marker that only shows the label's number, with `node` beside it.
@@ -485,11 +490,7 @@ function labels(page, ctx) {
       n = 0;
       mistakes = 0;
       over = false;
-      marks.forEach((m, i) => {
-        m.classList.remove('zk-ar-found');
-        named(m, placeName(defs[i]));
-      });
-      clearMarks(el);
+      fresh(marks);
       if (order.length) question();
     };
     deal();
@@ -537,10 +538,7 @@ function labels(page, ctx) {
       joins.clear();
       redraw();
       boxes = ctx.rand.shuffle(defs).map((d, n) => dnd.addTarget(add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44))));
-      marks.forEach((m, i) => {
-        named(m, placeName(defs[i]));
-        markWrong(m, false);
-      });
+      fresh(marks);
     };
     deal();
     v.check = () => grade(ctx, el, marks.map((m, i) => (joins.has(i) ? m : null)),
