@@ -717,7 +717,7 @@ function moveImages(page, ctx) {
     p.y = within(y, p.h, ah);
     p.on = -1;
     if (snap && mode !== 3) {
-      const i = snapFor(p, new Set(pieces.filter((q) => q !== p && !q.inTray && q.on >= 0).map((q) => q.on)));
+      const i = snapFor(p, new Set(pieces.filter((q) => q !== p && q.on >= 0).map((q) => q.on)));
       if (i >= 0) {
         p.x = defs[i].x;
         p.y = defs[i].y;

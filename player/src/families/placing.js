@@ -160,7 +160,7 @@ export function seriesPlan(n, { cells = 12, blanks = 4, random = false, rand }) 
   const base = range(n);
   const order = random && n > 1 ? rand.shuffle(base) : base;
   const seq = range(cells).map((i) => order[i % n]);
-  const free = range(cells).filter((i) => i >= n);
+  const free = range(cells).slice(n);
   const chosen = [];
   while (chosen.length < Math.min(blanks, free.length)) chosen.push(free.splice(rand.int(free.length), 1)[0]);
   chosen.sort((a, b) => a - b);
