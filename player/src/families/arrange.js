@@ -8,20 +8,23 @@ import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } fro
 addStyle('zk-arrange', `
 .zk-ar{display:flex;flex-flow:column;gap:.7rem;max-width:100%}
 .zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
-.zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
-.zk-ar-tile{display:inline-flex;flex-flow:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
+.zk-ar-bank,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell{border:2px solid #8a8a8a;border-radius:.4rem}
+.zk-ar-bank,.zk-ar-hole{flex-wrap:wrap;border-style:dashed}
+.zk-ar-tile,.zk-ar-hole,.zk-ar-cell{border-radius:.35rem;justify-content:center}
+.zk-ar-bank{gap:.4rem;min-height:3rem;padding:.4rem;background:#fff9}
+.zk-ar-tile{display:inline-flex;flex-flow:column;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
 .zk-ar-tile :is(img,.zk-missing){max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-ar-slot{flex-flow:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:#ffffffd9;color:#111}
+.zk-ar-slot{flex-flow:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;background:#ffffffd9;color:#111}
 .zk-ar-slot>:is(img,.zk-missing){max-width:7rem;max-height:6rem;object-fit:contain}
-.zk-ar-hole{flex-wrap:wrap;gap:.3rem;justify-content:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
+.zk-ar-hole{gap:.3rem;min-width:6rem;min-height:3.4rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
 .zk-ar-box>*{position:relative}
 .zk-ar-name,.zk-ar-num{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
-.zk-ar-cell{aspect-ratio:1;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
+.zk-ar-cell{aspect-ratio:1;background:#fff;min-width:0;padding:.15rem}
 .zk-ar-cell :is(img,.zk-missing){max-width:100%;max-height:100%;object-fit:contain}
 .zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
@@ -124,6 +127,12 @@ function shuffled(ctx, tiles) {
 /** The first n elements `tag` of the page that are not empty. */
 const listed = (page, tag, n) => page.all(tag).slice(0, n).filter((e) => e.text.trim());
 
+/** The trimmed texts of those elements. */
+const refsOf = (page, tag, n) => listed(page, tag, n).map((e) => e.text.trim());
+
+/** Whether the page's setting `key` is on ("1"). */
+const flag = (page, key) => page.text(key).trim() === '1';
+
 /** A div of class `cls` with more attributes and children. */
 const div = (cls, attrs, ...kids) => h('div', { class: cls, ...attrs }, ...kids);
 
@@ -143,13 +152,13 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
     targets: [bank],
     onDrop(tile, place) {
       if (place === bank) {
-        bank.appendChild(tile);
+        bank.append(tile);
         return true;
       }
       if (accept(tile, place) === false) return false;
-      if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.appendChild(t);
+      if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.append(t);
       markWrong(tile, false);
-      holes.get(place).appendChild(tile);
+      holes.get(place).append(tile);
       onPlaced(tile, place);
       return true;
     },
@@ -174,7 +183,7 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
       for (const t of tiles) {
         dnd.add(t);
         markWrong(t, false);
-        bank.appendChild(t);
+        bank.append(t);
       }
     },
   };
@@ -220,7 +229,7 @@ function dragImages(page, ctx) {
 // ---- classify images (7) ----
 
 function classifyImages(page, ctx) {
-  const instant = page.text('modo').trim() !== '1';
+  const instant = !flag(page, 'modo');
   const items = listed(page, 'mini', 6).map((e) => ({ ref: e.text.trim(), box: e.attrs.caixa === '2' ? 1 : 0 }));
   let mistakes = 0;
   const tiles = items.map((m) => pictureTile(ctx, m.ref, 0));
@@ -250,7 +259,7 @@ function classifyImages(page, ctx) {
     b.deal(shuffled(ctx, tiles));
   };
   deal();
-  const el = div(page.text('cadro').trim() === '1' ? 'zk-ar' : 'zk-ar zk-ar-plain', null, b.bank, div('zk-ar-row', null, boxes));
+  const el = div(flag(page, 'cadro') ? 'zk-ar' : 'zk-ar zk-ar-plain', null, b.bank, div('zk-ar-row', null, boxes));
   // A tile sits in the hole of its box; a refused try makes the page wrong.
   const check = () => {
     const r = grade(ctx, el, tiles.map((t) => (t.parentNode === b.bank ? null : t)),
@@ -263,9 +272,9 @@ function classifyImages(page, ctx) {
 // ---- order images (35) ----
 
 function orderImages(page, ctx) {
-  const refs = listed(page, 'completa', 5).map((e) => e.text.trim());
+  const refs = refsOf(page, 'completa', 5);
   const tiles = refs.map((r) => pictureTile(ctx, r, 0));
-  if (page.text('forma').trim() !== '1') {
+  if (!flag(page, 'forma')) {
     const b = board(ctx);
     const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, i + 1)));
     return pictureSlots(ctx, b, places, tiles);
@@ -283,7 +292,7 @@ function orderImages(page, ctx) {
   });
   const deal = () => {
     for (const t of shuffled(ctx, tiles)) {
-      row.appendChild(dnd.addTarget(dnd.add(t)));
+      row.append(dnd.addTarget(dnd.add(t)));
       markWrong(t, false);
     }
   };
@@ -295,8 +304,8 @@ function orderImages(page, ctx) {
 // ---- series (32) ----
 
 function series(page, ctx) {
-  const refs = listed(page, 'etiqueta', 4).map((e) => e.text.trim());
-  const random = page.text('modo').trim() === '1';
+  const refs = refsOf(page, 'etiqueta', 4);
+  const random = flag(page, 'modo');
   const bank = bankEl(ctx);
   const grid = div('zk-ar-cells');
   const el = div('zk-ar', null, grid, bank);
@@ -314,7 +323,7 @@ function series(page, ctx) {
       if (source) tile = copy(copies.get(tile));
       const old = place.querySelector('.zk-ar-tile');
       if (old && old !== tile) old.remove();
-      place.appendChild(tile);
+      place.append(tile);
       markWrong(tile, false);
       return true;
     },
@@ -326,7 +335,7 @@ function series(page, ctx) {
     return dnd.add(t);
   }
   // The bank offers each picture of the series once; dropping one puts a copy in the cell.
-  refs.forEach((r, k) => bank.appendChild(copy(k)));
+  refs.forEach((r, k) => bank.append(copy(k)));
   function deal() {
     const plan = seriesPlan(refs.length, { random, rand: ctx.rand });
     grid.textContent = '';
@@ -340,7 +349,7 @@ function series(page, ctx) {
         const name = nth(ctx, 'picture', k + 1);
         cell = div('zk-ar-cell', { role: 'img', 'aria-label': name }, ctx.img(refs[k], name));
       }
-      grid.appendChild(cell);
+      grid.append(cell);
     });
   }
   deal();
@@ -376,7 +385,7 @@ function stagePicture(ctx, page, parent, placed) {
   img.classList.add('zk-ar-pic');
   if (placed) Object.assign(img.style, { left: (pic.posx || 0) + 'px', top: (pic.posy || 0) + 'px' });
   img.setAttribute('aria-hidden', 'true');
-  parent.appendChild(img);
+  parent.append(img);
 }
 
 // A scene page of `width` stage pixels → its view (an activity in the answered modes) and stage.
@@ -511,7 +520,7 @@ function labels(page, ctx) {
       lines.textContent = '';
       for (const [i, j] of joins) {
         const d = defs[i];
-        lines.appendChild(svg('line', {
+        lines.append(svg('line', {
           x1: d.x + 10, y1: d.y + 10, x2: aw + 5, y2: 22 + j * 44, stroke: '#1a5fb4', 'stroke-width': 3,
         }));
       }
@@ -684,9 +693,9 @@ function moveImages(page, ctx) {
     }
     if (mode === 1) {
       p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px' } });
-      area.appendChild(p.spot);
+      area.append(p.spot);
     }
-    stage.appendChild(el);
+    stage.append(el);
     return p;
   });
 
