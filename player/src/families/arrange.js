@@ -48,7 +48,7 @@ addStyle('zk-arrange', `
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
-.zk-ar-scene .zk-ar-pic,.zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
+.zk-ar-scene .zk-ar-pic,.zk-ar-scene .zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
 .zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
 .zk-ar-move :is(img,.zk-missing){display:block;max-width:200px;max-height:200px;pointer-events:none}
