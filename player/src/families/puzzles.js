@@ -108,12 +108,13 @@ function puzzle(page, ctx) {
   const loose = () => pieces.filter((q) => q.cell < 0);
   const move = (e, x, y) => { e.style.transform = `translate(${x}px,${y}px)`; };
 
+  // The stage position of a piece lying in cell i of a grid that starts at x, y (the board: 0, 0).
+  const corner = (i, x = 0, y = 0) => {
+    const [r, c] = rc(i);
+    return [x + (c - margin) * cw, y + (r - margin) * ch];
+  };
   // Where piece p lies on the stage: its cell's box (grown by the margin), or its spot in the tray.
-  function spot(p) {
-    if (p.cell < 0) return [p.x, p.y];
-    const [r, c] = rc(p.cell);
-    return [(c - margin) * cw, (r - margin) * ch];
-  }
+  const spot = (p) => (p.cell < 0 ? [p.x, p.y] : corner(p.cell));
 
   // Shows piece p at its place; a move clears its wrong mark unless `keep`.
   function place(p, keep) {
@@ -125,10 +126,8 @@ function puzzle(page, ctx) {
   // Puts piece p loose in tray cell `slot`: the tray is a grid like the board, so that loose
   // pieces lie side by side.
   function scatter(p, slot) {
-    const [r, c] = rc(slot);
     p.slot = slot;
-    p.x = L.tray.x + c * cw - margin * cw;
-    p.y = L.tray.y + r * ch - margin * ch;
+    [p.x, p.y] = corner(slot, L.tray.x, L.tray.y);
   }
 
   // The first tray cell that no other loose piece holds (there is always one).
@@ -148,10 +147,10 @@ function puzzle(page, ctx) {
 
   // Picks piece p (null: none), shown pressed and announced.
   function select(p) {
-    selected?.el.setAttribute('aria-pressed', 'false');
+    selected?.el.setAttribute('aria-pressed', false);
     selected = p;
     if (p) {
-      p.el.setAttribute('aria-pressed', 'true');
+      p.el.setAttribute('aria-pressed', true);
       ctx.announce(t('picked', { x: p.name }));
     }
   }
@@ -199,7 +198,7 @@ function puzzle(page, ctx) {
     if (!wrong.length) {
       done = true;
       select(null);
-      for (const p of pieces) p.el.setAttribute('aria-disabled', 'true');
+      for (const p of pieces) p.el.setAttribute('aria-disabled', true);
     }
     for (const p of wrong) {
       at[p.cell] = -1;
@@ -401,14 +400,11 @@ function puzzle(page, ctx) {
   }
 
   // The board waits for the picture's size; one that cannot be read gives a 400 × 300 board.
-  new Promise((resolve) => {
-    const fallback = () => resolve([400, 300]);
-    if (!url) return fallback();
-    const probe = new Image();
-    probe.onload = () => resolve([probe.naturalWidth, probe.naturalHeight]);
-    probe.onerror = fallback;
-    probe.src = url;
-  }).then((s) => setup(...s));
+  // (An empty address fails too.)
+  const probe = new Image();
+  probe.onload = () => setup(probe.naturalWidth, probe.naturalHeight);
+  probe.onerror = () => setup(400, 300);
+  probe.src = url;
 
   return {
     ...SELF_FINISHING,
@@ -483,7 +479,7 @@ function pairs(page, ctx) {
     b.setAttribute('aria-label', t('card', { n: c.n })
       + (!up ? '' : sound ? `: ${t('sound')}${c.done ? ` ${c.pair + 1}` : ''}` : `: ${t('picture', { n: c.pair + 1 })}`)
       + (cap ? ` (${cap})` : ''));
-    b.setAttribute('aria-disabled', c.done || over ? 'true' : 'false');
+    b.setAttribute('aria-disabled', !!(c.done || over));
   }
 
   // Turns the open cards face down again.
