@@ -48,15 +48,16 @@ function roving(els, cols, onMove) {
     if (focus) els[i].focus();
   };
   const keys = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -cols, ArrowDown: cols };
+  // (The elements' own handler properties: they run after any listener the elements came with.)
   els.forEach((e, k) => {
-    e.addEventListener('keydown', (ev) => {
+    e.onkeydown = (ev) => {
       const d = keys[ev.key];
       const to = ev.key === 'Home' ? 0 : ev.key === 'End' ? els.length - 1 : d && k + d;
       if (to == null) return;
       ev.preventDefault();
       if (to >= 0 && to < els.length) set(to, true);
-    });
-    e.addEventListener('focus', () => { if (at !== k) set(k); });
+    };
+    e.onfocus = () => { if (at !== k) set(k); };
   });
   set(0);
   return () => at;
@@ -93,7 +94,7 @@ function puzzle(page, ctx) {
   const seq = () => [...Array(n).keys()];
   const rc = (i) => [Math.floor(i / cols), i % cols]; // a cell's row and column
 
-  const el = h('div', { class: 'zk-puzzle-page' });
+  const el = h('div');
   let L = null; // layout, once the picture's size is known
   let scene = null;
   let cw; // cell size in stage pixels
@@ -320,7 +321,7 @@ function puzzle(page, ctx) {
       scatter(p, slots[k]);
       place(p);
     });
-    cells.forEach((c, i) => label(i));
+    seq().forEach(label);
   }
 
   // Builds the scene once the picture's natural size (nw × nh) is known.
@@ -345,7 +346,7 @@ function puzzle(page, ctx) {
     const grid = h('div', { class: 'zk-cells', role: 'grid', 'aria-label': t('board'), style: lattice });
     for (let i = 0; i < n; i++) {
       cells.push(h('div', {
-        class: 'zk-cell', role: 'gridcell', tabindex: -1,
+        role: 'gridcell', tabindex: -1,
         onkeydown: (e) => cellKey(e, i),
         onclick: () => { if (!done && selected) drop(i); },
       }));
@@ -445,14 +446,14 @@ function pairs(page, ctx) {
   // After the time runs out the game can be dealt again (the page finishes by itself, so the
   // page's own "try again" is not offered).
   const again = h('button', {
-    type: 'button', class: 'zk-pairs-again', hidden: true,
+    type: 'button', hidden: true,
     onclick() {
       ctx.rand.reset();
       redeal();
       cards[0]?.el.focus();
     },
   }, t('tryAgain'));
-  const el = h('div', { class: 'zk-pairs-page' }, seconds > 0 && bar, grid, again);
+  const el = h('div', null, seconds > 0 && bar, grid, again);
 
   let cards = [];
   let open = [];
@@ -503,11 +504,8 @@ function pairs(page, ctx) {
     const [x, y] = open;
     if (!y) return;
     if (x.pair === y.pair) {
-      open = [];
       x.done = y.done = true;
-      x.open = y.open = false;
-      paint(x);
-      paint(y);
+      hideOpen();
       ctx.announce(x.el.getAttribute('aria-label'));
       if (cards.every((k) => k.done)) end('right');
     } else {
