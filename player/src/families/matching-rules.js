@@ -1,6 +1,7 @@
 // What the matching pages ask and how an answer scores, without any DOM: drag texts (13),
 // relate (46), classify texts (6) and classify (47). The identification family scores its
 // dragged names with the same pair rule.
+import { clampInt } from './placing.js';
 
 /** Blanks collapsed, trimmed, lower case: how box names and relation texts are compared. */
 export function loose(s) {
@@ -107,27 +108,24 @@ export function boxOf(caixa, names) {
   return c ? names.findIndex((n) => n.trim() && loose(n) === loose(c)) : -1;
 }
 
+/** The texts of a classify page's `nome` elements (blank ones left out), each with the box its
+ *  `caixa` names among `names` (-1 for none): [[text, box]]. */
+const named = (page, names) => page.all('nome').map((e) => [e.text.trim(), boxOf(attr(e, 'caixa'), names)])
+  .filter(([text]) => text);
+
 /**
  * Type 6: two boxes (`caixa1`, `caixa2`, backgrounds `fondocaixa1/2[trans]`) and the texts
  * `nome[caixa]`. A `caixa` that names neither box means box 2, as the editor stores it. Without
  * `modo` 1 ("Ver destino") each drop is checked at once.
  */
 export function classifyTextsModel(page) {
-  const boxes = [1, 2].map((k) => {
-    const trans = parseInt(page.attr(`fondocaixa${k}`, 'trans', '100'), 10);
-    return {
-      name: page.text(`caixa${k}`).trim(),
-      bg: page.text(`fondocaixa${k}`).trim(),
-      opacity: Number.isFinite(trans) ? Math.min(100, Math.max(0, trans)) / 100 : 1,
-    };
-  });
+  const boxes = [1, 2].map((k) => ({
+    name: page.text(`caixa${k}`).trim(),
+    bg: page.text(`fondocaixa${k}`).trim(),
+    opacity: clampInt(page.attr(`fondocaixa${k}`, 'trans'), 0, 100, 100) / 100,
+  }));
   const names = boxes.map((b, k) => b.name || String(k + 1));
-  const items = [];
-  for (const e of page.all('nome')) {
-    const text = e.text.trim();
-    const k = boxOf(attr(e, 'caixa'), names);
-    if (text) items.push({ text, box: k < 0 ? 1 : k });
-  }
+  const items = named(page, names).map(([text, k]) => ({ text, box: k < 0 ? 1 : k }));
   return { boxes, items, instant: page.text('modo').trim() !== '1' };
 }
 
@@ -140,12 +138,7 @@ export function classifyModel(page) {
   const parts = page.text('caixa1').split(',').slice(0, 4);
   const boxes = [];
   const index = parts.map((n) => (n.trim() ? boxes.push({ name: n.trim() }) - 1 : -1));
-  const items = [];
-  for (const e of page.all('nome')) {
-    const text = e.text.trim();
-    const k = boxOf(attr(e, 'caixa'), parts);
-    if (text && k >= 0) items.push({ text, box: index[k] });
-  }
+  const items = named(page, parts).filter(([, k]) => k >= 0).map(([text, k]) => ({ text, box: index[k] }));
   return { boxes, items, instant: false };
 }
 
