@@ -46,7 +46,6 @@ function identifyView(ctx, type, model) {
   const board = typed ? null : makeBoard(ctx);
   const marks = board || marker(ctx);
   const list = model.asks.map((it) => {
-    const el = h('div', { class: 'zk-m-place' });
     const box = h('span', { class: sounds ? 'zk-m-num' : 'zk-m-pic' });
     const sound = it.son ? own(ctx.audio.button(it.son, '')) : null;
     const label = h('span', { class: 'zk-m-label' }, sounds && sound, box, !sounds && sound);
@@ -54,7 +53,7 @@ function identifyView(ctx, type, model) {
       ? h('input', { type: 'text', class: 'zk-m-input', autocomplete: 'off', spellcheck: 'false', oninput: () => marks.drop(input) })
       : null;
     const hole = typed ? null : h('span', { class: 'zk-m-hole' });
-    el.append(label, input || hole);
+    const el = h('div', { class: 'zk-m-place' }, label, input || hole);
     if (hole) board.place(el, hole);
     return {
       it, el, label, input,

@@ -12,7 +12,7 @@ const CSS = `\
 .zk-m-bank,.zk-m-place,.zk-m-hole{align-items:center}\
 .zk-m-tile,.zk-m-card{flex-direction:column;align-items:center;justify-content:center}\
 .zk-m-tile,.zk-m-card,.zk-m-label{white-space:pre-line;overflow-wrap:anywhere}\
-.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}\
+.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}\
 .zk-m-tile{display:inline-flex;gap:.2rem;max-width:100%;min-height:2.4rem;padding:.3rem .6rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;font:inherit}\
 .zk-m-tile :is(img,.zk-missing){max-width:6rem;max-height:4.5rem;object-fit:contain}\
 :is(.zk-m-tile,.zk-m-place,.zk-m-card):focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}\

@@ -9,7 +9,7 @@ addStyle('zk-puzzles', `
 .zk-puzzle{position:relative}
 .zk-puzzle>*,.zk-board>*{position:absolute;left:0;top:0}
 .zk-board{outline:2px solid #888;background:#f4f4f4}
-.zk-guide,.zk-cells{width:100%;height:100%}
+.zk-guide,.zk-cells,.zk-piece>div{width:100%;height:100%}
 .zk-guide,.zk-lines,.zk-piece,.zk-cursor{pointer-events:none}
 .zk-cells,.zk-lines{display:grid}
 .zk-puzzle [tabindex]{outline:none}
@@ -17,10 +17,10 @@ addStyle('zk-puzzles', `
 .zk-lines>div{border:1px solid rgba(0,0,0,.55)}
 .zk-tray{background:rgba(0,0,0,.05);border-radius:6px}
 .zk-piece{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:2}
-.zk-piece>div{width:100%;height:100%;background-repeat:no-repeat;pointer-events:auto}
+.zk-piece>div{background-repeat:no-repeat;pointer-events:auto}
 .zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
 .zk-piece.zk-loose{z-index:4}
-.zk-piece:focus-visible>div,.zk-piece[aria-pressed=true]>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
+.zk-piece:is(:focus-visible,[aria-pressed=true])>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
 .zk-piece[aria-pressed=true]{z-index:9}
 .zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}
 .zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}
@@ -250,7 +250,7 @@ function puzzle(page, ctx) {
     else if (/^Arrow/.test(k)) {
       e.preventDefault();
       const rest = loose().sort((a, b) => a.order - b.order);
-      const to = Math.max(0, rest.indexOf(p)) + (k === 'ArrowLeft' || k === 'ArrowUp' ? -1 : 1);
+      const to = Math.max(0, rest.indexOf(p)) + (/Left|Up/.test(k) ? -1 : 1);
       rest[(to + rest.length) % rest.length]?.el.focus();
     }
   }
@@ -258,13 +258,12 @@ function puzzle(page, ctx) {
   // Mouse, pen and touch on piece p of pw × ph stage pixels: a drag (from 4 px) moves it by
   // transform only; a tap picks it, or puts the picked piece into its cell.
   function pointer(p, pw, ph) {
-    const mine = (e) => p.drag && e.pointerId === p.drag.id;
     // A coordinate v of the piece kept within the tray's `from`…`from + span` (its margins may
     // stick out by `pad`).
     const within = (v, from, span, len, pad) => Math.max(from - pad, Math.min(from + span - len + pad, v));
     const end = (e, cancelled) => {
       const d = p.drag;
-      if (!mine(e)) return;
+      if (d?.id !== e.pointerId) return;
       p.drag = null;
       p.el.classList.remove('zk-moving');
       const tr = L.tray;
@@ -291,7 +290,7 @@ function puzzle(page, ctx) {
       },
       onpointermove(e) {
         const d = p.drag;
-        if (!mine(e)) return;
+        if (d?.id !== e.pointerId) return;
         if (!d.moved) {
           if (Math.hypot(e.clientX - d.cx, e.clientY - d.cy) < 4) return;
           d.moved = true;
@@ -333,36 +332,28 @@ function puzzle(page, ctx) {
     const hidden = 'aria-hidden';
     const size = (w, hh) => ({ width: w + 'px', height: hh + 'px' });
     const lattice = { gridTemplateColumns: `repeat(${cols},1fr)`, gridTemplateRows: `repeat(${rows},1fr)` };
-    root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) });
-    const board = h('div', { class: 'zk-board', style: size(L.w, L.h) });
     const guide = page.el('imfondo');
-    if (guide && guide.text.trim()) {
-      const g = ctx.img(guide.text.trim(), '');
+    const src = guide?.text.trim();
+    const g = src ? ctx.img(src, '') : null;
+    if (g) {
       g.classList.add('zk-guide');
       g.style.opacity = clampInt(guide.attrs.trans, 0, 100, 100) / 100;
       g.setAttribute(hidden, 'true');
-      board.appendChild(g);
     }
+    cells.push(...seq().map((i) => h('div', {
+      role: 'gridcell', tabindex: -1,
+      onkeydown: (e) => cellKey(e, i),
+      onclick: () => { if (!done && selected) drop(i); },
+    })));
     const grid = h('div', { class: 'zk-cells', role: 'grid', 'aria-label': t('board'), style: lattice });
-    for (let i = 0; i < n; i++) {
-      cells.push(h('div', {
-        role: 'gridcell', tabindex: -1,
-        onkeydown: (e) => cellKey(e, i),
-        onclick: () => { if (!done && selected) drop(i); },
-      }));
-    }
     rowsOf(grid, cells, cols);
     const cursor = h('div', { class: 'zk-cursor', style: size(cw, ch) });
-    board.append(grid, cursor);
-    root.appendChild(board);
-    if (isOn('reixa')) {
-      root.appendChild(h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
-        seq().map(() => h('div'))));
-    }
     const tr = L.tray;
-    root.appendChild(h('div', {
-      class: 'zk-tray', [hidden]: 'true', style: { left: tr.x + 'px', top: tr.y + 'px', ...size(tr.w, tr.h) },
-    }));
+    root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) },
+      h('div', { class: 'zk-board', style: size(L.w, L.h) }, g, grid, cursor),
+      isOn('reixa') && h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
+        seq().map(() => h('div'))),
+      h('div', { class: 'zk-tray', [hidden]: 'true', style: { left: tr.x + 'px', top: tr.y + 'px', ...size(tr.w, tr.h) } }));
     rover = roving(cells, cols, (i) => {
       const [r, c] = rc(i);
       move(cursor, c * cw, r * ch);
@@ -546,23 +537,23 @@ function pairs(page, ctx) {
     bar.classList.toggle('zk-out', left <= 0);
   }
 
-  // One second less; at 0 the game is lost.
-  function tick() {
-    left -= 1;
-    showTime();
-    if (left <= 0) end('wrong');
-  }
-
   // Stops the countdown.
   function halt() {
     ctx.timer.cancel(every);
     every = null;
   }
 
-  // Runs the countdown, when the game has one and is not over.
+  // Runs the countdown, when the game has one and is not over: a second less each second, and
+  // at 0 the game is lost.
   function run() {
     halt();
-    if (seconds > 0 && !over) every = ctx.timer.every(1000, tick);
+    if (seconds > 0 && !over) {
+      every = ctx.timer.every(1000, () => {
+        left -= 1;
+        showTime();
+        if (left <= 0) end('wrong');
+      });
+    }
   }
 
   // A new deal with the full time.
