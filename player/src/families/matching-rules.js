@@ -74,10 +74,12 @@ export const scored = (wrong) => ({ result: wrong.length ? 'wrong' : 'right', wr
 export const incomplete = () => ({ result: 'incomplete', wrong: [] });
 
 /**
- * The indexes of `given` keys that `expected` (a multiset of keys) cannot pay for, taken in
- * order: a key given more often than expected is wrong from its extra occurrences on.
+ * Scores answers compared as a multiset: incomplete while one of `placed` (one per expected key)
+ * is missing, else wrong at the indexes of `given` keys that `expected` cannot pay for, taken in
+ * order (a key given more often than expected is wrong from its extra occurrences on).
  */
-function unpaid(expected, given) {
+function scoreKeys(placed, expected, given) {
+  if (expected.some((_, i) => placed[i] == null)) return incomplete();
   const pool = new Map();
   for (const k of expected) pool.set(k, (pool.get(k) || 0) + 1);
   const wrong = [];
@@ -85,7 +87,7 @@ function unpaid(expected, given) {
     if (pool.get(k) > 0) pool.set(k, pool.get(k) - 1);
     else wrong.push(i);
   });
-  return wrong;
+  return scored(wrong);
 }
 
 const key = (a, b) => `${a}\u0000${b}`;
@@ -96,8 +98,7 @@ const key = (a, b) => `${a}\u0000${b}`;
  * texts are interchangeable. Returns {result, wrong: [row indexes]}.
  */
 export function scorePairs(rows, placed) {
-  if (rows.some((_, i) => placed[i] == null)) return incomplete();
-  return scored(unpaid(rows.map((r) => key(r.label, r.answer)), rows.map((r, i) => key(r.label, placed[i]))));
+  return scoreKeys(placed, rows.map((r) => key(r.label, r.answer)), rows.map((r, i) => key(r.label, placed[i])));
 }
 
 /** The box a `caixa` value names among `names` (box names, "" for a box left empty): a number
@@ -160,6 +161,5 @@ export function fits(items, placed, i, box) {
  * Incomplete while an item is unplaced; texts are compared per box as a multiset.
  */
 export function scoreClassify(items, placed) {
-  if (items.some((_, i) => placed[i] == null)) return incomplete();
-  return scored(unpaid(items.map((it) => key(it.box, it.text)), items.map((it, i) => key(placed[i], it.text))));
+  return scoreKeys(placed, items.map((it) => key(it.box, it.text)), items.map((it, i) => key(placed[i], it.text)));
 }
