@@ -63,11 +63,14 @@ function roving(els, cols, onMove) {
   return () => at;
 }
 
-// Lays `items` into `grid` in rows of `cols`; the rows take no box of their own.
+// A grid's row or cell around `kids` that takes no box of its own.
+const part = (role, ...kids) => h('div', { role, style: { display: 'contents' } }, kids);
+
+// Lays `items` into `grid` in rows of `cols`.
 function rowsOf(grid, items, cols) {
   let row;
   items.forEach((e, i) => {
-    if (i % cols === 0) grid.appendChild(row = h('div', { role: 'row', style: { display: 'contents' } }));
+    if (i % cols === 0) grid.appendChild(row = part('row'));
     row.appendChild(e);
   });
 }
@@ -124,17 +127,17 @@ function puzzle(page, ctx) {
     if (!keep) p.el.classList.remove('zk-wrong');
   }
 
-  // Puts piece p loose in tray cell `slot`: the tray is a grid like the board, so that loose
-  // pieces lie side by side.
-  function scatter(p, slot) {
-    p.slot = slot;
-    [p.x, p.y] = corner(slot, L.tray.x, L.tray.y);
-  }
-
-  // The first tray cell that no other loose piece holds (there is always one).
+  // The first tray cell that no other loose piece than p holds (there is always one).
   function freeSlot(p) {
     const used = loose().filter((q) => q !== p).map((q) => q.slot);
     return seq().find((i) => !used.includes(i));
+  }
+
+  // Puts piece p loose in tray cell `slot` (by default the first free one): the tray is a grid
+  // like the board, so that loose pieces lie side by side.
+  function scatter(p, slot = freeSlot(p)) {
+    p.slot = slot;
+    [p.x, p.y] = corner(slot, L.tray.x, L.tray.y);
   }
 
   // Names cell i ("Row r, column c", and the piece it holds); → the name.
@@ -205,7 +208,7 @@ function puzzle(page, ctx) {
       at[p.cell] = -1;
       label(p.cell);
       p.cell = -1;
-      scatter(p, freeSlot(p));
+      scatter(p);
       place(p);
       p.el.classList.add('zk-wrong');
     }
@@ -227,7 +230,7 @@ function puzzle(page, ctx) {
         if (fromTray && !done) (rest.find((o) => o.order > p.order) || rest[0])?.el.focus();
       } else if (q) select(q);
     } else if ((k === 'Delete' || k === 'Backspace') && q) {
-      scatter(q, freeSlot(q));
+      scatter(q);
       put(q, -1);
     } else if (k === 'Escape' && p) select(null);
     else return;
@@ -526,7 +529,7 @@ function pairs(page, ctx) {
       c.n = i + 1;
       c.el = h('button', { type: 'button', class: 'zk-pcard', onclick: () => flip(c) });
       paint(c);
-      return h('div', { role: 'gridcell', style: { display: 'contents' } }, c.el);
+      return part('gridcell', c.el);
     }), cols);
     roving(cards.map((c) => c.el), cols);
   }
