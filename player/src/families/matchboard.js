@@ -7,7 +7,7 @@ import { scorePairs } from './matching-rules.js';
 // One rule a line; each line ends in a backslash, so the text itself has no line breaks.
 const CSS = `\
 .zk-m,.zk-m-rows{display:flex;flex-direction:column}\
-.zk-m{gap:.8rem;max-width:100%}\
+.zk-m{gap:.8rem}\
 .zk-m-bank,.zk-m-grid,.zk-m-place,.zk-m-hole,.zk-m-boxes{display:flex;flex-wrap:wrap;gap:.6rem}\
 .zk-m-bank,.zk-m-place,.zk-m-hole{align-items:center}\
 .zk-m-tile,.zk-m-card{flex-direction:column;align-items:center;justify-content:center}\
@@ -31,7 +31,7 @@ const CSS = `\
 .zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}\
 .zk-m-pic{display:flex;justify-content:center;max-width:100%}\
 .zk-m-num{font-weight:bold;min-width:1.4rem}\
-.zk-m-input{font:inherit;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}\
+.zk-m-input{font:inherit;padding:.3rem;border:2px solid #666;border-radius:.3rem}\
 .zk-m-grid .zk-m-input{flex:0 0 auto;width:100%}\
 .zk-m-no{animation:zk-m-shake .35s}\
 @keyframes zk-m-shake{25%{transform:translateX(-4px)}75%{transform:translateX(4px)}}\
