@@ -1,8 +1,8 @@
 // Page family "questions": multiple choice (1), word search (4), questions (10), secret word
 // (19), spelling (43) and dictation (45).
-import { h, addStyle, holdTouch } from '../ui/dom.js';
+import { h, addStyle, holdTouch, cssColor } from '../ui/dom.js';
 import {
-  div, mark, view, typed, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
+  div, mark, view, typed, answer, onReset, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
   fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
 
@@ -13,45 +13,37 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-note{margin:.1rem 0 .2rem 2rem;font-style:italic}' +
   '.tq-bad{border-color:#b00020!important;background:rgba(176,0,32,.08)}' +
   '.tq-bad::after{content:" \\2717";color:#b00020;font-weight:bold}' +
-  'input.tq-bad,select.tq-bad,textarea.tq-bad{outline:2px solid #b00020}' +
-  '.tq-text,.tq-area{width:100%;box-sizing:border-box;font:inherit}' +
+  ':is(input,select,textarea).tq-bad{outline:2px solid #b00020}' +
+  '.tq-text,.tq-area{width:100%;font:inherit}' +
   '.tq-text{max-width:30rem;padding:.25rem}' +
   '.tq-area{min-height:6rem;padding:.3rem}' +
   '.tq-word,.tq-ws,.tq-gaps{display:flex;flex-wrap:wrap}' +
   '.tq-word,.tq-keys,.tq-gaps{margin:.5rem 0}' +
   '.tq-word{gap:.3rem;font-size:1.6rem;font-family:monospace}' +
   '.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}' +
-  '.tq-word span.tq-blank{border-bottom-color:transparent}' +
-  '.tq-word span.tq-missed{color:#b00020}' +
+  '.tq-word .tq-blank{border-bottom-color:transparent}' +
+  '.tq-missed,.tq-wrong{color:#b00020}' +
   '.tq-ws{gap:1rem;align-items:flex-start}' +
-  '.tq-grid{display:grid;flex:1 1 16rem;max-width:calc(var(--n) * 2.2rem);touch-action:none;user-select:none;-webkit-user-select:none}' +
-  '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:transparent;color:inherit;font:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
-  '.tq-grid.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}' +
+  '.tq-grid{display:grid;flex:1 1 16rem;touch-action:none;user-select:none;-webkit-user-select:none}' +
+  '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:none;color:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
+  '.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}' +
   '.tq-grid button:focus-visible{outline:3px solid #1a4fb5;outline-offset:-3px;z-index:1}' +
-  '.tq-grid button[aria-pressed=true],.tq-grid button.tq-sel{background:#ffd54a;color:#000}' +
-  '.tq-grid button.tq-found{text-decoration:underline;text-decoration-thickness:3px}' +
+  '.tq-grid :is([aria-pressed=true],.tq-sel){background:#ffd54a;color:#000}' +
+  '.tq-found{text-decoration:underline;text-decoration-thickness:3px}' +
   '.tq-clues{flex:1 1 10rem;margin:0;padding-left:1.2rem}' +
   '.tq-clues li{margin:.2rem 0}' +
   '.tq-clues img{max-width:5rem;max-height:4rem;vertical-align:middle}' +
-  '.tq-clues .tq-done{text-decoration:line-through}' +
-  '.tq-clues .tq-done::before{content:"\\2713 "}' +
+  '.tq-done,.tq-wrong{text-decoration:line-through}' +
+  '.tq-done::before{content:"\\2713 "}' +
   '.tq-gaps{font-size:1.4rem;align-items:center;gap:.1rem}' +
   '.tq-gaps select{font:inherit}' +
-  '.tq-diff .tq-wrong{color:#b00020;text-decoration:line-through}' +
-  '.tq-diff .tq-missing{color:#1a6b1a;text-decoration:underline}' +
+  '.tq-missing{color:#1a6b1a;text-decoration:underline}' +
   '.tq-diff span+span{margin-left:.3em}';
 
 /** The question text of a page, from its stored rich text. */
 function rich(page, ctx, name) {
   const stored = page.html(name);
   return stored ? div('tq-q', ctx.html(stored)) : null;
-}
-
-/** Runs `after` when the view is reset, after its parts. */
-function onReset(v, after) {
-  const reset = v.reset;
-  v.reset = () => { reset(); after(); };
-  return v;
 }
 
 // ---- 1: multiple choice -------------------------------------------------------------------
@@ -203,13 +195,11 @@ function wordsearch(page, ctx) {
   const pictures = page.int('modo') === 2;
   const showClues = page.int('enunciado') === 1;
   const colour = page.int('colorea') === 1;
-  const bg = page.text('fondo').trim();
   const size = Math.max(10, ...entries.map((e) => e.hidden.length));
   const pool = Array.from(String(ctx.book.letters || '')).filter(isGuessable).map((c) => c.toLocaleUpperCase());
 
   const grid = h('div', {class: `tq-grid${page.int('cadro') === 1 ? ' tq-lines' : ''}`, role: 'group',
-    'aria-label': ctx.t('wordSearch'), style: {'--n': size, gridTemplateColumns: `repeat(${size}, 1fr)`}});
-  if (/^[0-9a-f]{6}$/i.test(bg)) grid.style.background = `#${bg}`;
+    'aria-label': ctx.t('wordSearch'), style: {gridTemplateColumns: `repeat(${size}, 1fr)`, background: cssColor(page.text('fondo'))}});
   const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
     (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c}))));
   const at = ([r, c]) => cells[r][c];
@@ -379,19 +369,17 @@ function spelling(page, ctx) {
   for (const p of choices.length ? spellingPieces(word, choices) : []) {
     if (!p.gap) { line.append(h('span', {}, p.text)); continue; }
     const upper = p.answer === p.answer.toLocaleUpperCase() && p.answer !== p.answer.toLocaleLowerCase();
-    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1}), onchange: () => mark(sel, false)},
+    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1})},
       h('option', {value: ''}, '?'),
       choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); })));
-    parts.push({
-      filled: () => !!sel.value,
-      check() { const ok = sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase(); mark(sel, !ok); return ok; },
-      reset() { sel.value = ''; mark(sel, false); },
-    });
+    parts.push(answer(sel, () => sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase()));
   }
   // No letters to choose: the whole word is written.
   const write = !parts.length;
-  if (write) parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
-  if (write) line.append(parts[0].el);
+  if (write) {
+    parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
+    line.append(parts[0].el);
+  }
   return view(div('tq-spelling', rich(page, ctx, 'texto'), line), parts,
     ctx.t(write ? 'hintWrite' : 'hintFillGaps'));
 }
@@ -411,7 +399,7 @@ function dictation(page, ctx) {
   const diff = h('p', {class: 'tq-diff', hidden: true, 'aria-live': 'polite'});
   const reveal = h('details', {class: 'tq-reveal', hidden: true},
     h('summary', {}, ctx.t('showText')), h('p', {}, text));
-  const {check, reset} = part;
+  const check = part.check;
   // After a check the text shows when the page says so, and the corrections of a wrong answer.
   part.check = () => {
     const ok = check();
@@ -424,14 +412,11 @@ function dictation(page, ctx) {
     } else diff.hidden = true;
     return ok;
   };
-  part.reset = () => {
-    reset();
-    diff.hidden = true;
-    reveal.hidden = true;
+  return onReset(view(div('tq-dictation', listen,
+    h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite')), () => {
+    diff.hidden = reveal.hidden = true;
     reveal.open = false;
-  };
-  return view(div('tq-dictation', listen,
-    h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite'));
+  });
 }
 
 const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spelling, 45: dictation};
