@@ -54,7 +54,7 @@ function multiple(page, ctx) {
   const right = answers.map((r) => String(r.attrs.valor).trim() === '1');
   const several = right.filter(Boolean).length !== 1;
   const items = answers.map((r, i) => {
-    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: String(i),
+    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: i,
       onchange: () => items.forEach((it) => mark(it.label, false))});
     return {
       input,
@@ -64,12 +64,9 @@ function multiple(page, ctx) {
     };
   });
   const question = rich(page, ctx, 'texto');
-  const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup'},
-    items.map((it) => [it.label, it.note]));
-  if (question) {
-    question.id = `tq-q-${page.pos}`;
-    list.setAttribute('aria-labelledby', question.id);
-  } else list.setAttribute('aria-label', ctx.t('answers'));
+  if (question) question.id = `tq-q-${page.pos}`;
+  const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup',
+    'aria-labelledby': question?.id, 'aria-label': !question && ctx.t('answers')}, items.map((it) => [it.label, it.note]));
   // The notes of the chosen answers show after a check, all of them once the answer is right.
   return view(div('tq-mc', question, list), [{
     filled: () => items.some((it) => it.input.checked),
@@ -121,7 +118,7 @@ function secret(page, ctx) {
   const chars = Array.from(word);
   const clue = rich(page, ctx, 'texto');
   const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, isGuessable(ch) ? '\u00a0' : ch));
-  const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: '0'}, boxes);
+  const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: 0}, boxes);
   const status = h('p', {class: 'tq-tries'});
   const im = page.env?.imaxe;
   const picture = im?.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
@@ -173,13 +170,13 @@ function secret(page, ctx) {
     e.preventDefault();
     guess(e.key);
   };
-  const listen = (on) => document[on ? 'addEventListener' : 'removeEventListener']('keydown', onKey);
+  const off = () => document.removeEventListener('keydown', onKey);
   clear();
   return Object.assign(view(el, [{filled: () => !!over, check: () => over === 'right', reset: clear}], ctx.t('hintSecret')), {
     selfFinishing: true,
-    start() { listen(true); },
-    stop() { listen(false); },
-    destroy() { listen(false); },
+    start() { document.addEventListener('keydown', onKey); },
+    stop: off,
+    destroy: off,
   });
 }
 
@@ -201,7 +198,7 @@ function wordsearch(page, ctx) {
   const grid = h('div', {class: `tq-grid${page.int('cadro') === 1 ? ' tq-lines' : ''}`, role: 'group',
     'aria-label': ctx.t('wordSearch'), style: {gridTemplateColumns: `repeat(${size}, 1fr)`, background: cssColor(page.text('fondo'))}});
   const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
-    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c}))));
+    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: -1, 'data-r': r, 'data-c': c}))));
   const at = ([r, c]) => cells[r][c];
   const same = (a, b) => a[0] === b[0] && a[1] === b[1];
   const clueItems = entries.map(() => h('li'));
@@ -282,9 +279,10 @@ function wordsearch(page, ctx) {
     else choose(anchor, rc);
   }
   // Moves the focus place (the one letter reached by Tab) to row r, column c, kept in the grid.
+  const inGrid = (v) => Math.min(size - 1, Math.max(0, v));
   function moveCursor(r, c) {
     at(cursor).tabIndex = -1;
-    cursor = [Math.min(size - 1, Math.max(0, r)), Math.min(size - 1, Math.max(0, c))];
+    cursor = [inGrid(r), inGrid(c)];
     const b = at(cursor);
     b.tabIndex = 0;
     b.focus();
@@ -331,7 +329,7 @@ function wordsearch(page, ctx) {
       drag.moved = drag.moved || !same(rc, drag.from);
       preview(drag.from, drag.to);
     },
-    pointerup: (e) => endDrag(e, false),
+    pointerup: endDrag,
     pointercancel: (e) => endDrag(e, true),
     // A click without a pointer before it (assistive technology); Enter and Space are handled on
     // keydown and do not click.
@@ -424,11 +422,9 @@ const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spe
 /** Whether a page has something to answer (a page left empty in the editor is shown, not scored). */
 export function isActivity(page) {
   switch (page.type) {
-    case 1: return page.all('resp').length > 0;
+    case 1: case 10: return page.all(page.type === 1 ? 'resp' : 'pregunta').length > 0;
     case 4: return page.all('sopa').some((s) => gridWord(s.text));
-    case 10: return page.all('pregunta').length > 0;
-    case 19: return page.text('resp').trim() !== '';
-    case 43: return page.text('completa').trim() !== '';
+    case 19: case 43: return !!page.text(page.type === 19 ? 'resp' : 'completa').trim();
     // A dictation needs a letter or digit in its text, tags aside.
     case 45: return isGuessable(String(page.html('texto') || '').replace(/<[^>]*>/g, ''));
     default: return false;

@@ -25,9 +25,8 @@ export function view(el, parts, hint, boards = []) {
     start() {},
     check() {
       if (parts.some((p) => !p.filled())) return {result: 'incomplete', hint};
-      let right = true;
-      for (const p of parts) right = p.check() && right;
-      return {result: right ? 'right' : 'wrong'};
+      // Every part is checked (and marked), not only up to the first wrong one.
+      return {result: parts.filter((p) => !p.check()).length ? 'wrong' : 'right'};
     },
     reset() { for (const p of parts) p.reset(); },
     destroy() { for (const b of boards) b.destroy(); },
