@@ -1,7 +1,7 @@
 // Written operations laid out in columns: the numbers digit by digit, carry (or borrow) boxes
 // above, a box per digit of the answer, and for divisions the quotient and remainder boxes of
 // the two division layouts. Scoring reads the answer boxes.
-import { h } from './numkit.js';
+import { h, result } from './numkit.js';
 import { readDigits } from './arith.js';
 
 const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7' };
@@ -21,7 +21,7 @@ function put(g, el, row, col) {
 
 /**
  * Lays out operation `op` (from makeOperation) with digit boxes from `digits` (makeDigits).
- * Returns {el, check()} where check gives 'right', 'wrong' or 'incomplete' and marks wrong rows.
+ * Returns {el, check()} where check gives the result (as a view's check does) and marks wrong rows.
  */
 export function layOut(ctx, op, digits) {
   const { kind, operands: ops } = op;
@@ -103,7 +103,7 @@ export function layOut(ctx, op, digits) {
   return {
     el,
     check() {
-      if (readDigits(digits.values(answers[0][0])).state === 'empty') return 'incomplete';
+      if (readDigits(digits.values(answers[0][0])).state === 'empty') return result();
       let ok = true;
       for (const [r, want] of answers) {
         const { value, state } = readDigits(digits.values(r));
@@ -112,7 +112,7 @@ export function layOut(ctx, op, digits) {
           ok = false;
         }
       }
-      return ok ? 'right' : 'wrong';
+      return result(ok);
     },
   };
 }

@@ -2,7 +2,7 @@
 // panels family shares with it (views, results, buttons, letter boxes).
 import { addStyle, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import './numkit.js'; // the number pages' style sheet: .zn, .zn-text, .zn-button
+import { view, result, btn, invalid } from './numkit.js'; // also the number pages' style sheet
 
 addStyle('zk-grids', `
 .zg-pair,.zg-palette{display:flex;flex-wrap:wrap;gap:.3rem}
@@ -33,16 +33,6 @@ button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 
 // ---------------------------------------------------------------------------- shared pieces
 
-/** A page view as the host runs it: `more` gives the calls that do something. */
-export const view = (activity, el, more) =>
-  ({ activity, el, start() {}, check: () => result(), reset() {}, destroy() {}, ...more });
-
-/** A check's result: incomplete when `ok` is not given, else right or wrong. */
-export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 'right' : 'wrong' });
-
-/** A button (type button) of class `cls`. */
-export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
-
 /** A box for one typed letter. */
 export const letterBox = (label, cls) => h('input', { type: 'text', class: cls, autocomplete: 'off',
   autocapitalize: 'off', spellcheck: 'false', maxlength: '1', 'aria-label': label });
@@ -56,8 +46,7 @@ export const chain = (boxes, changed) => boxes.forEach((box, i) => box.addEventL
 /** The arrow keys as steps [across, down]. */
 export const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
-/** A stored value as trimmed text ('' when missing). */
-export const str = (v) => String(v ?? '').trim();
+const { str } = A;
 
 /** Whether the page's setting `name` is on ("1"). */
 const on = (page, name) => str(page.text(name)) === '1';
@@ -211,13 +200,6 @@ function formulaActivity(page) {
   return on(page, 'modo') && formulaRows(page).some((r) => r.some((c) => c.blank));
 }
 
-// A wrong blank is marked (and said to be invalid); a right or cleared one is not.
-const markBlank = (b, bad) => {
-  b.classList.toggle('zg-bad', bad);
-  if (bad) b.setAttribute('aria-invalid', 'true');
-  else b.removeAttribute('aria-invalid');
-};
-
 function formulasView(page, ctx) {
   const activity = formulaActivity(page);
   const el = h('div', { class: 'zn zg-formulas' });
@@ -240,7 +222,7 @@ function formulasView(page, ctx) {
       if (!activity || blanks.some(([b]) => !b.value)) return result();
       let ok = true;
       for (const [b, want] of blanks) {
-        markBlank(b, b.value !== want);
+        invalid(b, 'zg-bad', b.value !== want);
         if (b.value !== want) ok = false;
       }
       return result(ok);
@@ -248,7 +230,7 @@ function formulasView(page, ctx) {
     reset() {
       for (const [b] of blanks) {
         b.value = '';
-        markBlank(b, false);
+        invalid(b, 'zg-bad', false);
       }
     },
   });

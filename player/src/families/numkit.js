@@ -1,13 +1,24 @@
 // Pieces shared by the number pages: texts, the style sheet, rows of digit boxes that are typed,
 // filled by dragging digits or from the on-screen keypad, and wrong-answer marks.
-import { h, addStyle, fill } from '../ui/dom.js';
+import { h, addStyle } from '../ui/dom.js';
 
 export { h };
 
-/** A player text with its {x} slots filled; `en` when the text table lacks the key. */
-export function tx(ctx, key, vars = {}, en = key) {
-  const s = ctx.t(key, vars);
-  return fill(s && s !== key ? s : en, vars);
+/** A page view as the host runs it: `more` gives the calls that do something. */
+export const view = (activity, el, more) =>
+  ({ activity, el, start() {}, check: () => result(), reset() {}, destroy() {}, ...more });
+
+/** A check's result: incomplete when `ok` is not given, else right or wrong. */
+export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 'right' : 'wrong' });
+
+/** A button (type button) of class `cls`. */
+export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
+
+/** Marks `el` wrong with class `cls` and aria-invalid, or takes both off. */
+export function invalid(el, cls, bad) {
+  el.classList.toggle(cls, bad);
+  if (bad) el.setAttribute('aria-invalid', 'true');
+  else el.removeAttribute('aria-invalid');
 }
 
 addStyle('zk-numbers', `
@@ -74,11 +85,7 @@ export function makeDigits(ctx, mode) {
   // Marks (or unmarks) a row as wrong.
   function flag(r, bad) {
     r.bad = bad;
-    for (const c of r.cells) {
-      c.classList.toggle('zn-bad', bad);
-      if (bad) c.setAttribute('aria-invalid', 'true');
-      else c.removeAttribute('aria-invalid');
-    }
+    for (const c of r.cells) invalid(c, 'zn-bad', bad);
   }
   // The box the keypad types into (highlighted in keypad mode).
   function setCurrent(c) {

@@ -1,7 +1,10 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
 import { addStyle, holdTouch, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, letterBox, str, chain, ARROWS } from './grids.js';
+import { view, result, btn } from './numkit.js';
+import { letterBox, chain, ARROWS } from './grids.js';
+
+const { str } = A;
 
 addStyle('zk-panels', `
 .zp-tray{display:flex;flex-wrap:wrap;gap:.4rem}
