@@ -1,35 +1,9 @@
 // Page family "grids": squares (36), formulas (49) and memory (51). Also the small pieces the
 // panels family shares with it (views, results, buttons, letter boxes).
-import { addStyle, h } from '../ui/dom.js';
+import { h } from '../ui/dom.js';
 import * as A from './arith.js';
 import { view, result, btn, invalid } from './numkit.js'; // also the number pages' style sheet
 
-addStyle('zk-grids', `
-.zg-pair,.zg-palette{display:flex;flex-wrap:wrap;gap:.3rem}
-.zg-pair{gap:1.2rem;align-items:flex-start}
-.zg-grid{display:grid;grid-template-columns:repeat(8,1.9rem);gap:2px;background:#888;border:2px solid #888}
-.zg-grid .zg-sq{height:1.9rem;min-width:0;min-height:0;border:0;padding:0;font-size:.75rem;background:#fff;color:#000;display:flex;align-items:center;justify-content:center}
-button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
-.zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
-.zg-colour{border:2px solid #555;border-radius:.3rem}
-.zg-colour[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
-.zg-caption{margin:0 0 .3rem;font-weight:bold}
-.zg-mem{display:grid;gap:.5rem;grid-template-columns:repeat(auto-fill,minmax(4.5rem,1fr));width:min(32rem,100%)}
-.zg-card{aspect-ratio:1;border:3px solid #555;border-radius:.4rem;background:#fff;color:#000;padding:.2rem;
-  display:flex;align-items:center;justify-content:center}
-.zg-card.zg-faint{border:2px dotted #bbb}
-.zg-card img{max-width:100%;max-height:100%;object-fit:contain}
-.zg-card[aria-pressed=true]{background:#cfe1ff;border-color:#1a5fb4;border-style:solid}
-.zg-card[aria-disabled=true]{cursor:default}
-.zg-symbol{font-size:2rem;line-height:1}
-.zg-prompt{display:flex;gap:.6rem;align-items:center;margin:0}
-.zg-prompt img{max-height:3rem}
-.zg-formulas{gap:.5rem;font-size:1.6rem}
-.zg-formula{display:flex;align-items:baseline;gap:1px;white-space:pre}
-.zg-formula input{width:1.5em;font:inherit;text-align:center;padding:0}
-.zg-formula :is(sub,sup) input{font-size:.8em}
-.zg-formula input.zg-bad{outline:3px dashed #c01c28}
-`);
 
 // ---------------------------------------------------------------------------- shared pieces
 
