@@ -241,8 +241,7 @@ export function generateFractions(rand, nnRaw, ndRaw, op, same) {
 
 export const COLS = 8;
 export const ROWS = 7;
-export const PALETTE = ['#ff0000', '#00ff00', '#0000ff', '#ff8000', '#ffff00', '#c8a2c8', '#ffffff',
-  '#000000'];
+export const PALETTE = ['#f00', '#0f0', '#00f', '#ff8000', '#ff0', '#c8a2c8', '#fff', '#000'];
 
 /** A 7×8 grid of f(row, column), row by row. */
 const grid = (f) => range(ROWS, (r) => range(COLS, (c) => f(r, c)));

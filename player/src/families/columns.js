@@ -4,7 +4,8 @@
 import { h, result } from './numkit.js';
 import { readDigits } from './arith.js';
 
-const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7' };
+/** The signs as shown, by operation. */
+export const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
 /** A digit (or sign) shown in the columns, hidden from screen readers (the group names it). */
 const shown = (text, cls = 'zn-d') => h('span', { class: cls, 'aria-hidden': 'true' }, text);

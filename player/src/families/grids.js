@@ -2,7 +2,7 @@
 // panels family shares with it (views, results, buttons, letter boxes).
 import { h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, invalid } from './numkit.js'; // also the number pages' style sheet
+import { view, result, btn, invalid, attr } from './numkit.js'; // also the number pages' style sheet
 
 
 // ---------------------------------------------------------------------------- shared pieces
@@ -271,13 +271,8 @@ function memoryView(page, ctx) {
       b.replaceChildren(shown && !numbers ? face(show) : String(what));
       b.setAttribute('aria-label', name(i, what));
       b.classList.remove('zg-bad');
-      if (shown) {
-        b.setAttribute('aria-disabled', 'true');
-        b.removeAttribute('aria-pressed');
-      } else {
-        b.removeAttribute('aria-disabled');
-        if (!numbers) b.setAttribute('aria-pressed', String(k >= 0));
-      }
+      attr(b, 'aria-disabled', shown ? 'true' : null);
+      attr(b, 'aria-pressed', shown || numbers ? null : String(k >= 0));
     });
   }
   const cover = () => draw(false);

@@ -2,7 +2,7 @@
 // fractions 2 (41).
 import * as A from './arith.js';
 import { h, makeDigits, view, result, btn } from './numkit.js';
-import { layOut, opText } from './columns.js';
+import { layOut, opText, SIGN } from './columns.js';
 import { makeClock } from './clock.js';
 
 const { str } = A;
@@ -115,8 +115,6 @@ function operationView(page, ctx, generated) {
 
 // ------------------------------------------------------------------------------ fractions
 
-const SHOWN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
-
 /**
  * The fractions page: its stored numbers, or with `rand` generated ones, the sign and the
  * expected result (null: none); `ok` when there is something to solve.
@@ -152,7 +150,7 @@ function fractionView(page, ctx, generated) {
   const line = h('div', { class: 'zn-row', role: 'group' });
   const draw = () => {
     const { a, b, c, d } = task;
-    const shown = SHOWN[task.op] || task.sign;
+    const shown = SIGN[task.op] || task.sign;
     line.replaceChildren(frac(a, b, { role: 'math', 'aria-label': `${a}/${b}` }), symbol(shown),
       frac(c, d, { role: 'math', 'aria-label': `${c}/${d}` }), symbol('='), answer);
     line.setAttribute('aria-label', `${a}/${b} ${shown} ${c}/${d} =`);

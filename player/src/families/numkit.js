@@ -14,11 +14,13 @@ export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 
 /** A button (type button) of class `cls`. */
 export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
 
+/** Sets attribute `k` of `el` to `v`, or removes it when `v` is null. */
+export const attr = (el, k, v) => (v == null ? el.removeAttribute(k) : el.setAttribute(k, v));
+
 /** Marks `el` wrong with class `cls` and aria-invalid, or takes both off. */
 export function invalid(el, cls, bad) {
   el.classList.toggle(cls, bad);
-  if (bad) el.setAttribute('aria-invalid', 'true');
-  else el.removeAttribute('aria-invalid');
+  attr(el, 'aria-invalid', bad ? 'true' : null);
 }
 
 // The style sheet of the number, grid and panel pages. Grid items and flex items are blocks,
@@ -38,7 +40,8 @@ addStyle('zk-numbers', `
 .zn-sep,.zn-bracket{justify-self:stretch;border-top:2px solid}
 .zn-sep{grid-column:1/-1}
 .zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
-.zn-cell,.zp-box{width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;text-align:center;border-radius:.25rem;padding:0}
+.zn-cell,.zp-box,.zn-frac input,.zn-answer input,.zg-formula input{font:inherit;text-align:center}
+.zn-cell,.zp-box{width:2.2rem;height:2.4rem;font-size:1.3rem;border-radius:.25rem;padding:0}
 .zn-cell,.zn-tile,.zp-box,.zp-piece,.zg-colour{border:2px solid #555}
 .zn-cell,.zn-tile,.zp-piece,.zg-card,.zg-grid .zg-sq{background:#fff;color:#000}
 .zn-cell,.zp-given,.zg-card,.zg-grid .zg-sq{display:inline-flex;align-items:center;justify-content:center}
@@ -51,7 +54,6 @@ addStyle('zk-numbers', `
 .zn-frac,.zn-sign{font-size:1.5rem}
 .zn-frac>:first-child{border-bottom:2px solid;padding:0 .2rem}
 .zn-sign{padding:0 .2rem}
-.zn-frac input,.zn-answer input{font:inherit;text-align:center}
 .zn-frac input{width:4.5rem;margin:.1rem 0}
 .zn-answer input{font-size:1.3rem;width:7rem}
 .zn-div{display:flex;align-items:flex-start}
@@ -77,7 +79,7 @@ button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 .zg-prompt img{max-height:3rem}
 .zg-formulas{gap:.5rem;font-size:1.6rem}
 .zg-formula{display:flex;align-items:baseline;gap:1px;white-space:pre}
-.zg-formula input{width:1.5em;font:inherit;text-align:center;padding:0}
+.zg-formula input{width:1.5em;padding:0}
 .zg-formula :is(sub,sup) input{font-size:.8em}
 .zg-formula input.zg-bad{outline:3px dashed #c01c28}
 .zp-piece{padding:.2rem;gap:.1rem}
@@ -202,13 +204,12 @@ export function makeDigits(ctx, mode) {
     },
     /** A box of row `r` in column `col` (counted from the right), named `label`. */
     cell(r, col, label, small = false) {
-      const cls = 'zn-cell' + (small ? ' zn-small' : '');
-      const c = spans ? h('span', { class: cls, dataset: { label } })
-        : h('input', { class: cls, type: 'text', autocomplete: 'off', inputmode: mode === 2 ? 'none' : 'numeric',
+      const attrs = { class: 'zn-cell' + (small ? ' zn-small' : ''), onkeydown: onKey,
+        onfocus: (e) => setCurrent(e.currentTarget) };
+      const c = spans ? h('span', { ...attrs, dataset: { label } })
+        : h('input', { ...attrs, type: 'text', autocomplete: 'off', inputmode: mode === 2 ? 'none' : 'numeric',
           'aria-label': label, maxlength: '2', oninput: onInput });
       if (spans) show(c, '');
-      c.addEventListener('keydown', onKey);
-      c.addEventListener('focus', () => setCurrent(c));
       c.zrow = r;
       c.zcol = col;
       r.cells.push(c);

@@ -176,8 +176,9 @@ function measuresView(page, ctx) {
         zone.classList.remove('zp-bad');
         return true;
       }
-      if (target === tray && copied) removeCopy(item);
-      return target === tray && copied;
+      const back = target === tray && copied;
+      if (back) removeCopy(item);
+      return back;
     },
   });
   el.append(zone, tray);
