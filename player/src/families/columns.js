@@ -1,14 +1,14 @@
 // Written operations laid out in columns: the numbers digit by digit, carry (or borrow) boxes
 // above, a box per digit of the answer, and for divisions the quotient and remainder boxes of
 // the two division layouts. Scoring reads the answer boxes.
-import { h, result } from './numkit.js';
+import { h, result, hidden } from './numkit.js';
 import { readDigits } from './arith.js';
 
 /** The signs as shown, by operation. */
 export const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
 /** A digit (or sign) shown in the columns, hidden from screen readers (the group names it). */
-const shown = (text, cls = 'zn-d') => h('span', { class: cls, 'aria-hidden': 'true' }, text);
+const shown = (text, cls = 'zn-d') => hidden('span', cls, text);
 
 /** A grid of `n` columns. */
 const block = (n, attrs) => h('div', { class: 'zn-ops', ...attrs, style: { gridTemplateColumns: `repeat(${n}, auto)` } });
@@ -60,7 +60,7 @@ export function layOut(ctx, op, digits) {
       dividend(1);
       answers = [[quotient, op.quotient], [remainder(2), op.remainder]];
       el = h('div', { class: 'zn-div', ...group }, g,
-        h('div', null, h('div', { class: 'zn-divisor', 'aria-hidden': 'true' }, String(b)), q));
+        h('div', null, hidden('div', 'zn-divisor', String(b)), q));
     } else {
       quotient = boxes(0, qn - 1, ctx.t('quotient'), 1, at(1));
       dividend(2, true);

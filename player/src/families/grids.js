@@ -2,7 +2,7 @@
 // panels family shares with it (views, results, buttons, letter boxes).
 import { h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, invalid, attr } from './numkit.js'; // also the number pages' style sheet
+import { view, result, btn, invalid, attr, hidden } from './numkit.js'; // also the number pages' style sheet
 
 
 // ---------------------------------------------------------------------------- shared pieces
@@ -52,7 +52,7 @@ function squaresView(page, ctx) {
     sq.style.color = DARK.includes(v) ? '#fff' : '';
     sq.textContent = v || '';
   };
-  const captioned = (key, grid) => h('div', null, h('p', { class: 'zg-caption', 'aria-hidden': 'true' }, t(key)), grid);
+  const captioned = (key, grid) => h('div', null, hidden('p', 'zg-caption', t(key)), grid);
 
   // The pattern, read only: a picture made of squares, its colour numbers as text.
   const model = h('div', { class: 'zg-grid', role: 'img' }, Array.from({ length: SIZE }, () => h('span', { class: 'zg-sq' })));
@@ -253,7 +253,7 @@ function memoryView(page, ctx) {
     const slots = Array(round.cells).fill(null);
     round.squares.forEach((sq, i) => { slots[sq.place] = i; });
     board.replaceChildren(...slots.map((i) => {
-      if (i === null) return h('span', { 'aria-hidden': 'true' });
+      if (i === null) return hidden('span');
       cards[i] = btn('zg-card' + (framed ? '' : ' zg-faint'), { onclick: () => choose(i) });
       return cards[i];
     }));

@@ -14,6 +14,9 @@ export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 
 /** A button (type button) of class `cls`. */
 export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
 
+/** An element of class `cls` hidden from screen readers. */
+export const hidden = (tag, cls, ...kids) => h(tag, { class: cls, 'aria-hidden': 'true' }, ...kids);
+
 /** Sets attribute `k` of `el` to `v`, or removes it when `v` is null. */
 export const attr = (el, k, v) => (v == null ? el.removeAttribute(k) : el.setAttribute(k, v));
 

@@ -1,7 +1,7 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
 import { holdTouch, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn } from './numkit.js';
+import { view, result, btn, hidden } from './numkit.js';
 import { letterBox, chain, ARROWS } from './grids.js';
 
 const { str } = A;
@@ -147,7 +147,7 @@ function measuresView(page, ctx) {
   };
   const here = ctx.t('dropHere');
   const placed = h('div', { class: 'zp-tray' });
-  const zone = h('div', { class: 'zp-zone', 'aria-label': here }, h('span', { 'aria-hidden': 'true' }, here),
+  const zone = h('div', { class: 'zp-zone', 'aria-label': here }, hidden('span', null, here),
     backdrop(page, ctx, 'zp-main'), placed);
   const pieces = items.map((_, i) => piece(i));
   const tray = h('div', { class: 'zp-tray', role: 'group', 'aria-label': ctx.t('pictures') }, pieces);
@@ -214,7 +214,7 @@ function pyramidView(page, ctx) {
     let n = 0;
     for (const ch of word) {
       if (ch === ' ') {
-        line.appendChild(h('span', { class: 'zp-gap', 'aria-hidden': 'true' }));
+        line.appendChild(hidden('span', 'zp-gap'));
         boxes.push(null);
       } else if (r) {
         const box = letterBox(ctx.t('letter', { r: r + 1, n: ++n }), 'zp-box');
