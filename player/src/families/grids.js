@@ -2,13 +2,13 @@
 // panels family shares with it (views, results, buttons, letter boxes).
 import { h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, invalid, attr, hidden } from './numkit.js'; // also the number pages' style sheet
+import { view, result, btn, invalid, attr, hidden, field } from './numkit.js'; // also the number pages' style sheet
 
 
 // ---------------------------------------------------------------------------- shared pieces
 
 /** A box for one typed letter. */
-export const letterBox = (label, cls) => h('input', { type: 'text', class: cls, autocomplete: 'off',
+export const letterBox = (label, cls) => field({ class: cls,
   autocapitalize: 'off', spellcheck: 'false', maxlength: '1', 'aria-label': label });
 
 /** Typing a letter in one of `boxes` moves on to the next; `changed(box)` runs first. */

@@ -1,7 +1,7 @@
 // Page family "numbers": clock (25), operations (26), operations 2 (33), fractions (40) and
 // fractions 2 (41).
 import * as A from './arith.js';
-import { h, makeDigits, view, result, btn } from './numkit.js';
+import { h, makeDigits, view, result, btn, field } from './numkit.js';
 import { layOut, opText, SIGN } from './columns.js';
 import { makeClock } from './clock.js';
 
@@ -61,7 +61,7 @@ function clockView(page, ctx) {
     unmark(clock.el);
   } });
   const label = ctx.t('typeTime');
-  const input = task === 'read' && h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off',
+  const input = task === 'read' && field({ inputmode: 'numeric',
     placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) });
   show();
   const el = h('div', { class: 'zn' }, text ? h('p', { class: 'zn-text' }, text) : null, prompt, clock.el,
@@ -142,7 +142,7 @@ function fractionView(page, ctx, generated) {
   const symbol = (s) => h('span', { class: 'zn-sign' }, s);
   // The box typed in last: the keypad types there.
   let last;
-  const box = (key) => h('input', { type: 'text', autocomplete: 'off', inputmode: keypad ? 'none' : 'numeric',
+  const box = (key) => field({ inputmode: keypad ? 'none' : 'numeric',
     'aria-label': ctx.t(key), onfocus: (e) => { last = e.currentTarget; }, oninput: () => unmark(num, den) });
   const num = last = box('numerator');
   const den = box('denominator');

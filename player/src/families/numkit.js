@@ -14,6 +14,9 @@ export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 
 /** A button (type button) of class `cls`. */
 export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
 
+/** A text input without autocomplete, with more attributes. */
+export const field = (attrs) => h('input', { type: 'text', autocomplete: 'off', ...attrs });
+
 /** An element of class `cls` hidden from screen readers. */
 export const hidden = (tag, cls, ...kids) => h(tag, { class: cls, 'aria-hidden': 'true' }, ...kids);
 
@@ -210,7 +213,7 @@ export function makeDigits(ctx, mode) {
       const attrs = { class: 'zn-cell' + (small ? ' zn-small' : ''), onkeydown: onKey,
         onfocus: (e) => setCurrent(e.currentTarget) };
       const c = spans ? h('span', { ...attrs, dataset: { label } })
-        : h('input', { ...attrs, type: 'text', autocomplete: 'off', inputmode: mode === 2 ? 'none' : 'numeric',
+        : field({ ...attrs, inputmode: mode === 2 ? 'none' : 'numeric',
           'aria-label': label, maxlength: '2', oninput: onInput });
       if (spans) show(c, '');
       c.zrow = r;
