@@ -1,5 +1,5 @@
 // Page family "grids": squares (36), formulas (49) and memory (51). Also the small pieces the
-// panels family shares with it (views, results, buttons, letter boxes).
+// panels family shares with it (letter boxes, typing on from box to box, arrow steps).
 import { h } from '../ui/dom.js';
 import * as A from './arith.js';
 import { view, result, btn, invalid, attr, hidden, field } from './numkit.js'; // also the number pages' style sheet

@@ -1,5 +1,6 @@
-// Pieces shared by the number pages: texts, the style sheet, rows of digit boxes that are typed,
-// filled by dragging digits or from the on-screen keypad, and wrong-answer marks.
+// Pieces shared by the number, grid and panel pages: views and results, small element builders,
+// the style sheet, rows of digit boxes that are typed, filled by dragging digits or from the
+// on-screen keypad, and wrong-answer marks.
 import { h, addStyle } from '../ui/dom.js';
 
 export { h };
