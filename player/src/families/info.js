@@ -48,12 +48,13 @@ function xray(page, ctx) {
   const r = Math.max(5, Math.min(300, num(page.text('rdim'), 50))) / 2;
   const fondo = page.el('imfondo');
   const back = fondo ? fondo.text.trim() : '';
-  const cover = h('div', { class: 'zk-xr-cover', 'aria-hidden': 'true',
-    style: { backgroundColor: cssColor(page.text('ctapa')) || '#808080' } });
-  const ring = h('div', { class: 'zk-xr-ring', 'aria-hidden': 'true', style: { width: 2 * r + 'px', height: 2 * r + 'px' } });
+  // A layer that only draws (hidden from assistive technology).
+  const layer = (cls, style, ...kids) => h('div', { class: cls, 'aria-hidden': 'true', style }, ...kids);
+  const cover = layer('zk-xr-cover', { backgroundColor: cssColor(page.text('ctapa')) || '#808080' });
+  const ring = layer('zk-xr-ring', { width: 2 * r + 'px', height: 2 * r + 'px' });
   append(stage, [
-    back ? h('div', { class: 'zk-xr-layer', 'aria-hidden': 'true', style: {
-      left: num(fondo.attrs.posx, 0) + 'px', top: num(fondo.attrs.posy, 0) + 'px' } }, ctx.img(back, '')) : null,
+    back ? layer('zk-xr-layer', { left: num(fondo.attrs.posx, 0) + 'px', top: num(fondo.attrs.posy, 0) + 'px' },
+      ctx.img(back, '')) : null,
     cover,
     pagePicture(page, ctx, { class: 'zk-xr-layer' }),
     ring,
@@ -95,12 +96,10 @@ function xray(page, ctx) {
   });
 
   const text = page.text('texto');
-  const resp = trimmed(page, 'resp');
-  const ans = resp ? answerBox(ctx, resp) : null;
-  const side = div('zk-xr-side', text.trim() ? div('zk-panel', text) : null, ans && ans.el);
+  const ans = answerBox(page, ctx);
+  const side = div('zk-xr-side', text.trim() ? div('zk-panel', text) : null, ans?.box);
   return infoView(div('zk-xr', sc.el, side.childNodes.length ? side : null), ans && {
-    activity: true,
-    check: ans.check,
+    ...ans,
     reset() {
       ans.reset();
       centre();
@@ -116,7 +115,7 @@ function textPage(page, ctx) {
   const box = h('div', { class: 'zk-tx zk-info-text',
     style: { ...colours(page), fontSize: (size > 0 ? Math.min(size, 200) : 16) + 'px' } });
   const parts = parseGaps(text);
-  const gaps = parts.filter((p) => p.gap !== undefined);
+  const gaps = parts.filter((p) => p.gap);
   if (!gaps.length) {
     box.textContent = text;
     return infoView(box);
@@ -158,12 +157,11 @@ function template(page, ctx) {
     html.trim() ? h('div', { class: 'zk-tpl-body', style: colours(page) }, ctx.html(html)) : null);
   const boton = page.el('boton');
   const target = boton ? boton.text.trim() : '';
-  const resp = trimmed(page, 'resp');
-  const ans = resp ? answerBox(ctx, resp) : null;
+  const ans = answerBox(page, ctx);
   const el = div('zk-info', row.childNodes.length ? row : null,
     target ? div(null, linkButton(ctx, (boton.attrs.texto || '').trim() || target, target)) : null,
-    ans && ans.el);
-  return infoView(el, ans && { activity: true, check: ans.check, reset: ans.reset });
+    ans?.box);
+  return infoView(el, ans);
 }
 
 // ---- 42: outline -------------------------------------------------------------------------
@@ -193,7 +191,7 @@ const builders = { 2: imageText, 5: xray, 29: textPage, 38: template, 42: outlin
 export function isActivity(page) {
   const t = page.type;
   return t === 5 || t === 38 ? trimmed(page, 'resp') !== ''
-    : t === 29 ? parseGaps(page.text('texto')).some((p) => p.gap !== undefined)
+    : t === 29 ? parseGaps(page.text('texto')).some((p) => p.gap)
       : t === 42 && outlineNodes(parseOutline(page.text('texto'))).some((n) => n.blank);
 }
 

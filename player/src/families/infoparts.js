@@ -149,12 +149,18 @@ export function judge(ctx, rows) {
 /** A one-line text box for an answer, unmarked when the pupil types. */
 export const textBox = (attrs) => h('input', { type: 'text', autocomplete: 'off', spellcheck: 'false', oninput: unmark, ...attrs });
 
-/** A labelled answer box compared with `expected` → {el, check(), reset()}. */
-export function answerBox(ctx, expected) {
+/**
+ * The labelled answer box of a page whose `resp` holds the expected answer, as the view's
+ * activity parts → {activity, box, check(), reset()}; null when the page asks for nothing.
+ */
+export function answerBox(page, ctx) {
+  const expected = trimmed(page, 'resp');
+  if (!expected) return null;
   const id = uid();
   const input = textBox({ id, size: 24 });
   return {
-    el: div('zk-answer', h('label', { for: id }, ctx.t('answer')), input),
+    activity: true,
+    box: div('zk-answer', h('label', { for: id }, ctx.t('answer')), input),
     check: () => judge(ctx, [[input, input.value, expected]]),
     reset: () => clear(input),
   };

@@ -129,7 +129,7 @@ function external(page, ctx) {
   // gives): a true state finishes it right, a false one after some tries finishes it wrong.
   const activity = !!(estado && src);
   let done = false;
-  const field = (d, key, other) => ({}.hasOwnProperty.call(d, key) ? d[key] : d[other]);
+  const field = (d, key, other) => (key in d ? d[key] : d[other]);
   const onMessage = (e) => {
     if (!frame || e.source !== frame.contentWindow || done) return;
     const d = e.data?.zuk;
