@@ -2,7 +2,7 @@
 // They show content; 29 with gaps, 5 and 38 with an answer and 42 with blanks are activities.
 import { h, append, cssColor } from '../ui/dom.js';
 import { parseGaps, gapChoices, parseOutline, outlineNodes } from './inforules.js';
-import { div, trimmed, colours, pagePicture, num, textBox, answerBox, unmark, clear, judge, linkButton, infoView }
+import { div, attr, trimmed, colours, pagePicture, num, textBox, answerBox, unmark, clear, judge, linkButton, infoView }
   from './infoparts.js';
 import { wordBank } from './wordbank.js';
 
@@ -27,16 +27,14 @@ function imageText(page, ctx) {
     width: side(at('ancho', 60)), height: side(at('largo', 60)) } }, ctx.html(html)) : null;
   append(sc.stage, [pagePicture(page, ctx, { class: 'zk-it-pic', style: { left: im.posx + 'px', top: im.posy + 'px' } }), box]);
   // Below 480 px the scene would shrink its text out of reach: stack picture and text instead.
-  const ro = typeof ResizeObserver !== 'undefined'
-    ? new ResizeObserver(() => wrap.classList.toggle('zk-narrow', wrap.clientWidth > 0 && wrap.clientWidth < 480))
-    : null;
-  ro?.observe(wrap);
+  const ro = new ResizeObserver(() => wrap.classList.toggle('zk-narrow', wrap.clientWidth > 0 && wrap.clientWidth < 480));
+  ro.observe(wrap);
   return infoView(wrap, {
     start() {
       // A box whose text overflows can be scrolled from the keyboard.
       if (box && box.scrollHeight > box.clientHeight + 1) box.tabIndex = 0;
     },
-    destroy: () => ro?.disconnect(),
+    destroy: () => ro.disconnect(),
   });
 }
 
@@ -159,7 +157,7 @@ function template(page, ctx) {
   const target = boton ? boton.text.trim() : '';
   const ans = answerBox(page, ctx);
   const el = div('zk-info', row.childNodes.length ? row : null,
-    target ? div(null, linkButton(ctx, (boton.attrs.texto || '').trim() || target, target)) : null,
+    target ? div(null, linkButton(ctx, attr(boton, 'texto') || target, target)) : null,
     ans?.box);
   return infoView(el, ans);
 }

@@ -5,8 +5,9 @@ import { h, append } from '../ui/dom.js';
 import { div, button, pictureName, attr, trimmed, uid, colours, pagePicture, num, linkButton, infoView } from './infoparts.js';
 import { extension } from '../ui/media.js';
 
-const IMAGE = new Set(['png', 'jpg', 'jpeg', 'gif', 'bmp', 'webp', 'svg']);
-const isPicture = (s) => IMAGE.has(extension(s));
+// The extensions of pictures.
+const PICTURE = /^(png|jpe?g|gif|bmp|webp|svg)$/;
+const isPicture = (s) => PICTURE.test(extension(s));
 
 // ---- 9: links ----------------------------------------------------------------------------
 
@@ -83,13 +84,14 @@ function menu(page, ctx) {
 
 // ---- 16: external activity ---------------------------------------------------------------
 
-const FRAMED = new Set(['htm', 'html', 'xhtml', 'php', 'asp', 'aspx', 'jsp']);
+// The extensions of the pages shown in a frame.
+const FRAMED = /^(html?|xhtml|php|aspx?|jsp)$/;
 
 function external(page, ctx) {
-  const ext = page.el('externa');
-  const src = ext ? ext.text.trim() : '';
-  const alt = ext ? attr(ext, 'alt') : '';
-  const w = num(ext && ext.attrs.dimx, 0);
+  const ext = page.el('externa') || { text: '', attrs: {} };
+  const src = ext.text.trim();
+  const alt = attr(ext, 'alt');
+  const w = num(ext.attrs.dimx, 0);
   const estado = trimmed(page, 'estado');
   const intentos = trimmed(page, 'intentos');
   const ex = extension(src);
@@ -111,12 +113,12 @@ function external(page, ctx) {
   let shown = null;
   if (!src) {
     // nothing to show
-  } else if (/^https?:\/\//i.test(src) && !isPicture(src) && !['mp4', 'webm'].includes(ex)) {
+  } else if (/^https?:\/\//i.test(src) && !PICTURE.test(ex) && !/^(mp4|webm)$/.test(ex)) {
     // A web address loads only when the pupil asks for it: nothing outside the book is fetched
     // on its own.
     shown = div('zk-ext-card', h('span', null, alt || src),
       button({ class: 'zk-linkbtn', onclick: () => shown.replaceWith(makeFrame()) }, ctx.t('openActivity')));
-  } else if (FRAMED.has(ex)) {
+  } else if (FRAMED.test(ex)) {
     shown = makeFrame();
   } else {
     shown = ctx.media(src, { alt: alt || pictureName(ctx) });
@@ -159,7 +161,7 @@ function gallery(page, ctx) {
   const sounds = page.type === 21;
   const grid = h('div', { class: trimmed(page, 'ctapa') === '0' ? 'zk-gal' : 'zk-gal zk-framed', role: 'list' });
   let dialog = null;
-  const close = () => dialog && dialog.close();
+  const close = () => dialog?.close();
 
   // The large picture in a modal dialog, with its caption and sound.
   function lightbox(g, name, caption, son) {
