@@ -12,7 +12,7 @@ addStyle('zk-info', `
 .zk-info-text,.zk-panel{white-space:pre-wrap}\
 .zk-info-text,.zk-info-box,.zk-panel,.zk-tpl-body,.zk-ol-item,.zk-tab-html,.zk-ln-list button,.zk-gal button{overflow-wrap:anywhere}\
 .zk-info-box{padding:6px;overflow:auto;font-family:Arial,Helvetica,sans-serif;font-size:12px}\
-.zk-info-pic img,.zk-info-pic .zk-missing,.zk-narrow .zk-it-pic img{max-width:100%;height:auto}\
+.zk-info-pic>*,.zk-narrow .zk-it-pic img{max-width:100%;height:auto}\
 .zk-wrongmark{outline:3px solid #c01c28!important;outline-offset:1px}\
 .zk-wrongmark::after{content:" \\2716";color:#c01c28;font-weight:700}\
 input.zk-wrongmark,select.zk-wrongmark{background:#fde8e8}\
@@ -55,7 +55,7 @@ input.zk-wrongmark,select.zk-wrongmark{background:#fde8e8}\
 .zk-ol-2{overflow-x:auto}\
 .zk-ol-2 li{display:flex;align-items:center;gap:.4rem}\
 .zk-ol-2 ul ul{display:flex;flex-direction:column;border-left:3px solid;border-radius:14px 0 0 14px;padding:.2rem 0 .2rem .6rem}\
-.zk-ln-bg,.zk-ln-bg img,.zk-ln-bg .zk-missing{width:100%;height:100%}\
+.zk-ln-bg,.zk-ln-bg>*{width:100%;height:100%}\
 .zk-ln-btn{padding:.35rem .9rem;background-size:100% 100%;background-repeat:no-repeat;border-radius:6px;max-width:560px}\
 .zk-ln-btn img{max-height:80px;max-width:160px}\
 .zk-ln-list button{display:inline-flex;align-items:center;gap:.6rem;text-align:left;max-width:100%}\
@@ -116,9 +116,9 @@ export function num(text, def) {
 
 /** Marks a control as wrong (false), or clears the mark (true or null); gives `ok` back. */
 export function mark(el, ok) {
-  el.classList.toggle('zk-wrongmark', ok === false);
-  if (ok === false) el.setAttribute('aria-invalid', 'true');
-  else el.removeAttribute('aria-invalid');
+  const bad = ok === false;
+  el.classList.toggle('zk-wrongmark', bad);
+  el[bad ? 'setAttribute' : 'removeAttribute']('aria-invalid', 'true');
   return ok;
 }
 

@@ -133,14 +133,14 @@ function external(page, ctx) {
   let done = false;
   const field = (d, key, other) => (key in d ? d[key] : d[other]);
   const onMessage = (e) => {
-    if (!frame || e.source !== frame.contentWindow || done) return;
     const d = e.data?.zuk;
-    if (!d || typeof d !== 'object') return;
+    if (e.source !== frame?.contentWindow || done || !d || typeof d !== 'object') return;
     const v = field(d, 'estado', estado);
-    if (v != null && String(v).trim().toLowerCase() !== 'false' && Number(v) !== 0) {
+    if (v == null) return;
+    if (String(v).trim().toLowerCase() !== 'false' && Number(v) !== 0) {
       done = true;
       ctx.finish('right');
-    } else if (v != null && num(field(d, 'intentos', intentos), 0) > 0) {
+    } else if (num(field(d, 'intentos', intentos), 0) > 0) {
       ctx.finish('wrong');
     }
   };

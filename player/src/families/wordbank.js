@@ -15,8 +15,7 @@ export function wordBank(ctx, el, slots, words, expected) {
   const state = () => slots.forEach((s) => {
     const full = tileOf(s);
     s.tabIndex = full ? -1 : 0;
-    if (full) s.removeAttribute('role');
-    else s.setAttribute('role', 'button');
+    s[full ? 'removeAttribute' : 'setAttribute']('role', 'button');
   });
 
   const dnd = ctx.dnd({
