@@ -18,12 +18,12 @@ function imageText(page, ctx) {
   const sc = ctx.scene(600, 360);
   const wrap = div('zk-it', sc.el);
   const im = page.env.imaxe || {};
-  const at = (name, def) => num(page.attr('texto', name), def);
+  const at = (name, def) => Math.max(0, num(page.attr('texto', name), def));
   // The box is at least 30 px wide and high; smaller sizes mean the default 60.
   const side = (v) => (v < 30 ? 60 : v) + 'px';
   const html = page.html('texto');
   const box = html.trim() ? h('div', { class: 'zk-info-box', style: { ...colours(page),
-    left: Math.max(0, at('posx', 50)) + 'px', top: Math.max(0, at('posy', 50)) + 'px',
+    left: at('posx', 50) + 'px', top: at('posy', 50) + 'px',
     width: side(at('ancho', 60)), height: side(at('largo', 60)) } }, ctx.html(html)) : null;
   append(sc.stage, [pagePicture(page, ctx, { class: 'zk-it-pic', style: { left: im.posx + 'px', top: im.posy + 'px' } }), box]);
   // Below 480 px the scene would shrink its text out of reach: stack picture and text instead.

@@ -114,7 +114,7 @@ export function num(text, def) {
   return /^[-+]?\d+$/.test(s) ? parseInt(s, 10) : def;
 }
 
-/** Marks a control as wrong (false), or clears the mark (true or null); gives `ok` back. */
+/** Marks a control as wrong (false), or clears the mark (true, or no `ok`); gives `ok` back. */
 export function mark(el, ok) {
   const bad = ok === false;
   el.classList.toggle('zk-wrongmark', bad);
@@ -123,12 +123,12 @@ export function mark(el, ok) {
 }
 
 /** Clears the mark of the control an event came from (the pupil changed it). */
-export const unmark = (e) => mark(e.target, null);
+export const unmark = (e) => mark(e.target);
 
 /** Empties a text box or a list and clears its mark. */
 export function clear(c) {
   c.value = '';
-  mark(c, null);
+  mark(c);
 }
 
 /**
@@ -137,7 +137,7 @@ export function clear(c) {
  */
 export function judge(ctx, rows) {
   let result = 'incomplete';
-  if (!rows.some((r) => !r[1].trim())) {
+  if (rows.every((r) => r[1].trim())) {
     result = 'right';
     for (const [c, answer, expected] of rows) if (!mark(c, ctx.compare(answer, expected))) result = 'wrong';
   }

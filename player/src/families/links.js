@@ -15,6 +15,7 @@ function links(page, ctx) {
   const sc = ctx.scene(600, 360);
   const face = trimmed(page, 'forma');
   const faceUrl = face && ctx.url(face);
+  const px = (v, def) => Math.max(0, num(v, def)) + 'px';
   append(sc.stage, [pagePicture(page, ctx, { class: 'zk-ln-bg' }), page.all('liga').map((l, i) => {
     const text = l.text.trim();
     if (!text) return null;
@@ -24,8 +25,8 @@ function links(page, ctx) {
       class: 'zk-linkbtn zk-ln-btn',
       'aria-label': pic && pictureName(ctx, i + 1),
       style: {
-        left: Math.max(0, num(l.attrs.posx, [50, 225, 400][i] || 50)) + 'px',
-        top: Math.max(0, num(l.attrs.posy, 300)) + 'px',
+        left: px(l.attrs.posx, [50, 225, 400][i] || 50),
+        top: px(l.attrs.posy, 300),
         backgroundImage: faceUrl ? `url(${JSON.stringify(faceUrl)})` : '',
       },
     });

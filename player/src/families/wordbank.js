@@ -31,7 +31,7 @@ export function wordBank(ctx, el, slots, words, expected) {
         // the gap the dropped word came from).
         if (old) tile.parentElement.append(old);
         target.replaceChildren(tile);
-        mark(target, null);
+        mark(target);
       }
       state();
     },
@@ -43,7 +43,7 @@ export function wordBank(ctx, el, slots, words, expected) {
     tiles.forEach(dnd.remove);
     for (const s of slots) {
       s.textContent = '';
-      mark(s, null);
+      mark(s);
     }
     tiles = ctx.rand.shuffle(words).map((w) => dnd.add(h('button', { type: 'button', class: 'zk-tile' }, w)));
     bank.replaceChildren(...tiles);
