@@ -134,7 +134,8 @@ function textPage(page, ctx) {
   function deal() {
     const order = mode === 1 ? null : ctx.rand.shuffle(choices);
     for (const c of controls) {
-      if (order) c.replaceChildren(h('option', { value: '' }, '\u2026'), ...order.map((w) => h('option', { value: w }, w)));
+      // An empty first option shows "…" until a word is picked.
+      if (order) c.replaceChildren(...['', ...order].map((w) => h('option', { value: w }, w || '\u2026')));
       clear(c);
     }
   }

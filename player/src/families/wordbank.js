@@ -1,7 +1,7 @@
 // Gaps filled from a bank of word tiles by drag and drop or select-then-place (text pages with
 // gaps to drag, outlines with blanks).
 import { h } from '../ui/dom.js';
-import { mark, judge, infoView } from './infoparts.js';
+import { button, mark, judge, infoView } from './infoparts.js';
 
 /**
  * The activity view of `el` with a word bank appended: `slots` (elements placed in the page,
@@ -45,7 +45,7 @@ export function wordBank(ctx, el, slots, words, expected) {
       s.textContent = '';
       mark(s);
     }
-    tiles = ctx.rand.shuffle(words).map((w) => dnd.add(h('button', { type: 'button', class: 'zk-tile' }, w)));
+    tiles = ctx.rand.shuffle(words).map((w) => dnd.add(button({ class: 'zk-tile' }, w)));
     bank.replaceChildren(...tiles);
     state();
   }
