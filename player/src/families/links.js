@@ -65,7 +65,9 @@ function menu(page, ctx) {
   }
   page.all('menu').filter((m) => attr(m, 'boton')).forEach((m, i) => {
     const pic = attr(m, 'imaxe');
-    tabs.push(button({ class: 'zk-tab', role: 'tab', id: `${id}t${i}`, 'aria-controls': `${id}p${i}`,
+    const tab = id + 't' + i;
+    const panel = id + 'p' + i;
+    tabs.push(button({ class: 'zk-tab', role: 'tab', id: tab, 'aria-controls': panel,
       style: colours(page),
       onclick: () => choose(i),
       onkeydown: (e) => {
@@ -75,7 +77,7 @@ function menu(page, ctx) {
         e.preventDefault();
         choose((to + n) % n, true);
       } }, attr(m, 'boton')));
-    panels.push(h('div', { class: 'zk-tabpanel', role: 'tabpanel', id: `${id}p${i}`, 'aria-labelledby': `${id}t${i}`, tabindex: 0 },
+    panels.push(h('div', { class: 'zk-tabpanel', role: 'tabpanel', id: panel, 'aria-labelledby': tab, tabindex: 0 },
       pic ? div('zk-info-pic', ctx.img(pic, pictureName(ctx, i + 1))) : null,
       div('zk-tab-html', ctx.html(m.cdata ? m.text : m.xml || m.text))));
   });
@@ -123,7 +125,7 @@ function external(page, ctx) {
     shown = makeFrame();
   } else {
     shown = ctx.media(src, { alt: alt || pictureName(ctx) });
-    if (w > 0 && shown.tagName !== 'DIV' && shown.tagName !== 'SPAN') {
+    if (w > 0 && !/^(DIV|SPAN)$/.test(shown.tagName)) {
       Object.assign(shown.style, { width: w + 'px', maxWidth: '100%', height: 'auto' });
     }
   }
