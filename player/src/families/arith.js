@@ -4,11 +4,11 @@
 // `rand` is anything with `next()` in [0, 1) and `int(n)` in 0…n-1 (ctx.rand in the player).
 
 /** A stored or typed value as text without surrounding spaces ('' for nothing). */
-const trimmed = (v) => String(v ?? '').trim();
+export const str = (v) => String(v ?? '').trim();
 
 /** An integer in lo…hi read from `value`, or `def` when it is not a plain integer. */
 export function intIn(value, lo, hi, def) {
-  const s = trimmed(value);
+  const s = str(value);
   return /^[+-]?\d+$/.test(s) ? Math.min(hi, Math.max(lo, parseInt(s, 10))) : def;
 }
 
@@ -63,7 +63,7 @@ const OPS = { __proto__: null, '+': '+', '-': '-', x: 'x', '/': '/', d: 'd', '*'
   '÷': '/' };
 
 /** The stored operation sign of the operations page ("+", "-", "x", "/", "d"), or null. */
-export const opKind = (forma) => OPS[trimmed(forma).toLowerCase()] || null;
+export const opKind = (forma) => OPS[str(forma).toLowerCase()] || null;
 
 /**
  * The operation of an operations page from its sign and stored numbers, or null when it cannot
@@ -112,7 +112,7 @@ export function borrows(a, b) {
  * 'empty' for a row with no digit and 'gap' for a blank or a non-digit between digits.
  */
 export function readDigits(cells) {
-  const s = cells.map(trimmed);
+  const s = cells.map(str);
   while (s[0] === '') s.shift();
   while (s[s.length - 1] === '') s.pop();
   if (!s.length) return { value: null, state: 'empty' };
@@ -200,7 +200,7 @@ const FRAC_OPS = { __proto__: null, '+': '+', '-': '-', '−': '-', x: 'x', '*':
   ':': ':', '/': ':', '÷': ':' };
 
 /** The fraction operation of a stored sign: '+', '-', 'x' or ':' (null when unknown). */
-export const fracOp = (sign) => FRAC_OPS[trimmed(sign).toLowerCase()] || null;
+export const fracOp = (sign) => FRAC_OPS[str(sign).toLowerCase()] || null;
 
 /** a/b op c/d in lowest terms, or null (a zero denominator, a division by zero). */
 export function fracResult(a, b, op, c, d) {
@@ -218,7 +218,7 @@ export function sameFraction(n, d, expected) {
 
 /** A whole number typed by the pupil ("-3", " 12 "), or null. */
 export function readInt(text) {
-  const s = trimmed(text).replace(/^[−–]/, '-');
+  const s = str(text).replace(/^[−–]/, '-');
   return /^-?\d{1,9}$/.test(s) ? parseInt(s, 10) : null;
 }
 
@@ -241,8 +241,7 @@ export function generateFractions(rand, nnRaw, ndRaw, op, same) {
 
 export const COLS = 8;
 export const ROWS = 7;
-export const PALETTE = ['#ff0000', '#00ff00', '#0000ff', '#ff8000', '#ffff00', '#c8a2c8', '#ffffff',
-  '#000000'];
+export const PALETTE = ['#f00', '#0f0', '#00f', '#ff8000', '#ff0', '#c8a2c8', '#fff', '#000'];
 
 /** A 7×8 grid of f(row, column), row by row. */
 const grid = (f) => range(ROWS, (r) => range(COLS, (c) => f(r, c)));
@@ -296,7 +295,7 @@ export function memoryRound(rand, count, numbers, scatter) {
 
 /** A stored measure ("2,5", "0.75", " 3 ") as a number, or null. */
 export function readMeasure(text) {
-  const s = trimmed(text).replace(',', '.');
+  const s = str(text).replace(',', '.');
   return /^-?(\d+\.?\d*|\.\d+)$/.test(s) ? Number(s) : null;
 }
 

@@ -6,52 +6,57 @@ import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } from './placing.js';
 
 addStyle('zk-arrange', `
-.zk-ar{display:flex;flex-direction:column;gap:.7rem;max-width:100%}
+.zk-ar{display:flex;flex-flow:column;gap:.7rem;max-width:100%}
 .zk-ar-bank,.zk-ar-tile,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell,.zk-ar-marker,.zk-ar-drop,.zk-ar-panel{display:flex;align-items:center}
-.zk-ar-bank{flex-wrap:wrap;gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}
-.zk-ar-tile{display:inline-flex;flex-direction:column;justify-content:center;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
-.zk-ar-tile img,.zk-ar-tile .zk-missing{max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
+.zk-ar-bank,.zk-ar-slot,.zk-ar-hole,.zk-ar-cell{border:2px solid #8a8a8a;border-radius:.4rem}
+.zk-ar-bank,.zk-ar-hole{flex-wrap:wrap;border-style:dashed}
+.zk-ar-tile,.zk-ar-hole,.zk-ar-cell{border-radius:.35rem;justify-content:center}
+.zk-ar-bank{gap:.4rem;min-height:3rem;padding:.4rem;background:#fff9}
+.zk-ar-tile{display:inline-flex;flex-flow:column;min-height:2rem;padding:.2rem .4rem;border:2px solid #444;background:#fff;color:#111;overflow-wrap:anywhere;text-align:center;max-width:100%}
+.zk-ar-tile :is(img,.zk-missing){max-width:5.5rem;max-height:4.5rem;object-fit:contain;display:block}
 .zk-ar-row{display:flex;flex-wrap:wrap;gap:.6rem}
-.zk-ar-slot{flex-direction:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}
-.zk-ar-slot>img,.zk-ar-slot>.zk-missing{max-width:7rem;max-height:6rem;object-fit:contain}
-.zk-ar-hole{flex-wrap:wrap;gap:.3rem;justify-content:center;min-width:6rem;min-height:3.4rem;border:2px dashed #8a8a8a;border-radius:.35rem;padding:.2rem;width:100%}
+.zk-ar-slot{flex-flow:column;gap:.3rem;padding:.35rem;min-width:6.5rem;min-height:5rem;background:#ffffffd9;color:#111}
+.zk-ar-slot>:is(img,.zk-missing){max-width:7rem;max-height:6rem;object-fit:contain}
+.zk-ar-hole{gap:.3rem;min-width:6rem;min-height:3.4rem;padding:.2rem;width:100%}
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
-.zk-ar-box>*:not(.zk-ar-boxbg){position:relative}
+.zk-ar-box>*{position:relative}
 .zk-ar-name,.zk-ar-num{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
-.zk-ar-cell{aspect-ratio:1;justify-content:center;border:2px solid #8a8a8a;border-radius:.35rem;background:#fff;min-width:0;padding:.15rem}
-.zk-ar-cell img,.zk-ar-cell .zk-missing{max-width:100%;max-height:100%;object-fit:contain}
+.zk-ar-cell{aspect-ratio:1;background:#fff;min-width:0;padding:.15rem}
+.zk-ar-cell :is(img,.zk-missing){max-width:100%;max-height:100%;object-fit:contain}
 .zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{display:block;max-width:none;pointer-events:none}
-.zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px;z-index:2}
+.zk-ar-scene .zk-ar-pic{display:block;pointer-events:none}
+.zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
-.zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px;z-index:2}
-.zk-ar-lbl{font:14px/1.2 sans-serif;background:rgba(255,255,255,.9);padding:1px 4px;white-space:nowrap}
-.zk-ar-block{font:14px/1.25 sans-serif;background:rgba(255,255,255,.92);padding:3px 6px;max-width:220px;white-space:pre-line}
-.zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px;z-index:2}
-.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:rgba(255,255,255,.85);border-radius:3px;z-index:2}
+.zk-ar-lbl,.zk-ar-block{color:#000;border:1px solid #555;border-radius:3px}
+.zk-ar-lbl{font:14px/1.2 sans-serif;background:#ffffffe6;padding:1px 4px;white-space:nowrap}
+.zk-ar-block{font:14px/1.25 sans-serif;background:#ffffffeb;padding:3px 6px;max-width:220px;white-space:pre-line}
+.zk-ar-in{width:140px;height:24px;font:14px sans-serif;padding:1px 4px}
+.zk-ar-drop{width:140px;min-height:26px;border:2px dashed #555;background:#ffffffd9;border-radius:3px}
 .zk-ar-drop .zk-ar-tile{font:13px/1.1 sans-serif;padding:1px 4px;min-height:0;border-width:1px}
+.zk-ar-at{z-index:2}
 .zk-ar-tip{display:none;z-index:4}
-.zk-ar-marker:hover+.zk-ar-tip,.zk-ar-marker:focus+.zk-ar-tip{display:block}
+.zk-ar-marker:is(:hover,:focus)+.zk-ar-tip{display:block}
 .zk-ar-ask{font-weight:bold;min-height:1.4em}
-.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;z-index:2;padding:0 2px}
+.zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
 .zk-ar-scene .zk-ar-pic,.zk-ar-scene .zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
 .zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
-.zk-ar-move img,.zk-ar-move .zk-missing{display:block;max-width:200px;max-height:200px;pointer-events:none}
+.zk-ar-move :is(img,.zk-missing){display:block;max-width:200px;max-height:200px;pointer-events:none}
 .zk-ar-move.zk-moving{z-index:9;will-change:transform;cursor:grabbing}
-.zk-ar-move:focus-visible,.zk-ar-move[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
-.zk-ar-spot{border:2px dashed #1a5fb4;background:rgba(26,95,180,.08);pointer-events:none}
-.zk-ar-traybg{background:rgba(0,0,0,.05);border-radius:6px}
+.zk-ar-move:is(:focus-visible,[aria-pressed=true]){outline:3px solid #1a5fb4;outline-offset:2px}
+.zk-ar-spot{width:40px;height:40px;border:2px dashed #1a5fb4;background:#1a5fb414;pointer-events:none}
+.zk-ar-area{width:560px;height:410px}
+.zk-ar-traybg{left:570px;width:200px;height:410px;background:#0000000d;border-radius:6px}
 `);
 
 const HIDDEN = { 'aria-hidden': 'true' };
@@ -85,14 +90,9 @@ function clearMarks(root) {
 function grade(ctx, root, got, right, hint = true) {
   clearMarks(root);
   if (got.some((x) => !x)) return { result: 'incomplete', hint: hint && ctx.t('placeAll') };
-  let ok = true;
-  got.forEach((x, i) => {
-    if (!right(x, i)) {
-      ok = false;
-      markWrong(x);
-    }
-  });
-  return { result: ok ? 'right' : 'wrong' };
+  const bad = got.filter((x, i) => !right(x, i));
+  for (const x of bad) markWrong(x);
+  return { result: bad.length ? 'wrong' : 'right' };
 }
 
 /** An activity page's view. */
@@ -127,6 +127,12 @@ function shuffled(ctx, tiles) {
 /** The first n elements `tag` of the page that are not empty. */
 const listed = (page, tag, n) => page.all(tag).slice(0, n).filter((e) => e.text.trim());
 
+/** The trimmed texts of those elements. */
+const refsOf = (page, tag, n) => listed(page, tag, n).map((e) => e.text.trim());
+
+/** Whether the page's setting `key` is on ("1"). */
+const flag = (page, key) => page.text(key).trim() === '1';
+
 /** A div of class `cls` with more attributes and children. */
 const div = (cls, attrs, ...kids) => h('div', { class: cls, ...attrs }, ...kids);
 
@@ -146,13 +152,13 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
     targets: [bank],
     onDrop(tile, place) {
       if (place === bank) {
-        bank.appendChild(tile);
+        bank.append(tile);
         return true;
       }
       if (accept(tile, place) === false) return false;
-      if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.appendChild(t);
+      if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.append(t);
       markWrong(tile, false);
-      holes.get(place).appendChild(tile);
+      holes.get(place).append(tile);
       onPlaced(tile, place);
       return true;
     },
@@ -160,8 +166,7 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
   function place(el, hole = el, single = true) {
     holes.set(el, hole);
     if (single) one.add(el);
-    dnd.addTarget(el);
-    return el;
+    return dnd.addTarget(el);
   }
   return {
     bank,
@@ -178,7 +183,7 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
       for (const t of tiles) {
         dnd.add(t);
         markWrong(t, false);
-        bank.appendChild(t);
+        bank.append(t);
       }
     },
   };
@@ -224,7 +229,7 @@ function dragImages(page, ctx) {
 // ---- classify images (7) ----
 
 function classifyImages(page, ctx) {
-  const instant = page.text('modo').trim() !== '1';
+  const instant = !flag(page, 'modo');
   const items = listed(page, 'mini', 6).map((e) => ({ ref: e.text.trim(), box: e.attrs.caixa === '2' ? 1 : 0 }));
   let mistakes = 0;
   const tiles = items.map((m) => pictureTile(ctx, m.ref, 0));
@@ -245,7 +250,7 @@ function classifyImages(page, ctx) {
     if (bg && bg.text.trim()) {
       img = ctx.img(bg.text.trim(), '');
       img.classList.add('zk-ar-boxbg');
-      img.style.opacity = String(clampInt(bg.attrs.trans, 0, 100, 100) / 100);
+      img.style.opacity = clampInt(bg.attrs.trans, 0, 100, 100) / 100;
     }
     boxes.push(b.slot('zk-ar-slot zk-ar-box', name, [img, div('zk-ar-name', null, name)], false));
   }
@@ -254,7 +259,7 @@ function classifyImages(page, ctx) {
     b.deal(shuffled(ctx, tiles));
   };
   deal();
-  const el = div(page.text('cadro').trim() === '1' ? 'zk-ar' : 'zk-ar zk-ar-plain', null, b.bank, div('zk-ar-row', null, boxes));
+  const el = div(flag(page, 'cadro') ? 'zk-ar' : 'zk-ar zk-ar-plain', null, b.bank, div('zk-ar-row', null, boxes));
   // A tile sits in the hole of its box; a refused try makes the page wrong.
   const check = () => {
     const r = grade(ctx, el, tiles.map((t) => (t.parentNode === b.bank ? null : t)),
@@ -267,11 +272,11 @@ function classifyImages(page, ctx) {
 // ---- order images (35) ----
 
 function orderImages(page, ctx) {
-  const refs = listed(page, 'completa', 5).map((e) => e.text.trim());
+  const refs = refsOf(page, 'completa', 5);
   const tiles = refs.map((r) => pictureTile(ctx, r, 0));
-  if (page.text('forma').trim() !== '1') {
+  if (!flag(page, 'forma')) {
     const b = board(ctx);
-    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, String(i + 1))));
+    const places = refs.map((r, i) => b.slot('zk-ar-slot', nth(ctx, 'place', i + 1), div('zk-ar-num', HIDDEN, i + 1)));
     return pictureSlots(ctx, b, places, tiles);
   }
   // Reorder in place: a picture dropped on another takes its place.
@@ -287,9 +292,7 @@ function orderImages(page, ctx) {
   });
   const deal = () => {
     for (const t of shuffled(ctx, tiles)) {
-      row.appendChild(t);
-      dnd.add(t);
-      dnd.addTarget(t);
+      row.append(dnd.addTarget(dnd.add(t)));
       markWrong(t, false);
     }
   };
@@ -301,8 +304,8 @@ function orderImages(page, ctx) {
 // ---- series (32) ----
 
 function series(page, ctx) {
-  const refs = listed(page, 'etiqueta', 4).map((e) => e.text.trim());
-  const random = page.text('modo').trim() === '1';
+  const refs = refsOf(page, 'etiqueta', 4);
+  const random = flag(page, 'modo');
   const bank = bankEl(ctx);
   const grid = div('zk-ar-cells');
   const el = div('zk-ar', null, grid, bank);
@@ -317,26 +320,22 @@ function series(page, ctx) {
         if (!source) tile.remove();
         return true;
       }
-      if (source) {
-        const k = copies.get(tile);
-        tile = pictureTile(ctx, refs[k], k + 1);
-        copies.set(tile, k);
-        dnd.add(tile);
-      }
+      if (source) tile = copy(copies.get(tile));
       const old = place.querySelector('.zk-ar-tile');
       if (old && old !== tile) old.remove();
-      place.appendChild(tile);
+      place.append(tile);
       markWrong(tile, false);
       return true;
     },
   });
-  // The bank offers each picture of the series once; dropping one puts a copy in the cell.
-  refs.forEach((r, k) => {
-    const t = pictureTile(ctx, r, k + 1);
+  // A draggable tile of picture k.
+  function copy(k) {
+    const t = pictureTile(ctx, refs[k], k + 1);
     copies.set(t, k);
-    bank.appendChild(t);
-    dnd.add(t);
-  });
+    return dnd.add(t);
+  }
+  // The bank offers each picture of the series once; dropping one puts a copy in the cell.
+  refs.forEach((r, k) => bank.append(copy(k)));
   function deal() {
     const plan = seriesPlan(refs.length, { random, rand: ctx.rand });
     grid.textContent = '';
@@ -344,14 +343,13 @@ function series(page, ctx) {
     plan.cells.forEach((k, i) => {
       let cell;
       if (plan.blanks.includes(i)) {
-        cell = div('zk-ar-cell zk-ar-blank', { 'aria-label': nth(ctx, 'place', i + 1) });
-        dnd.addTarget(cell);
+        cell = dnd.addTarget(div('zk-ar-cell zk-ar-blank', { 'aria-label': nth(ctx, 'place', i + 1) }));
         blanks.push({ cell, k });
       } else {
         const name = nth(ctx, 'picture', k + 1);
         cell = div('zk-ar-cell', { role: 'img', 'aria-label': name }, ctx.img(refs[k], name));
       }
-      grid.appendChild(cell);
+      grid.append(cell);
     });
   }
   deal();
@@ -385,9 +383,9 @@ function stagePicture(ctx, page, parent, placed) {
   if (!pic) return;
   const img = ctx.img(pic.src, '');
   img.classList.add('zk-ar-pic');
-  Object.assign(img.style, { left: (placed && pic.posx || 0) + 'px', top: (placed && pic.posy || 0) + 'px' });
+  if (placed) Object.assign(img.style, { left: (pic.posx || 0) + 'px', top: (pic.posy || 0) + 'px' });
   img.setAttribute('aria-hidden', 'true');
-  parent.appendChild(img);
+  parent.append(img);
 }
 
 // A scene page of `width` stage pixels → its view (an activity in the answered modes) and stage.
@@ -395,11 +393,14 @@ function sceneView(ctx, page, mode, width) {
   const scene = ctx.scene(width, AREA_H);
   const v = view(div('zk-ar zk-ar-scene', null, scene.el), () => ({ result: 'incomplete' }), () => {});
   v.activity = MODES[page.type][2].includes(mode);
-  v.start = () => scene.fit();
+  v.start = scene.fit;
   return [v, scene.stage];
 }
 
-/** The labels of types 20 and 30 (the pictures of 23): {k, text, x, y} in file order. */
+/**
+ * The labels of types 20 and 30 (the pictures of 23): {k, text, x, y} in file order; where the
+ * file gives no place, label k sits at (defX, defY(k)).
+ */
 function stageLabels(page, defX, defY) {
   return page.all('etiqueta').slice(0, 6).map((e, k) => ({
     k, text: e.text, x: int(e.attrs.posx, defX), y: int(e.attrs.posy, defY(k)),
@@ -436,6 +437,7 @@ function droppedLabels(ctx, v, defs, make) {
   v.destroy = b.dnd.destroy;
 }
 
+// Where the labels' markers sit when the file does not say.
 const MARK_TOP = [10, 40, 90, 130, 170, 210];
 
 function labels(page, ctx) {
@@ -447,7 +449,12 @@ function labels(page, ctx) {
   stagePicture(ctx, page, stage);
   const add = (node) => stage.appendChild(node);
   const placeName = (d) => nth(ctx, 'place', d.k + 1);
-  const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, String(d.k + 1)), d.x, d.y));
+  // Markers back to their first state: named by their place, neither found nor marked wrong.
+  const fresh = (marks) => marks.forEach((m, i) => {
+    m.classList.remove('zk-ar-found', 'zk-wrong-mark');
+    named(m, placeName(defs[i]));
+  });
+  const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, d.k + 1), d.x, d.y));
   const nextTo = (d, node) => add(at(node, d.x + 24, d.y - 3));
   // A marker that only shows the label's number, with `node` beside it.
   const beside = (d, node) => {
@@ -492,33 +499,28 @@ function labels(page, ctx) {
       n = 0;
       mistakes = 0;
       over = false;
-      marks.forEach((m, i) => {
-        m.classList.remove('zk-ar-found');
-        named(m, placeName(defs[i]));
-      });
-      clearMarks(el);
+      fresh(marks);
       if (order.length) question();
     };
     deal();
-    v.check = () => (over ? { result: mistakes ? 'wrong' : 'right' } : { result: 'incomplete' });
+    v.check = () => ({ result: over ? (mistakes ? 'wrong' : 'right') : 'incomplete' });
     v.reset = deal;
   } else if (mode === 9) {
     // Join by lines: each marker to its label, listed at the right of the picture.
     const svg = (tag, attrs) => {
       const e = document.createElementNS('http://www.w3.org/2000/svg', tag);
-      for (const k in attrs) e.setAttribute(k, String(attrs[k]));
+      for (const k in attrs) e.setAttribute(k, attrs[k]);
       return e;
     };
     const lines = add(svg('svg', { class: 'zk-ar-lines', width: aw + LABEL_ROOM, height: AREA_H, ...HIDDEN }));
     const joins = new Map(); // marker index → label index, in the order they were joined
     let boxes = [];
-    const marks = defs.map((d) => marker(d, 'div'));
     // Draws the line of every join.
     const redraw = () => {
       lines.textContent = '';
       for (const [i, j] of joins) {
         const d = defs[i];
-        lines.appendChild(svg('line', {
+        lines.append(svg('line', {
           x1: d.x + 10, y1: d.y + 10, x2: aw + 5, y2: 22 + j * 44, stroke: '#1a5fb4', 'stroke-width': 3,
         }));
       }
@@ -536,7 +538,7 @@ function labels(page, ctx) {
         return true;
       },
     });
-    for (const m of marks) dnd.add(m);
+    const marks = defs.map((d) => dnd.add(marker(d, 'div')));
     const deal = () => {
       for (const b of boxes) {
         b.remove();
@@ -544,15 +546,8 @@ function labels(page, ctx) {
       }
       joins.clear();
       redraw();
-      boxes = ctx.rand.shuffle(defs).map((d, n) => {
-        const box = add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44));
-        dnd.addTarget(box);
-        return box;
-      });
-      marks.forEach((m, i) => {
-        named(m, placeName(defs[i]));
-        markWrong(m, false);
-      });
+      boxes = ctx.rand.shuffle(defs).map((d, n) => dnd.addTarget(add(at(div('zk-ar-lbl zk-ar-join', null, d.text), aw + 5, 10 + n * 44))));
+      fresh(marks);
     };
     deal();
     v.check = () => grade(ctx, el, marks.map((m, i) => (joins.has(i) ? m : null)),
@@ -607,26 +602,29 @@ const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], Arrow
 
 function moveImages(page, ctx) {
   const mode = modeOf(page);
+  // The picture area (560 × 410 as its style says) and right of it the tray.
   const aw = 560;
   const ah = AREA_H;
   const trayX = aw + 10;
   const width = trayX + 200;
   const [v, stage] = sceneView(ctx, page, mode, width);
-  const area = div('zk-ar-area', { style: { width: aw + 'px', height: ah + 'px' } });
+  const area = div('zk-ar-area');
   stagePicture(ctx, page, area);
-  stage.append(area, div('zk-ar-traybg', {
-    ...HIDDEN, style: { left: trayX + 'px', top: '0px', width: '200px', height: ah + 'px' },
-  }));
+  stage.append(area, div('zk-ar-traybg', HIDDEN));
   // The pictures and their places' top-left corners.
   const defs = stageLabels(page, 400, (k) => 50 * (k + 1));
   let selected = null;
+  // A pointer event's point on the stage (measured now unless the stage's rectangle is given).
+  const stagePoint = (e, rect = stage.getBoundingClientRect()) => toStage(e.clientX, e.clientY, rect, width);
   const pieces = defs.map((d) => {
     const img = ctx.img(d.text.trim(), '');
     let drag = null;
+    // Whether pointer event e belongs to the drag under way.
+    const mine = (e) => drag && e.pointerId === drag.id;
     // Ends a drag: a press without moving selects, a drop moves the picture (back to the tray
     // when let go over it).
     const end = (e) => {
-      if (!drag || e.pointerId !== drag.id) return;
+      if (!mine(e)) return;
       const g = drag;
       const cancelled = e.type === 'pointercancel';
       drag = null;
@@ -651,7 +649,7 @@ function moveImages(page, ctx) {
       onpointerdown(e) {
         if (e.button) return;
         const rect = stage.getBoundingClientRect();
-        const s = toStage(e.clientX, e.clientY, rect, width);
+        const s = stagePoint(e, rect);
         let x0 = p.x;
         let y0 = p.y;
         if (p.inTray) {
@@ -665,11 +663,11 @@ function moveImages(page, ctx) {
         e.preventDefault();
       },
       onpointermove(e) {
-        if (!drag || e.pointerId !== drag.id) return;
+        if (!mine(e)) return;
         if (!drag.moved && Math.hypot(e.clientX - drag.cx, e.clientY - drag.cy) < 4) return;
         drag.moved = true;
         el.classList.add('zk-moving');
-        const s = toStage(e.clientX, e.clientY, drag.rect, width);
+        const s = stagePoint(e, drag.rect);
         drag.x = drag.x0 + s.x - drag.sx;
         drag.y = drag.y0 + s.y - drag.sy;
         drag.px = s.x;
@@ -694,10 +692,10 @@ function moveImages(page, ctx) {
       else img.addEventListener('load', size, { once: true });
     }
     if (mode === 1) {
-      p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px', width: '40px', height: '40px' } });
-      area.appendChild(p.spot);
+      p.spot = div('zk-ar-spot', { style: { left: d.x + 'px', top: d.y + 'px' } });
+      area.append(p.spot);
     }
-    stage.appendChild(el);
+    stage.append(el);
     return p;
   });
 
@@ -719,13 +717,16 @@ function moveImages(page, ctx) {
     return snapIndex(p.x, p.y, [p.d], SNAP) === 0 ? defs.indexOf(p.d) : -1;
   }
 
+  // Position v of a thing of length n kept inside a room of length room.
+  const within = (v, n, room) => Math.max(0, Math.min(room - Math.min(n, room), v));
+
   function moveTo(p, x, y, snap = true) {
     p.inTray = false;
-    p.x = Math.max(0, Math.min(aw - Math.min(p.w, aw), x));
-    p.y = Math.max(0, Math.min(ah - Math.min(p.h, ah), y));
+    p.x = within(x, p.w, aw);
+    p.y = within(y, p.h, ah);
     p.on = -1;
     if (snap && mode !== 3) {
-      const i = snapFor(p, new Set(pieces.filter((q) => q !== p && !q.inTray && q.on >= 0).map((q) => q.on)));
+      const i = snapFor(p, new Set(pieces.filter((q) => q !== p && q.on >= 0).map((q) => q.on)));
       if (i >= 0) {
         p.x = defs[i].x;
         p.y = defs[i].y;
@@ -759,7 +760,7 @@ function moveImages(page, ctx) {
 
   area.addEventListener('click', (e) => {
     if (!selected) return;
-    const s = toStage(e.clientX, e.clientY, stage.getBoundingClientRect(), width);
+    const s = stagePoint(e);
     const p = selected;
     select(null);
     moveTo(p, s.x - p.w / 2, s.y - p.h / 2);
@@ -770,7 +771,6 @@ function moveImages(page, ctx) {
     ctx.rand.shuffle(pieces).forEach((p, i) => {
       p.slot = i;
       named(p.el, nth(ctx, 'picture', i + 1));
-      if (p.img.tagName === 'IMG') p.img.alt = '';
       markWrong(p.el, false);
       toTray(p);
     });
@@ -790,15 +790,15 @@ function moveImages(page, ctx) {
   return v;
 }
 
+// Each type's builder.
+const BUILD = { 7: classifyImages, 14: dragImages, 20: labels, 23: moveImages, 30: labels2, 32: series, 35: orderImages };
+
 export default {
-  types: [7, 14, 20, 23, 30, 32, 35],
+  types: Object.keys(BUILD).map(Number),
   /** Labels are an activity only in their answering modes; free play of 23 is not one. */
   isActivity(page) {
     const m = MODES[page.type];
     return !m || m[2].includes(modeOf(page));
   },
-  build(page, ctx) {
-    const build = { 14: dragImages, 7: classifyImages, 35: orderImages, 32: series, 20: labels, 30: labels2 }[page.type];
-    return (build || moveImages)(page, ctx);
-  },
+  build: (page, ctx) => BUILD[page.type](page, ctx),
 };

@@ -1,13 +1,14 @@
 // Written operations laid out in columns: the numbers digit by digit, carry (or borrow) boxes
 // above, a box per digit of the answer, and for divisions the quotient and remainder boxes of
 // the two division layouts. Scoring reads the answer boxes.
-import { h } from './numkit.js';
+import { h, result, hidden } from './numkit.js';
 import { readDigits } from './arith.js';
 
-const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7' };
+/** The signs as shown, by operation. */
+export const SIGN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
 /** A digit (or sign) shown in the columns, hidden from screen readers (the group names it). */
-const shown = (text, cls = 'zn-d') => h('span', { class: cls, 'aria-hidden': 'true' }, text);
+const shown = (text, cls = 'zn-d') => hidden('span', cls, text);
 
 /** A grid of `n` columns. */
 const block = (n, attrs) => h('div', { class: 'zn-ops', ...attrs, style: { gridTemplateColumns: `repeat(${n}, auto)` } });
@@ -21,7 +22,7 @@ function put(g, el, row, col) {
 
 /**
  * Lays out operation `op` (from makeOperation) with digit boxes from `digits` (makeDigits).
- * Returns {el, check()} where check gives 'right', 'wrong' or 'incomplete' and marks wrong rows.
+ * Returns {el, check()} where check gives the result (as a view's check does) and marks wrong rows.
  */
 export function layOut(ctx, op, digits) {
   const { kind, operands: ops } = op;
@@ -59,7 +60,7 @@ export function layOut(ctx, op, digits) {
       dividend(1);
       answers = [[quotient, op.quotient], [remainder(2), op.remainder]];
       el = h('div', { class: 'zn-div', ...group }, g,
-        h('div', null, h('div', { class: 'zn-divisor', 'aria-hidden': 'true' }, String(b)), q));
+        h('div', null, hidden('div', 'zn-divisor', String(b)), q));
     } else {
       quotient = boxes(0, qn - 1, ctx.t('quotient'), 1, at(1));
       dividend(2, true);
@@ -103,7 +104,7 @@ export function layOut(ctx, op, digits) {
   return {
     el,
     check() {
-      if (readDigits(digits.values(answers[0][0])).state === 'empty') return 'incomplete';
+      if (readDigits(digits.values(answers[0][0])).state === 'empty') return result();
       let ok = true;
       for (const [r, want] of answers) {
         const { value, state } = readDigits(digits.values(r));
@@ -112,7 +113,7 @@ export function layOut(ctx, op, digits) {
           ok = false;
         }
       }
-      return ok ? 'right' : 'wrong';
+      return result(ok);
     },
   };
 }

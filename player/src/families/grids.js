@@ -1,50 +1,14 @@
 // Page family "grids": squares (36), formulas (49) and memory (51). Also the small pieces the
-// panels family shares with it (views, results, buttons, letter boxes).
-import { addStyle, h } from '../ui/dom.js';
+// panels family shares with it (letter boxes, typing on from box to box, arrow steps).
+import { h } from '../ui/dom.js';
 import * as A from './arith.js';
-import './numkit.js'; // the number pages' style sheet: .zn, .zn-text, .zn-button
+import { view, result, btn, invalid, attr, hidden, field } from './numkit.js'; // also the number pages' style sheet
 
-addStyle('zk-grids', `
-.zg-pair,.zg-palette{display:flex;flex-wrap:wrap;gap:.3rem}
-.zg-pair{gap:1.2rem;align-items:flex-start}
-.zg-grid{display:grid;grid-template-columns:repeat(8,1.9rem);gap:2px;background:#888;border:2px solid #888}
-.zg-grid .zg-sq{height:1.9rem;min-width:0;min-height:0;border:0;padding:0;font-size:.75rem;background:#fff;color:#000;display:flex;align-items:center;justify-content:center}
-button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
-.zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
-.zg-colour{border:2px solid #555;border-radius:.3rem}
-.zg-colour[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
-.zg-caption{margin:0 0 .3rem;font-weight:bold}
-.zg-mem{display:grid;gap:.5rem;grid-template-columns:repeat(auto-fill,minmax(4.5rem,1fr));width:min(32rem,100%)}
-.zg-card{aspect-ratio:1;border:3px solid #555;border-radius:.4rem;background:#fff;color:#000;padding:.2rem;
-  display:flex;align-items:center;justify-content:center}
-.zg-card.zg-faint{border:2px dotted #bbb}
-.zg-card img{max-width:100%;max-height:100%;object-fit:contain}
-.zg-card[aria-pressed=true]{background:#cfe1ff;border-color:#1a5fb4;border-style:solid}
-.zg-card[aria-disabled=true]{cursor:default}
-.zg-symbol{font-size:2rem;line-height:1}
-.zg-prompt{display:flex;gap:.6rem;align-items:center;margin:0}
-.zg-prompt img{max-height:3rem}
-.zg-formulas{gap:.5rem;font-size:1.6rem}
-.zg-formula{display:flex;align-items:baseline;gap:1px;white-space:pre}
-.zg-formula input{width:1.5em;font:inherit;text-align:center;padding:0}
-.zg-formula :is(sub,sup) input{font-size:.8em}
-.zg-formula input.zg-bad{outline:3px dashed #c01c28}
-`);
 
 // ---------------------------------------------------------------------------- shared pieces
 
-/** A page view as the host runs it: `more` gives the calls that do something. */
-export const view = (activity, el, more) =>
-  ({ activity, el, start() {}, check: () => result(), reset() {}, destroy() {}, ...more });
-
-/** A check's result: incomplete when `ok` is not given, else right or wrong. */
-export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 'right' : 'wrong' });
-
-/** A button (type button) of class `cls`. */
-export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
-
 /** A box for one typed letter. */
-export const letterBox = (label, cls) => h('input', { type: 'text', class: cls, autocomplete: 'off',
+export const letterBox = (label, cls) => field({ class: cls,
   autocapitalize: 'off', spellcheck: 'false', maxlength: '1', 'aria-label': label });
 
 /** Typing a letter in one of `boxes` moves on to the next; `changed(box)` runs first. */
@@ -56,8 +20,7 @@ export const chain = (boxes, changed) => boxes.forEach((box, i) => box.addEventL
 /** The arrow keys as steps [across, down]. */
 export const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
-/** A stored value as trimmed text ('' when missing). */
-export const str = (v) => String(v ?? '').trim();
+const { str } = A;
 
 /** Whether the page's setting `name` is on ("1"). */
 const on = (page, name) => str(page.text(name)) === '1';
@@ -89,7 +52,7 @@ function squaresView(page, ctx) {
     sq.style.color = DARK.includes(v) ? '#fff' : '';
     sq.textContent = v || '';
   };
-  const captioned = (key, grid) => h('div', null, h('p', { class: 'zg-caption', 'aria-hidden': 'true' }, t(key)), grid);
+  const captioned = (key, grid) => h('div', null, hidden('p', 'zg-caption', t(key)), grid);
 
   // The pattern, read only: a picture made of squares, its colour numbers as text.
   const model = h('div', { class: 'zg-grid', role: 'img' }, Array.from({ length: SIZE }, () => h('span', { class: 'zg-sq' })));
@@ -211,13 +174,6 @@ function formulaActivity(page) {
   return on(page, 'modo') && formulaRows(page).some((r) => r.some((c) => c.blank));
 }
 
-// A wrong blank is marked (and said to be invalid); a right or cleared one is not.
-const markBlank = (b, bad) => {
-  b.classList.toggle('zg-bad', bad);
-  if (bad) b.setAttribute('aria-invalid', 'true');
-  else b.removeAttribute('aria-invalid');
-};
-
 function formulasView(page, ctx) {
   const activity = formulaActivity(page);
   const el = h('div', { class: 'zn zg-formulas' });
@@ -240,7 +196,7 @@ function formulasView(page, ctx) {
       if (!activity || blanks.some(([b]) => !b.value)) return result();
       let ok = true;
       for (const [b, want] of blanks) {
-        markBlank(b, b.value !== want);
+        invalid(b, 'zg-bad', b.value !== want);
         if (b.value !== want) ok = false;
       }
       return result(ok);
@@ -248,7 +204,7 @@ function formulasView(page, ctx) {
     reset() {
       for (const [b] of blanks) {
         b.value = '';
-        markBlank(b, false);
+        invalid(b, 'zg-bad', false);
       }
     },
   });
@@ -297,7 +253,7 @@ function memoryView(page, ctx) {
     const slots = Array(round.cells).fill(null);
     round.squares.forEach((sq, i) => { slots[sq.place] = i; });
     board.replaceChildren(...slots.map((i) => {
-      if (i === null) return h('span', { 'aria-hidden': 'true' });
+      if (i === null) return hidden('span');
       cards[i] = btn('zg-card' + (framed ? '' : ' zg-faint'), { onclick: () => choose(i) });
       return cards[i];
     }));
@@ -315,13 +271,8 @@ function memoryView(page, ctx) {
       b.replaceChildren(shown && !numbers ? face(show) : String(what));
       b.setAttribute('aria-label', name(i, what));
       b.classList.remove('zg-bad');
-      if (shown) {
-        b.setAttribute('aria-disabled', 'true');
-        b.removeAttribute('aria-pressed');
-      } else {
-        b.removeAttribute('aria-disabled');
-        if (!numbers) b.setAttribute('aria-pressed', String(k >= 0));
-      }
+      attr(b, 'aria-disabled', shown ? 'true' : null);
+      attr(b, 'aria-pressed', shown || numbers ? null : String(k >= 0));
     });
   }
   const cover = () => draw(false);

@@ -46,7 +46,6 @@ function identifyView(ctx, type, model) {
   const board = typed ? null : makeBoard(ctx);
   const marks = board || marker(ctx);
   const list = model.asks.map((it) => {
-    const el = h('div', { class: 'zk-m-place' });
     const box = h('span', { class: sounds ? 'zk-m-num' : 'zk-m-pic' });
     const sound = it.son ? own(ctx.audio.button(it.son, '')) : null;
     const label = h('span', { class: 'zk-m-label' }, sounds && sound, box, !sounds && sound);
@@ -54,7 +53,7 @@ function identifyView(ctx, type, model) {
       ? h('input', { type: 'text', class: 'zk-m-input', autocomplete: 'off', spellcheck: 'false', oninput: () => marks.drop(input) })
       : null;
     const hole = typed ? null : h('span', { class: 'zk-m-hole' });
-    el.append(label, input || hole);
+    const el = h('div', { class: 'zk-m-place' }, label, input || hole);
     if (hole) board.place(el, hole);
     return {
       it, el, label, input,
@@ -78,7 +77,7 @@ function identifyView(ctx, type, model) {
   };
   if (board) deal();
   const expected = list.map((r, i) => ({ label: i, answer: pictures ? r.it.pic : r.it.name }));
-  return view(h('div', { class: 'zk-m zk-m-identify' }, board?.bank, grid),
+  return view(h('div', { class: 'zk-m' }, board?.bank, grid),
     () => {
       const r = typed
         ? outcome(ctx, marks, scoreTyped(list.map((x) => x.it.name), list.map((x) => x.input.value), ctx.compare), 'answerAll',
@@ -98,8 +97,11 @@ function identifyView(ctx, type, model) {
       }
       order();
     },
-    board ? () => board.dnd.destroy() : undefined);
+    board?.destroy);
 }
+
+/** Whether card `el` is chosen (pressed). */
+const chosen = (el) => el.getAttribute('aria-pressed') === 'true';
 
 // Type 24: toggle cards in the book's colour; right when exactly the right cards are chosen.
 function chooseView(ctx, page) {
@@ -116,7 +118,7 @@ function chooseView(ctx, page) {
       'aria-pressed': 'false',
       style: colour ? { background: colour, color: ink } : null,
       onclick() {
-        el.setAttribute('aria-pressed', el.getAttribute('aria-pressed') === 'true' ? 'false' : 'true');
+        el.setAttribute('aria-pressed', !chosen(el));
         marks.clear();
       },
     }, pic, c.text ? h('span', {}, c.text) : null, h('span', { class: 'zk-m-tick', 'aria-hidden': 'true' }, '\u2713'));
@@ -126,12 +128,12 @@ function chooseView(ctx, page) {
   });
   const grid = h('div', { class: 'zk-m-cards' });
   const order = orderer(ctx, grid, list);
-  return view(h('div', { class: 'zk-m zk-m-choose' }, grid),
-    () => outcome(ctx, marks, scoreChoice(cards, list.map((x) => x.el.getAttribute('aria-pressed') === 'true')), 'chooseOne',
+  return view(h('div', { class: 'zk-m' }, grid),
+    () => outcome(ctx, marks, scoreChoice(cards, list.map((x) => chosen(x.el))), 'chooseOne',
       list.map((x) => x.el)),
     () => {
       marks.clear();
-      for (const x of list) x.el.setAttribute('aria-pressed', 'false');
+      for (const x of list) x.el.setAttribute('aria-pressed', false);
       order();
     });
 }

@@ -2,7 +2,7 @@
 // They show content; 29 with gaps, 5 and 38 with an answer and 42 with blanks are activities.
 import { h, append, cssColor } from '../ui/dom.js';
 import { parseGaps, gapChoices, parseOutline, outlineNodes } from './inforules.js';
-import { div, trimmed, colours, pagePicture, num, textBox, answerBox, unmark, clear, judge, linkButton, infoView }
+import { div, attr, trimmed, colours, pagePicture, num, textBox, answerBox, unmark, clear, judge, linkButton, infoView }
   from './infoparts.js';
 import { wordBank } from './wordbank.js';
 
@@ -18,25 +18,23 @@ function imageText(page, ctx) {
   const sc = ctx.scene(600, 360);
   const wrap = div('zk-it', sc.el);
   const im = page.env.imaxe || {};
-  const at = (name, def) => num(page.attr('texto', name), def);
+  const at = (name, def) => Math.max(0, num(page.attr('texto', name), def));
   // The box is at least 30 px wide and high; smaller sizes mean the default 60.
   const side = (v) => (v < 30 ? 60 : v) + 'px';
   const html = page.html('texto');
   const box = html.trim() ? h('div', { class: 'zk-info-box', style: { ...colours(page),
-    left: Math.max(0, at('posx', 50)) + 'px', top: Math.max(0, at('posy', 50)) + 'px',
+    left: at('posx', 50) + 'px', top: at('posy', 50) + 'px',
     width: side(at('ancho', 60)), height: side(at('largo', 60)) } }, ctx.html(html)) : null;
   append(sc.stage, [pagePicture(page, ctx, { class: 'zk-it-pic', style: { left: im.posx + 'px', top: im.posy + 'px' } }), box]);
   // Below 480 px the scene would shrink its text out of reach: stack picture and text instead.
-  const ro = typeof ResizeObserver !== 'undefined'
-    ? new ResizeObserver(() => wrap.classList.toggle('zk-narrow', wrap.clientWidth > 0 && wrap.clientWidth < 480))
-    : null;
-  ro?.observe(wrap);
+  const ro = new ResizeObserver(() => wrap.classList.toggle('zk-narrow', wrap.clientWidth > 0 && wrap.clientWidth < 480));
+  ro.observe(wrap);
   return infoView(wrap, {
     start() {
       // A box whose text overflows can be scrolled from the keyboard.
       if (box && box.scrollHeight > box.clientHeight + 1) box.tabIndex = 0;
     },
-    destroy: () => ro?.disconnect(),
+    destroy: () => ro.disconnect(),
   });
 }
 
@@ -48,12 +46,13 @@ function xray(page, ctx) {
   const r = Math.max(5, Math.min(300, num(page.text('rdim'), 50))) / 2;
   const fondo = page.el('imfondo');
   const back = fondo ? fondo.text.trim() : '';
-  const cover = h('div', { class: 'zk-xr-cover', 'aria-hidden': 'true',
-    style: { backgroundColor: cssColor(page.text('ctapa')) || '#808080' } });
-  const ring = h('div', { class: 'zk-xr-ring', 'aria-hidden': 'true', style: { width: 2 * r + 'px', height: 2 * r + 'px' } });
+  // A layer that only draws (hidden from assistive technology).
+  const layer = (cls, style, ...kids) => h('div', { class: cls, 'aria-hidden': 'true', style }, ...kids);
+  const cover = layer('zk-xr-cover', { backgroundColor: cssColor(page.text('ctapa')) || '#808080' });
+  const ring = layer('zk-xr-ring', { width: 2 * r + 'px', height: 2 * r + 'px' });
   append(stage, [
-    back ? h('div', { class: 'zk-xr-layer', 'aria-hidden': 'true', style: {
-      left: num(fondo.attrs.posx, 0) + 'px', top: num(fondo.attrs.posy, 0) + 'px' } }, ctx.img(back, '')) : null,
+    back ? layer('zk-xr-layer', { left: num(fondo.attrs.posx, 0) + 'px', top: num(fondo.attrs.posy, 0) + 'px' },
+      ctx.img(back, '')) : null,
     cover,
     pagePicture(page, ctx, { class: 'zk-xr-layer' }),
     ring,
@@ -95,12 +94,10 @@ function xray(page, ctx) {
   });
 
   const text = page.text('texto');
-  const resp = trimmed(page, 'resp');
-  const ans = resp ? answerBox(ctx, resp) : null;
-  const side = div('zk-xr-side', text.trim() ? div('zk-panel', text) : null, ans && ans.el);
+  const ans = answerBox(page, ctx);
+  const side = div('zk-xr-side', text.trim() ? div('zk-panel', text) : null, ans?.box);
   return infoView(div('zk-xr', sc.el, side.childNodes.length ? side : null), ans && {
-    activity: true,
-    check: ans.check,
+    ...ans,
     reset() {
       ans.reset();
       centre();
@@ -116,7 +113,7 @@ function textPage(page, ctx) {
   const box = h('div', { class: 'zk-tx zk-info-text',
     style: { ...colours(page), fontSize: (size > 0 ? Math.min(size, 200) : 16) + 'px' } });
   const parts = parseGaps(text);
-  const gaps = parts.filter((p) => p.gap !== undefined);
+  const gaps = parts.filter((p) => p.gap);
   if (!gaps.length) {
     box.textContent = text;
     return infoView(box);
@@ -137,7 +134,8 @@ function textPage(page, ctx) {
   function deal() {
     const order = mode === 1 ? null : ctx.rand.shuffle(choices);
     for (const c of controls) {
-      if (order) c.replaceChildren(h('option', { value: '' }, '\u2026'), ...order.map((w) => h('option', { value: w }, w)));
+      // An empty first option shows "…" until a word is picked.
+      if (order) c.replaceChildren(...['', ...order].map((w) => h('option', { value: w }, w || '\u2026')));
       clear(c);
     }
   }
@@ -158,12 +156,11 @@ function template(page, ctx) {
     html.trim() ? h('div', { class: 'zk-tpl-body', style: colours(page) }, ctx.html(html)) : null);
   const boton = page.el('boton');
   const target = boton ? boton.text.trim() : '';
-  const resp = trimmed(page, 'resp');
-  const ans = resp ? answerBox(ctx, resp) : null;
+  const ans = answerBox(page, ctx);
   const el = div('zk-info', row.childNodes.length ? row : null,
-    target ? div(null, linkButton(ctx, (boton.attrs.texto || '').trim() || target, target)) : null,
-    ans && ans.el);
-  return infoView(el, ans && { activity: true, check: ans.check, reset: ans.reset });
+    target ? div(null, linkButton(ctx, attr(boton, 'texto') || target, target)) : null,
+    ans?.box);
+  return infoView(el, ans);
 }
 
 // ---- 42: outline -------------------------------------------------------------------------
@@ -193,7 +190,7 @@ const builders = { 2: imageText, 5: xray, 29: textPage, 38: template, 42: outlin
 export function isActivity(page) {
   const t = page.type;
   return t === 5 || t === 38 ? trimmed(page, 'resp') !== ''
-    : t === 29 ? parseGaps(page.text('texto')).some((p) => p.gap !== undefined)
+    : t === 29 ? parseGaps(page.text('texto')).some((p) => p.gap)
       : t === 42 && outlineNodes(parseOutline(page.text('texto'))).some((n) => n.blank);
 }
 

@@ -19,7 +19,7 @@ export function parseGaps(text) {
 }
 
 /** The different choices a text's gaps offer: the first answer of every gap, once each. */
-export const gapChoices = (parts) => [...new Set(parts.filter((p) => p.gap !== undefined).map((p) => p.first))];
+export const gapChoices = (parts) => [...new Set(parts.filter((p) => p.gap).map((p) => p.first))];
 
 const BLANK = '[o]';
 

@@ -5,8 +5,9 @@ import { h, append } from '../ui/dom.js';
 import { div, button, pictureName, attr, trimmed, uid, colours, pagePicture, num, linkButton, infoView } from './infoparts.js';
 import { extension } from '../ui/media.js';
 
-const IMAGE = new Set(['png', 'jpg', 'jpeg', 'gif', 'bmp', 'webp', 'svg']);
-const isPicture = (s) => IMAGE.has(extension(s));
+// The extensions of pictures.
+const PICTURE = /^(png|jpe?g|gif|bmp|webp|svg)$/;
+const isPicture = (s) => PICTURE.test(extension(s));
 
 // ---- 9: links ----------------------------------------------------------------------------
 
@@ -14,6 +15,7 @@ function links(page, ctx) {
   const sc = ctx.scene(600, 360);
   const face = trimmed(page, 'forma');
   const faceUrl = face && ctx.url(face);
+  const px = (v, def) => Math.max(0, num(v, def)) + 'px';
   append(sc.stage, [pagePicture(page, ctx, { class: 'zk-ln-bg' }), page.all('liga').map((l, i) => {
     const text = l.text.trim();
     if (!text) return null;
@@ -23,8 +25,8 @@ function links(page, ctx) {
       class: 'zk-linkbtn zk-ln-btn',
       'aria-label': pic && pictureName(ctx, i + 1),
       style: {
-        left: Math.max(0, num(l.attrs.posx, [50, 225, 400][i] || 50)) + 'px',
-        top: Math.max(0, num(l.attrs.posy, 300)) + 'px',
+        left: px(l.attrs.posx, [50, 225, 400][i] || 50),
+        top: px(l.attrs.posy, 300),
         backgroundImage: faceUrl ? `url(${JSON.stringify(faceUrl)})` : '',
       },
     });
@@ -63,7 +65,9 @@ function menu(page, ctx) {
   }
   page.all('menu').filter((m) => attr(m, 'boton')).forEach((m, i) => {
     const pic = attr(m, 'imaxe');
-    tabs.push(button({ class: 'zk-tab', role: 'tab', id: `${id}t${i}`, 'aria-controls': `${id}p${i}`,
+    const tab = id + 't' + i;
+    const panel = id + 'p' + i;
+    tabs.push(button({ class: 'zk-tab', role: 'tab', id: tab, 'aria-controls': panel,
       style: colours(page),
       onclick: () => choose(i),
       onkeydown: (e) => {
@@ -73,7 +77,7 @@ function menu(page, ctx) {
         e.preventDefault();
         choose((to + n) % n, true);
       } }, attr(m, 'boton')));
-    panels.push(h('div', { class: 'zk-tabpanel', role: 'tabpanel', id: `${id}p${i}`, 'aria-labelledby': `${id}t${i}`, tabindex: 0 },
+    panels.push(h('div', { class: 'zk-tabpanel', role: 'tabpanel', id: panel, 'aria-labelledby': tab, tabindex: 0 },
       pic ? div('zk-info-pic', ctx.img(pic, pictureName(ctx, i + 1))) : null,
       div('zk-tab-html', ctx.html(m.cdata ? m.text : m.xml || m.text))));
   });
@@ -83,13 +87,14 @@ function menu(page, ctx) {
 
 // ---- 16: external activity ---------------------------------------------------------------
 
-const FRAMED = new Set(['htm', 'html', 'xhtml', 'php', 'asp', 'aspx', 'jsp']);
+// The extensions of the pages shown in a frame.
+const FRAMED = /^(html?|xhtml|php|aspx?|jsp)$/;
 
 function external(page, ctx) {
-  const ext = page.el('externa');
-  const src = ext ? ext.text.trim() : '';
-  const alt = ext ? attr(ext, 'alt') : '';
-  const w = num(ext && ext.attrs.dimx, 0);
+  const ext = page.el('externa') || { text: '', attrs: {} };
+  const src = ext.text.trim();
+  const alt = attr(ext, 'alt');
+  const w = num(ext.attrs.dimx, 0);
   const estado = trimmed(page, 'estado');
   const intentos = trimmed(page, 'intentos');
   const ex = extension(src);
@@ -111,16 +116,16 @@ function external(page, ctx) {
   let shown = null;
   if (!src) {
     // nothing to show
-  } else if (/^https?:\/\//i.test(src) && !isPicture(src) && !['mp4', 'webm'].includes(ex)) {
+  } else if (/^https?:\/\//i.test(src) && !PICTURE.test(ex) && !/^(mp4|webm)$/.test(ex)) {
     // A web address loads only when the pupil asks for it: nothing outside the book is fetched
     // on its own.
     shown = div('zk-ext-card', h('span', null, alt || src),
       button({ class: 'zk-linkbtn', onclick: () => shown.replaceWith(makeFrame()) }, ctx.t('openActivity')));
-  } else if (FRAMED.has(ex)) {
+  } else if (FRAMED.test(ex)) {
     shown = makeFrame();
   } else {
     shown = ctx.media(src, { alt: alt || pictureName(ctx) });
-    if (w > 0 && shown.tagName !== 'DIV' && shown.tagName !== 'SPAN') {
+    if (w > 0 && !/^(DIV|SPAN)$/.test(shown.tagName)) {
       Object.assign(shown.style, { width: w + 'px', maxWidth: '100%', height: 'auto' });
     }
   }
@@ -129,16 +134,16 @@ function external(page, ctx) {
   // gives): a true state finishes it right, a false one after some tries finishes it wrong.
   const activity = !!(estado && src);
   let done = false;
-  const field = (d, key, other) => ({}.hasOwnProperty.call(d, key) ? d[key] : d[other]);
+  const field = (d, key, other) => (key in d ? d[key] : d[other]);
   const onMessage = (e) => {
-    if (!frame || e.source !== frame.contentWindow || done) return;
     const d = e.data?.zuk;
-    if (!d || typeof d !== 'object') return;
+    if (e.source !== frame?.contentWindow || done || !d || typeof d !== 'object') return;
     const v = field(d, 'estado', estado);
-    if (v != null && String(v).trim().toLowerCase() !== 'false' && Number(v) !== 0) {
+    if (v == null) return;
+    if (String(v).trim().toLowerCase() !== 'false' && Number(v) !== 0) {
       done = true;
       ctx.finish('right');
-    } else if (v != null && num(field(d, 'intentos', intentos), 0) > 0) {
+    } else if (num(field(d, 'intentos', intentos), 0) > 0) {
       ctx.finish('wrong');
     }
   };
@@ -159,7 +164,7 @@ function gallery(page, ctx) {
   const sounds = page.type === 21;
   const grid = h('div', { class: trimmed(page, 'ctapa') === '0' ? 'zk-gal' : 'zk-gal zk-framed', role: 'list' });
   let dialog = null;
-  const close = () => dialog && dialog.close();
+  const close = () => dialog?.close();
 
   // The large picture in a modal dialog, with its caption and sound.
   function lightbox(g, name, caption, son) {

@@ -7,21 +7,21 @@ import { scorePairs } from './matching-rules.js';
 // One rule a line; each line ends in a backslash, so the text itself has no line breaks.
 const CSS = `\
 .zk-m,.zk-m-rows{display:flex;flex-direction:column}\
-.zk-m{gap:.8rem;max-width:100%}\
+.zk-m{gap:.8rem}\
 .zk-m-bank,.zk-m-grid,.zk-m-place,.zk-m-hole,.zk-m-boxes{display:flex;flex-wrap:wrap;gap:.6rem}\
 .zk-m-bank,.zk-m-place,.zk-m-hole{align-items:center}\
 .zk-m-tile,.zk-m-card{flex-direction:column;align-items:center;justify-content:center}\
 .zk-m-tile,.zk-m-card,.zk-m-label{white-space:pre-line;overflow-wrap:anywhere}\
-.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.6)}\
+.zk-m-bank{gap:.4rem;min-height:3rem;padding:.4rem;border:2px dashed #8a8a8a;border-radius:.4rem;background:#fff9}\
 .zk-m-tile{display:inline-flex;gap:.2rem;max-width:100%;min-height:2.4rem;padding:.3rem .6rem;border:2px solid #444;border-radius:.35rem;background:#fff;color:#111;font:inherit}\
-.zk-m-tile img,.zk-m-tile .zk-missing{max-width:6rem;max-height:4.5rem;object-fit:contain}\
-.zk-m-tile:focus-visible,.zk-m-place:focus-visible,.zk-m-card:focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}\
+.zk-m-tile :is(img,.zk-missing){max-width:6rem;max-height:4.5rem;object-fit:contain}\
+:is(.zk-m-tile,.zk-m-place,.zk-m-card):focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}\
 .zk-m-rows{gap:.4rem}\
 .zk-m-place{gap:.5rem;min-height:3rem;padding:.35rem .5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}\
 .zk-m-grid .zk-m-place{flex-direction:column;flex:1 1 9rem;max-width:14rem}\
 .zk-m-label,.zk-m-input{flex:1 1 8rem;min-width:0}\
 .zk-m-grid .zk-m-label{flex:0 0 auto;text-align:center}\
-.zk-m-label img,.zk-m-label .zk-missing,.zk-m-card img,.zk-m-card .zk-missing{max-width:100%;max-height:7rem;object-fit:contain}\
+:is(.zk-m-label,.zk-m-card) :is(img,.zk-missing){max-width:100%;max-height:7rem;object-fit:contain}\
 .zk-m-hole{gap:.3rem;flex:1 1 8rem;min-width:6rem;min-height:2.6rem;border:2px dashed #8a8a8a;border-radius:.3rem;padding:.15rem}\
 .zk-m-grid .zk-m-hole{flex:0 0 auto;width:100%;justify-content:center}\
 .zk-m-box{position:relative;flex:1 1 12rem;flex-direction:column;align-items:stretch;min-height:8rem;overflow:hidden}\
@@ -31,7 +31,7 @@ const CSS = `\
 .zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}\
 .zk-m-pic{display:flex;justify-content:center;max-width:100%}\
 .zk-m-num{font-weight:bold;min-width:1.4rem}\
-.zk-m-input{font:inherit;max-width:100%;padding:.3rem;border:2px solid #666;border-radius:.3rem}\
+.zk-m-input{font:inherit;padding:.3rem;border:2px solid #666;border-radius:.3rem}\
 .zk-m-grid .zk-m-input{flex:0 0 auto;width:100%}\
 .zk-m-no{animation:zk-m-shake .35s}\
 @keyframes zk-m-shake{25%{transform:translateX(-4px)}75%{transform:translateX(4px)}}\
@@ -98,7 +98,8 @@ export const view = (el, check, reset, destroy = () => {}) => ({ activity: true,
  * board.place(el, hole, many) registers `el` as a place whose tiles go into `hole` (one tile
  *   unless `many`: a new tile sends the old one to where the new one came from).
  * board.where(tile) → the place holding it (the bank included).
- * board.deal(tiles) puts tiles back into the bank in that order; board.mark(el), board.clear().
+ * board.deal(tiles) puts tiles back into the bank in that order; board.mark(el), board.drop(el),
+ *   board.clear() as a marker's; board.destroy() frees its drag and drop.
  * board.checkPairs(places, rows) checks one tile per place against rows {label, answer}.
  * accept(tile, place) may refuse a drop (false).
  */
@@ -119,8 +120,6 @@ export function makeBoard(ctx, accept) {
   const tilesIn = (place) => [...holes.get(place).hole.children].filter((c) => values.has(c));
 
   const dnd = ctx.dnd({
-    items: [],
-    targets: [],
     onDrop(tile, target) {
       const to = holes.get(target);
       if (!to || !values.has(tile)) return false;
@@ -140,8 +139,9 @@ export function makeBoard(ctx, accept) {
   dnd.addTarget(bank);
 
   return {
+    ...marks,
     bank,
-    dnd,
+    destroy: () => dnd.destroy(),
     tile(value, ...content) {
       const t = h('button', { type: 'button', class: 'zk-m-tile' }, content);
       values.set(t, value);
@@ -160,8 +160,6 @@ export function makeBoard(ctx, accept) {
       bank.append(...tiles);
       marks.clear();
     },
-    mark: marks.mark,
-    clear: marks.clear,
     checkPairs(places, rows) {
       const placed = places.map((p) => values.get(tilesIn(p)[0]) ?? null);
       return outcome(ctx, marks, scorePairs(rows, placed), 'placeAll', places);

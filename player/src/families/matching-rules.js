@@ -1,6 +1,7 @@
 // What the matching pages ask and how an answer scores, without any DOM: drag texts (13),
 // relate (46), classify texts (6) and classify (47). The identification family scores its
 // dragged names with the same pair rule.
+import { clampInt } from './placing.js';
 
 /** Blanks collapsed, trimmed, lower case: how box names and relation texts are compared. */
 export function loose(s) {
@@ -73,10 +74,12 @@ export const scored = (wrong) => ({ result: wrong.length ? 'wrong' : 'right', wr
 export const incomplete = () => ({ result: 'incomplete', wrong: [] });
 
 /**
- * The indexes of `given` keys that `expected` (a multiset of keys) cannot pay for, taken in
- * order: a key given more often than expected is wrong from its extra occurrences on.
+ * Scores answers compared as a multiset: incomplete while one of `placed` (one per expected key)
+ * is missing, else wrong at the indexes of `given` keys that `expected` cannot pay for, taken in
+ * order (a key given more often than expected is wrong from its extra occurrences on).
  */
-function unpaid(expected, given) {
+function scoreKeys(placed, expected, given) {
+  if (expected.some((_, i) => placed[i] == null)) return incomplete();
   const pool = new Map();
   for (const k of expected) pool.set(k, (pool.get(k) || 0) + 1);
   const wrong = [];
@@ -84,7 +87,7 @@ function unpaid(expected, given) {
     if (pool.get(k) > 0) pool.set(k, pool.get(k) - 1);
     else wrong.push(i);
   });
-  return wrong;
+  return scored(wrong);
 }
 
 const key = (a, b) => `${a}\u0000${b}`;
@@ -95,8 +98,7 @@ const key = (a, b) => `${a}\u0000${b}`;
  * texts are interchangeable. Returns {result, wrong: [row indexes]}.
  */
 export function scorePairs(rows, placed) {
-  if (rows.some((_, i) => placed[i] == null)) return incomplete();
-  return scored(unpaid(rows.map((r) => key(r.label, r.answer)), rows.map((r, i) => key(r.label, placed[i]))));
+  return scoreKeys(placed, rows.map((r) => key(r.label, r.answer)), rows.map((r, i) => key(r.label, placed[i])));
 }
 
 /** The box a `caixa` value names among `names` (box names, "" for a box left empty): a number
@@ -107,27 +109,24 @@ export function boxOf(caixa, names) {
   return c ? names.findIndex((n) => n.trim() && loose(n) === loose(c)) : -1;
 }
 
+/** The texts of a classify page's `nome` elements (blank ones left out), each with the box its
+ *  `caixa` names among `names` (-1 for none): [[text, box]]. */
+const named = (page, names) => page.all('nome').map((e) => [e.text.trim(), boxOf(attr(e, 'caixa'), names)])
+  .filter(([text]) => text);
+
 /**
  * Type 6: two boxes (`caixa1`, `caixa2`, backgrounds `fondocaixa1/2[trans]`) and the texts
  * `nome[caixa]`. A `caixa` that names neither box means box 2, as the editor stores it. Without
  * `modo` 1 ("Ver destino") each drop is checked at once.
  */
 export function classifyTextsModel(page) {
-  const boxes = [1, 2].map((k) => {
-    const trans = parseInt(page.attr(`fondocaixa${k}`, 'trans', '100'), 10);
-    return {
-      name: page.text(`caixa${k}`).trim(),
-      bg: page.text(`fondocaixa${k}`).trim(),
-      opacity: Number.isFinite(trans) ? Math.min(100, Math.max(0, trans)) / 100 : 1,
-    };
-  });
+  const boxes = [1, 2].map((k) => ({
+    name: page.text(`caixa${k}`).trim(),
+    bg: page.text(`fondocaixa${k}`).trim(),
+    opacity: clampInt(page.attr(`fondocaixa${k}`, 'trans'), 0, 100, 100) / 100,
+  }));
   const names = boxes.map((b, k) => b.name || String(k + 1));
-  const items = [];
-  for (const e of page.all('nome')) {
-    const text = e.text.trim();
-    const k = boxOf(attr(e, 'caixa'), names);
-    if (text) items.push({ text, box: k < 0 ? 1 : k });
-  }
+  const items = named(page, names).map(([text, k]) => ({ text, box: k < 0 ? 1 : k }));
   return { boxes, items, instant: page.text('modo').trim() !== '1' };
 }
 
@@ -140,12 +139,7 @@ export function classifyModel(page) {
   const parts = page.text('caixa1').split(',').slice(0, 4);
   const boxes = [];
   const index = parts.map((n) => (n.trim() ? boxes.push({ name: n.trim() }) - 1 : -1));
-  const items = [];
-  for (const e of page.all('nome')) {
-    const text = e.text.trim();
-    const k = boxOf(attr(e, 'caixa'), parts);
-    if (text && k >= 0) items.push({ text, box: index[k] });
-  }
+  const items = named(page, parts).filter(([, k]) => k >= 0).map(([text, k]) => ({ text, box: index[k] }));
   return { boxes, items, instant: false };
 }
 
@@ -167,6 +161,5 @@ export function fits(items, placed, i, box) {
  * Incomplete while an item is unplaced; texts are compared per box as a multiset.
  */
 export function scoreClassify(items, placed) {
-  if (items.some((_, i) => placed[i] == null)) return incomplete();
-  return scored(unpaid(items.map((it) => key(it.box, it.text)), items.map((it, i) => key(placed[i], it.text))));
+  return scoreKeys(placed, items.map((it) => key(it.box, it.text)), items.map((it, i) => key(placed[i], it.text)));
 }

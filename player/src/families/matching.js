@@ -27,8 +27,8 @@ function pairsView(ctx, model) {
   const tiles = model.tiles.map((text) => board.tile(text, shown(text)[0]));
   const deal = () => board.deal(ctx.rand.shuffle(tiles));
   deal();
-  return view(h('div', { class: 'zk-m zk-m-pairs' }, board.bank, h('div', { class: 'zk-m-rows' }, places)),
-    () => board.checkPairs(places, model.rows), deal, () => board.dnd.destroy());
+  return view(h('div', { class: 'zk-m' }, board.bank, h('div', { class: 'zk-m-rows' }, places)),
+    () => board.checkPairs(places, model.rows), deal, board.destroy);
 }
 
 // Types 6 and 47: boxes that take any number of tiles. In the at-once mode a tile that does not
@@ -50,7 +50,7 @@ function classifyView(ctx, model) {
     const bg = b.bg ? ctx.img(b.bg, '') : null;
     if (bg) {
       bg.classList.add('zk-m-boxbg');
-      bg.setAttribute('aria-hidden', 'true');
+      bg.setAttribute('aria-hidden', true);
       bg.style.opacity = b.opacity;
     }
     return board.place(h('div', { class: 'zk-m-place zk-m-box', 'aria-label': name }, bg,
@@ -67,13 +67,13 @@ function classifyView(ctx, model) {
     board.deal(ctx.rand.shuffle(tiles));
   };
   deal();
-  return view(h('div', { class: 'zk-m zk-m-classify' }, board.bank, h('div', { class: 'zk-m-boxes' }, boxes)),
+  return view(h('div', { class: 'zk-m' }, board.bank, h('div', { class: 'zk-m-boxes' }, boxes)),
     () => {
       const r = outcome(ctx, board, scoreClassify(model.items, placedNow()), 'placeAll', tiles);
       if (mistakes && r.result === 'right') r.result = 'wrong';
       return r;
     },
-    deal, () => board.dnd.destroy());
+    deal, board.destroy);
 }
 
 // Each type's view and the model it shows.

@@ -1,36 +1,29 @@
 // Page family "numbers": clock (25), operations (26), operations 2 (33), fractions (40) and
 // fractions 2 (41).
 import * as A from './arith.js';
-import { h, tx, makeDigits } from './numkit.js';
-import { layOut, opText } from './columns.js';
+import { h, makeDigits, view, result, btn, field } from './numkit.js';
+import { layOut, opText, SIGN } from './columns.js';
 import { makeClock } from './clock.js';
 
-/** A text without surrounding spaces ('' for nothing). */
-const trimmed = (v) => String(v ?? '').trim();
+const { str } = A;
 
-const numbers = (page) => page.all('numero').map((e) => trimmed(e.text));
-
-/** A page's view; check() gives 'right', 'wrong' or 'incomplete'. */
-const view = (el, check, reset, activity = true, destroy = () => {}) =>
-  ({ activity, el, start() {}, check: () => ({ result: check() }), reset, destroy });
+const numbers = (page) => page.all('numero').map((e) => str(e.text));
 
 /** The view of a page with nothing to solve, showing `text`. */
-const still = (text) => view(h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, text)), () => 'incomplete',
-  () => {}, false);
+const still = (text) => view(false, h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, text)));
 
 /** Takes the wrong-answer mark off the elements given. */
 const unmark = (...els) => els.forEach((e) => e && e.classList.remove('zn-bad'));
 
-/** 'incomplete' until `answered`, then 'right', or 'wrong' with the elements `bad` marked. */
+/** Incomplete until `answered`, then right, or wrong with the elements `bad` marked. */
 function verdict(answered, right, bad) {
-  if (!answered) return 'incomplete';
-  if (right) return 'right';
-  for (const e of bad) e.classList.add('zn-bad');
-  return 'wrong';
+  if (!answered) return result();
+  if (!right) for (const e of bad) e.classList.add('zn-bad');
+  return result(right);
 }
 
 /** The "New exercise" button of the generated pages. */
-const another = (ctx, onclick) => h('button', { type: 'button', class: 'zn-button', onclick }, ctx.t('newExercise'));
+const another = (ctx, onclick) => btn('zn-button', { onclick }, ctx.t('newExercise'));
 
 // ---------------------------------------------------------------------------------- clock
 
@@ -48,8 +41,8 @@ function clockSetup(page) {
 
 function clockView(page, ctx) {
   const { face, stored, random, task } = clockSetup(page);
-  const words = trimmed(page.text('reloxo'));
-  const text = trimmed(page.text('texto'));
+  const words = str(page.text('reloxo'));
+  const text = str(page.text('texto'));
   const pick = () => (random ? A.randomTime(ctx.rand, face === 6) : stored);
   let target = pick();
   const setting = task === 'set';
@@ -60,7 +53,7 @@ function clockView(page, ctx) {
   const prompt = setting && h('p', { class: 'zn-text' });
   const readout = task === 'free' && h('p', { class: 'zn-readout', 'aria-live': 'off' });
   const show = () => {
-    if (prompt) prompt.textContent = tx(ctx, 'setClock', { x: !random && words ? words : showTime(target) });
+    if (prompt) prompt.textContent = ctx.t('setClock', { x: !random && words ? words : showTime(target) });
     if (readout) readout.textContent = showTime(clock.time());
   };
   const clock = makeClock({ face, time: first(), movable: task !== 'read', t: ctx.t, onChange: () => {
@@ -68,21 +61,24 @@ function clockView(page, ctx) {
     unmark(clock.el);
   } });
   const label = ctx.t('typeTime');
-  const input = task === 'read' && h('input', { type: 'text', inputmode: 'numeric', autocomplete: 'off',
+  const input = task === 'read' && field({ inputmode: 'numeric',
     placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) });
   show();
   const el = h('div', { class: 'zn' }, text ? h('p', { class: 'zn-text' }, text) : null, prompt, clock.el,
     input && h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input), readout);
-  return view(el, () => {
-    if (input) return verdict(input.value.trim(), A.sameOnFace(A.parseTime(input.value), target), [input]);
-    return setting ? verdict(clock.touched(), A.sameOnFace(clock.time(), target), [clock.el]) : 'incomplete';
-  }, () => {
-    if (random) target = pick();
-    if (input) input.value = '';
-    unmark(clock.el, input);
-    clock.set(first());
-    show();
-  }, !readout);
+  return view(!readout, el, {
+    check() {
+      if (input) return verdict(input.value.trim(), A.sameOnFace(A.parseTime(input.value), target), [input]);
+      return setting ? verdict(clock.touched(), A.sameOnFace(clock.time(), target), [clock.el]) : result();
+    },
+    reset() {
+      if (random) target = pick();
+      if (input) input.value = '';
+      unmark(clock.el, input);
+      clock.set(first());
+      show();
+    },
+  });
 }
 
 // ----------------------------------------------------------------------------- operations
@@ -107,15 +103,17 @@ function operationView(page, ctx, generated) {
     ctx.announce(opText(op));
   };
   const el = h('div', { class: 'zn' }, holder, digits.tools(), generated && another(ctx, renew));
-  return view(el, () => {
-    digits.unmarkAll();
-    return laid.check();
-  }, generated ? renew : digits.clear, true, digits.destroy);
+  return view(true, el, {
+    check() {
+      digits.unmarkAll();
+      return laid.check();
+    },
+    reset: generated ? renew : digits.clear,
+    destroy: digits.destroy,
+  });
 }
 
 // ------------------------------------------------------------------------------ fractions
-
-const SHOWN = { '+': '+', '-': '\u2212', x: '\u00d7', ':': ':' };
 
 /**
  * The fractions page: its stored numbers, or with `rand` generated ones, the sign and the
@@ -144,7 +142,7 @@ function fractionView(page, ctx, generated) {
   const symbol = (s) => h('span', { class: 'zn-sign' }, s);
   // The box typed in last: the keypad types there.
   let last;
-  const box = (key) => h('input', { type: 'text', autocomplete: 'off', inputmode: keypad ? 'none' : 'numeric',
+  const box = (key) => field({ inputmode: keypad ? 'none' : 'numeric',
     'aria-label': ctx.t(key), onfocus: (e) => { last = e.currentTarget; }, oninput: () => unmark(num, den) });
   const num = last = box('numerator');
   const den = box('denominator');
@@ -152,7 +150,7 @@ function fractionView(page, ctx, generated) {
   const line = h('div', { class: 'zn-row', role: 'group' });
   const draw = () => {
     const { a, b, c, d } = task;
-    const shown = SHOWN[task.op] || task.sign;
+    const shown = SIGN[task.op] || task.sign;
     line.replaceChildren(frac(a, b, { role: 'math', 'aria-label': `${a}/${b}` }), symbol(shown),
       frac(c, d, { role: 'math', 'aria-label': `${c}/${d}` }), symbol('='), answer);
     line.setAttribute('aria-label', `${a}/${b} ${shown} ${c}/${d} =`);
@@ -177,8 +175,11 @@ function fractionView(page, ctx, generated) {
       unmark(last);
     }),
     generated && another(ctx, renew));
-  return view(el, () => verdict(num.value.trim() && den.value.trim(),
-    A.sameFraction(A.readInt(num.value), A.readInt(den.value), task.expected), [num, den]), generated ? renew : clear);
+  return view(true, el, {
+    check: () => verdict(num.value.trim() && den.value.trim(),
+      A.sameFraction(A.readInt(num.value), A.readInt(den.value), task.expected), [num, den]),
+    reset: generated ? renew : clear,
+  });
 }
 
 export default {

@@ -1,35 +1,66 @@
-// Pieces shared by the number pages: texts, the style sheet, rows of digit boxes that are typed,
-// filled by dragging digits or from the on-screen keypad, and wrong-answer marks.
-import { h, addStyle, fill } from '../ui/dom.js';
+// Pieces shared by the number, grid and panel pages: views and results, small element builders,
+// the style sheet, rows of digit boxes that are typed, filled by dragging digits or from the
+// on-screen keypad, and wrong-answer marks.
+import { h, addStyle } from '../ui/dom.js';
 
 export { h };
 
-/** A player text with its {x} slots filled; `en` when the text table lacks the key. */
-export function tx(ctx, key, vars = {}, en = key) {
-  const s = ctx.t(key, vars);
-  return fill(s && s !== key ? s : en, vars);
+/** A page view as the host runs it: `more` gives the calls that do something. */
+export const view = (activity, el, more) =>
+  ({ activity, el, start() {}, check: () => result(), reset() {}, destroy() {}, ...more });
+
+/** A check's result: incomplete when `ok` is not given, else right or wrong. */
+export const result = (ok) => ({ result: ok === undefined ? 'incomplete' : ok ? 'right' : 'wrong' });
+
+/** A button (type button) of class `cls`. */
+export const btn = (cls, attrs, ...kids) => h('button', { type: 'button', class: cls, ...attrs }, ...kids);
+
+/** A text input without autocomplete, with more attributes. */
+export const field = (attrs) => h('input', { type: 'text', autocomplete: 'off', ...attrs });
+
+/** An element of class `cls` hidden from screen readers. */
+export const hidden = (tag, cls, ...kids) => h(tag, { class: cls, 'aria-hidden': 'true' }, ...kids);
+
+/** Sets attribute `k` of `el` to `v`, or removes it when `v` is null. */
+export const attr = (el, k, v) => (v == null ? el.removeAttribute(k) : el.setAttribute(k, v));
+
+/** Marks `el` wrong with class `cls` and aria-invalid, or takes both off. */
+export function invalid(el, cls, bad) {
+  el.classList.toggle(cls, bad);
+  attr(el, 'aria-invalid', bad ? 'true' : null);
 }
 
+// The style sheet of the number, grid and panel pages. Grid items and flex items are blocks,
+// so inline-flex lays out the cards and squares as flex would.
 addStyle('zk-numbers', `
-.zn{display:flex;flex-direction:column;gap:.8rem;align-items:flex-start;max-width:100%}
-.zn-text{white-space:pre-line;margin:0}
-.zn-row{display:flex;flex-wrap:wrap;gap:.6rem;align-items:center}
+.zn,.zp-zone,.zp-pyr{display:flex;flex-direction:column}
+.zn{gap:.8rem;align-items:flex-start;max-width:100%}
+.zn-text{white-space:pre-line}
+.zn-text,.zg-prompt{margin:0}
+.zn-row,.zn-tiles,.zg-pair,.zg-palette,.zp-tray{display:flex;flex-wrap:wrap;gap:.3rem}
+.zn-row,.zg-prompt{display:flex;gap:.6rem;align-items:center}
+.zp-tray{gap:.4rem}
+.zg-pair{gap:1.2rem;align-items:flex-start}
 .zn-ops{display:grid;gap:.15rem;align-items:center;justify-items:center}
 .zn-ops,.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
 .zn-d{width:2.2rem;text-align:center}
 .zn-sep,.zn-bracket{justify-self:stretch;border-top:2px solid}
 .zn-sep{grid-column:1/-1}
-.zn-cell,.zn-tile{border:2px solid #555;color:#000}
-.zn-cell{width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;text-align:center;border-radius:.25rem;background:#fff;padding:0;display:inline-flex;align-items:center;justify-content:center}
-.zn-cell.zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border:1px solid #888}
+.zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
+.zn-cell,.zp-box,.zn-frac input,.zn-answer input,.zg-formula input{font:inherit;text-align:center}
+.zn-cell,.zp-box{width:2.2rem;height:2.4rem;font-size:1.3rem;border-radius:.25rem;padding:0}
+.zn-cell,.zn-tile,.zp-box,.zp-piece,.zg-colour{border:2px solid #555}
+.zn-cell,.zn-tile,.zp-piece,.zg-card,.zg-grid .zg-sq{background:#fff;color:#000}
+.zn-cell,.zp-given,.zg-card,.zg-grid .zg-sq{display:inline-flex;align-items:center;justify-content:center}
+.zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border:1px solid #888}
 .zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
 .zn-bad{border:3px dashed #c01c28!important;background:#fde7e9!important}
-.zn-tiles{display:flex;flex-wrap:wrap;gap:.3rem}
-.zn-tile{border-radius:.3rem;background:#f4f4f4}
-.zn-frac{display:inline-flex;flex-direction:column;align-items:center;font-size:1.5rem}
+.zn-tile,.zp-piece,.zg-colour{border-radius:.3rem}
+.zn-tile{background:#f4f4f4}
+.zn-frac,.zp-piece{display:inline-flex;flex-direction:column;align-items:center}
+.zn-frac,.zn-sign{font-size:1.5rem}
 .zn-frac>:first-child{border-bottom:2px solid;padding:0 .2rem}
-.zn-sign{font-size:1.5rem;padding:0 .2rem}
-.zn-frac input,.zn-answer input{font:inherit;text-align:center}
+.zn-sign{padding:0 .2rem}
 .zn-frac input{width:4.5rem;margin:.1rem 0}
 .zn-answer input{font-size:1.3rem;width:7rem}
 .zn-div{display:flex;align-items:flex-start}
@@ -39,6 +70,40 @@ addStyle('zk-numbers', `
 .zn-hand{cursor:grab}
 .zn-hand:focus{outline:none}
 .zn-hand:focus-visible line:first-child{stroke:#c64600}
+.zg-grid{display:grid;grid-template-columns:repeat(8,1.9rem);gap:2px;background:#888;border:2px solid #888}
+.zg-grid .zg-sq{height:1.9rem;min-width:0;min-height:0;border:0;padding:0;font-size:.75rem}
+button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
+.zg-colour[aria-pressed=true]{outline:3px solid #1a5fb4;outline-offset:2px}
+.zg-caption{margin:0 0 .3rem;font-weight:bold}
+.zg-mem{display:grid;gap:.5rem;grid-template-columns:repeat(auto-fill,minmax(4.5rem,1fr));width:min(32rem,100%)}
+.zg-card{aspect-ratio:1;border:3px solid #555;border-radius:.4rem;padding:.2rem}
+.zg-faint{border:2px dotted #bbb}
+.zg-card img,.zp-piece img,.zp-bg,.zp-main{object-fit:contain}
+.zg-card img{max-width:100%;max-height:100%}
+.zg-card[aria-pressed=true]{background:#cfe1ff;border-color:#1a5fb4;border-style:solid}
+.zg-card[aria-disabled=true]{cursor:default}
+.zg-symbol{font-size:2rem;line-height:1}
+.zg-prompt img{max-height:3rem}
+.zg-formulas{gap:.5rem;font-size:1.6rem}
+.zg-formula{display:flex;align-items:baseline;gap:1px;white-space:pre}
+.zg-formula input{width:1.5em;padding:0}
+.zg-formula :is(sub,sup) input{font-size:.8em}
+.zg-formula input.zg-bad{outline:3px dashed #c01c28}
+.zp-piece{padding:.2rem;gap:.1rem}
+.zp-piece img{max-width:5rem;max-height:4rem}
+.zp-piece img,.zp-bg,.zp-copy img{pointer-events:none}
+.zp-bg{position:absolute;inset:0;width:100%;height:100%}
+.zp-stage{background:#f7f7f7;outline:1px solid #bbb}
+.zp-copy{position:absolute;padding:0;border:0;background:transparent;touch-action:none}
+.zp-copy img{display:block;max-width:120px;max-height:120px}
+.zp-zone{width:min(38rem,100%);min-height:8rem;border:3px dashed #777;border-radius:.4rem;padding:.4rem;gap:.4rem}
+.zp-main{max-width:100%;max-height:12rem;align-self:center}
+.zp-zone.zp-bad{border-color:#c01c28;border-style:dotted;background:#fde7e9}
+.zp-pyr{align-items:center;gap:.3rem;align-self:stretch}
+.zp-line{display:flex;gap:.2rem;justify-content:center}
+.zp-given{background:#eee}
+.zp-gap{width:1rem}
+.zp-bad input{border:3px dashed #c01c28;background:#fde7e9}
 `);
 
 /**
@@ -74,11 +139,7 @@ export function makeDigits(ctx, mode) {
   // Marks (or unmarks) a row as wrong.
   function flag(r, bad) {
     r.bad = bad;
-    for (const c of r.cells) {
-      c.classList.toggle('zn-bad', bad);
-      if (bad) c.setAttribute('aria-invalid', 'true');
-      else c.removeAttribute('aria-invalid');
-    }
+    for (const c of r.cells) invalid(c, 'zn-bad', bad);
   }
   // The box the keypad types into (highlighted in keypad mode).
   function setCurrent(c) {
@@ -150,13 +211,12 @@ export function makeDigits(ctx, mode) {
     },
     /** A box of row `r` in column `col` (counted from the right), named `label`. */
     cell(r, col, label, small = false) {
-      const cls = 'zn-cell' + (small ? ' zn-small' : '');
-      const c = spans ? h('span', { class: cls, dataset: { label } })
-        : h('input', { class: cls, type: 'text', autocomplete: 'off', inputmode: mode === 2 ? 'none' : 'numeric',
+      const attrs = { class: 'zn-cell' + (small ? ' zn-small' : ''), onkeydown: onKey,
+        onfocus: (e) => setCurrent(e.currentTarget) };
+      const c = spans ? h('span', { ...attrs, dataset: { label } })
+        : field({ ...attrs, inputmode: mode === 2 ? 'none' : 'numeric',
           'aria-label': label, maxlength: '2', oninput: onInput });
       if (spans) show(c, '');
-      c.addEventListener('keydown', onKey);
-      c.addEventListener('focus', () => setCurrent(c));
       c.zrow = r;
       c.zcol = col;
       r.cells.push(c);

@@ -1,28 +1,11 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
-import { addStyle, holdTouch, h } from '../ui/dom.js';
+import { holdTouch, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, letterBox, str, chain, ARROWS } from './grids.js';
+import { view, result, btn, hidden } from './numkit.js';
+import { letterBox, chain, ARROWS } from './grids.js';
 
-addStyle('zk-panels', `
-.zp-tray{display:flex;flex-wrap:wrap;gap:.4rem}
-.zp-piece{padding:.2rem;border:2px solid #555;border-radius:.3rem;background:#fff;color:#000;display:inline-flex;flex-direction:column;align-items:center;gap:.1rem}
-.zp-piece img{max-width:5rem;max-height:4rem;object-fit:contain;pointer-events:none}
-.zp-bg{position:absolute;left:0;top:0;width:100%;height:100%;object-fit:contain;pointer-events:none}
-.zp-stage{background:#f7f7f7;outline:1px solid #bbb}
-.zp-copy{position:absolute;padding:0;border:0;background:transparent;touch-action:none}
-.zp-copy img{display:block;max-width:120px;max-height:120px;pointer-events:none}
-.zp-zone{width:min(38rem,100%);min-height:8rem;border:3px dashed #777;border-radius:.4rem;padding:.4rem;
-  display:flex;flex-direction:column;gap:.4rem}
-.zp-main{max-width:100%;max-height:12rem;object-fit:contain;align-self:center}
-.zp-zone.zp-bad{border-color:#c01c28;border-style:dotted;background:#fde7e9}
-.zp-pyr{display:flex;flex-direction:column;align-items:center;gap:.3rem;align-self:stretch}
-.zp-line{display:flex;gap:.2rem;justify-content:center}
-.zp-box{width:2.2rem;height:2.4rem;font:inherit;font-size:1.3rem;text-align:center;border:2px solid #555;
-  border-radius:.25rem;padding:0}
-.zp-given{background:#eee;display:inline-flex;align-items:center;justify-content:center}
-.zp-gap{width:1rem}
-.zp-bad input{border:3px dashed #c01c28;background:#fde7e9}
-`);
+const { str } = A;
+
 
 /** The page's picture (if it has one) as an image of class `cls`. */
 function backdrop(page, ctx, cls) {
@@ -164,7 +147,7 @@ function measuresView(page, ctx) {
   };
   const here = ctx.t('dropHere');
   const placed = h('div', { class: 'zp-tray' });
-  const zone = h('div', { class: 'zp-zone', 'aria-label': here }, h('span', { 'aria-hidden': 'true' }, here),
+  const zone = h('div', { class: 'zp-zone', 'aria-label': here }, hidden('span', null, here),
     backdrop(page, ctx, 'zp-main'), placed);
   const pieces = items.map((_, i) => piece(i));
   const tray = h('div', { class: 'zp-tray', role: 'group', 'aria-label': ctx.t('pictures') }, pieces);
@@ -193,8 +176,9 @@ function measuresView(page, ctx) {
         zone.classList.remove('zp-bad');
         return true;
       }
-      if (target === tray && copied) removeCopy(item);
-      return target === tray && copied;
+      const back = target === tray && copied;
+      if (back) removeCopy(item);
+      return back;
     },
   });
   el.append(zone, tray);
@@ -230,7 +214,7 @@ function pyramidView(page, ctx) {
     let n = 0;
     for (const ch of word) {
       if (ch === ' ') {
-        line.appendChild(h('span', { class: 'zp-gap', 'aria-hidden': 'true' }));
+        line.appendChild(hidden('span', 'zp-gap'));
         boxes.push(null);
       } else if (r) {
         const box = letterBox(ctx.t('letter', { r: r + 1, n: ++n }), 'zp-box');

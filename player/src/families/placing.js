@@ -90,16 +90,17 @@ function sidePoints(sign, depth) {
  */
 export function piecePolygon(sides, margin) {
   const box = 1 + 2 * margin;
-  const pts = [];
-  const add = (x, y) => pts.push([x, y]);
-  // Clockwise: top left→right (outwards = up), right top→bottom (outwards = right),
-  // bottom right→left (outwards = down), left bottom→top (outwards = left).
-  for (const [u, v] of sidePoints(sides.top, margin)) add(margin + u, margin - v);
-  for (const [u, v] of sidePoints(sides.right, margin)) add(1 + margin + v, margin + u);
-  for (const [u, v] of sidePoints(sides.bottom, margin)) add(1 + margin - u, 1 + margin + v);
-  for (const [u, v] of sidePoints(sides.left, margin)) add(margin - v, 1 + margin - u);
   const pc = (n) => `${+((n / box) * 100).toFixed(2)}%`;
-  return `polygon(${pts.map(([x, y]) => `${pc(x)} ${pc(y)}`).join(',')})`;
+  const pts = [];
+  // Clockwise from each side's start corner (x0, y0) of the cell along (ax, ay); outwards is
+  // (ay, −ax): top left→right (up), right top→bottom (right), bottom right→left (down), left
+  // bottom→top (left).
+  for (const [side, x0, y0, ax, ay] of [['top', 0, 0, 1, 0], ['right', 1, 0, 0, 1], ['bottom', 1, 1, -1, 0], ['left', 0, 1, 0, -1]]) {
+    for (const [u, v] of sidePoints(sides[side], margin)) {
+      pts.push(`${pc(margin + x0 + u * ax + v * ay)} ${pc(margin + y0 + u * ay - v * ax)}`);
+    }
+  }
+  return `polygon(${pts})`;
 }
 
 /**
@@ -159,7 +160,7 @@ export function seriesPlan(n, { cells = 12, blanks = 4, random = false, rand }) 
   const base = range(n);
   const order = random && n > 1 ? rand.shuffle(base) : base;
   const seq = range(cells).map((i) => order[i % n]);
-  const free = range(cells).filter((i) => i >= n);
+  const free = range(cells).slice(n);
   const chosen = [];
   while (chosen.length < Math.min(blanks, free.length)) chosen.push(free.splice(rand.int(free.length), 1)[0]);
   chosen.sort((a, b) => a - b);

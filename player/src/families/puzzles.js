@@ -9,7 +9,7 @@ addStyle('zk-puzzles', `
 .zk-puzzle{position:relative}
 .zk-puzzle>*,.zk-board>*{position:absolute;left:0;top:0}
 .zk-board{outline:2px solid #888;background:#f4f4f4}
-.zk-guide,.zk-cells{width:100%;height:100%}
+.zk-guide,.zk-cells,.zk-piece>div{width:100%;height:100%}
 .zk-guide,.zk-lines,.zk-piece,.zk-cursor{pointer-events:none}
 .zk-cells,.zk-lines{display:grid}
 .zk-puzzle [tabindex]{outline:none}
@@ -17,10 +17,10 @@ addStyle('zk-puzzles', `
 .zk-lines>div{border:1px solid rgba(0,0,0,.55)}
 .zk-tray{background:rgba(0,0,0,.05);border-radius:6px}
 .zk-piece{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:2}
-.zk-piece>div{width:100%;height:100%;background-repeat:no-repeat;pointer-events:auto}
+.zk-piece>div{background-repeat:no-repeat;pointer-events:auto}
 .zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
 .zk-piece.zk-loose{z-index:4}
-.zk-piece:focus-visible>div,.zk-piece[aria-pressed=true]>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
+.zk-piece:is(:focus-visible,[aria-pressed=true])>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
 .zk-piece[aria-pressed=true]{z-index:9}
 .zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}
 .zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}
@@ -48,25 +48,29 @@ function roving(els, cols, onMove) {
     if (focus) els[i].focus();
   };
   const keys = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -cols, ArrowDown: cols };
+  // (The elements' own handler properties: they run after any listener the elements came with.)
   els.forEach((e, k) => {
-    e.addEventListener('keydown', (ev) => {
+    e.onkeydown = (ev) => {
       const d = keys[ev.key];
       const to = ev.key === 'Home' ? 0 : ev.key === 'End' ? els.length - 1 : d && k + d;
       if (to == null) return;
       ev.preventDefault();
       if (to >= 0 && to < els.length) set(to, true);
-    });
-    e.addEventListener('focus', () => { if (at !== k) set(k); });
+    };
+    e.onfocus = () => { if (at !== k) set(k); };
   });
   set(0);
   return () => at;
 }
 
-// Lays `items` into `grid` in rows of `cols`; the rows take no box of their own.
+// A grid's row or cell around `kids` that takes no box of its own.
+const part = (role, ...kids) => h('div', { role, style: { display: 'contents' } }, kids);
+
+// Lays `items` into `grid` in rows of `cols`.
 function rowsOf(grid, items, cols) {
   let row;
   items.forEach((e, i) => {
-    if (i % cols === 0) grid.appendChild(row = h('div', { role: 'row', style: { display: 'contents' } }));
+    if (i % cols === 0) grid.appendChild(row = part('row'));
     row.appendChild(e);
   });
 }
@@ -93,7 +97,7 @@ function puzzle(page, ctx) {
   const seq = () => [...Array(n).keys()];
   const rc = (i) => [Math.floor(i / cols), i % cols]; // a cell's row and column
 
-  const el = h('div', { class: 'zk-puzzle-page' });
+  const el = h('div');
   let L = null; // layout, once the picture's size is known
   let scene = null;
   let cw; // cell size in stage pixels
@@ -108,12 +112,13 @@ function puzzle(page, ctx) {
   const loose = () => pieces.filter((q) => q.cell < 0);
   const move = (e, x, y) => { e.style.transform = `translate(${x}px,${y}px)`; };
 
+  // The stage position of a piece lying in cell i of a grid that starts at x, y (the board: 0, 0).
+  const corner = (i, x = 0, y = 0) => {
+    const [r, c] = rc(i);
+    return [x + (c - margin) * cw, y + (r - margin) * ch];
+  };
   // Where piece p lies on the stage: its cell's box (grown by the margin), or its spot in the tray.
-  function spot(p) {
-    if (p.cell < 0) return [p.x, p.y];
-    const [r, c] = rc(p.cell);
-    return [(c - margin) * cw, (r - margin) * ch];
-  }
+  const spot = (p) => (p.cell < 0 ? [p.x, p.y] : corner(p.cell));
 
   // Shows piece p at its place; a move clears its wrong mark unless `keep`.
   function place(p, keep) {
@@ -122,19 +127,17 @@ function puzzle(page, ctx) {
     if (!keep) p.el.classList.remove('zk-wrong');
   }
 
-  // Puts piece p loose in tray cell `slot`: the tray is a grid like the board, so that loose
-  // pieces lie side by side.
-  function scatter(p, slot) {
-    const [r, c] = rc(slot);
-    p.slot = slot;
-    p.x = L.tray.x + c * cw - margin * cw;
-    p.y = L.tray.y + r * ch - margin * ch;
-  }
-
-  // The first tray cell that no other loose piece holds (there is always one).
+  // The first tray cell that no other loose piece than p holds (there is always one).
   function freeSlot(p) {
     const used = loose().filter((q) => q !== p).map((q) => q.slot);
     return seq().find((i) => !used.includes(i));
+  }
+
+  // Puts piece p loose in tray cell `slot` (by default the first free one): the tray is a grid
+  // like the board, so that loose pieces lie side by side.
+  function scatter(p, slot = freeSlot(p)) {
+    p.slot = slot;
+    [p.x, p.y] = corner(slot, L.tray.x, L.tray.y);
   }
 
   // Names cell i ("Row r, column c", and the piece it holds); → the name.
@@ -148,10 +151,10 @@ function puzzle(page, ctx) {
 
   // Picks piece p (null: none), shown pressed and announced.
   function select(p) {
-    selected?.el.setAttribute('aria-pressed', 'false');
+    selected?.el.setAttribute('aria-pressed', false);
     selected = p;
     if (p) {
-      p.el.setAttribute('aria-pressed', 'true');
+      p.el.setAttribute('aria-pressed', true);
       ctx.announce(t('picked', { x: p.name }));
     }
   }
@@ -199,13 +202,13 @@ function puzzle(page, ctx) {
     if (!wrong.length) {
       done = true;
       select(null);
-      for (const p of pieces) p.el.setAttribute('aria-disabled', 'true');
+      for (const p of pieces) p.el.setAttribute('aria-disabled', true);
     }
     for (const p of wrong) {
       at[p.cell] = -1;
       label(p.cell);
       p.cell = -1;
-      scatter(p, freeSlot(p));
+      scatter(p);
       place(p);
       p.el.classList.add('zk-wrong');
     }
@@ -227,7 +230,7 @@ function puzzle(page, ctx) {
         if (fromTray && !done) (rest.find((o) => o.order > p.order) || rest[0])?.el.focus();
       } else if (q) select(q);
     } else if ((k === 'Delete' || k === 'Backspace') && q) {
-      scatter(q, freeSlot(q));
+      scatter(q);
       put(q, -1);
     } else if (k === 'Escape' && p) select(null);
     else return;
@@ -250,7 +253,7 @@ function puzzle(page, ctx) {
     else if (/^Arrow/.test(k)) {
       e.preventDefault();
       const rest = loose().sort((a, b) => a.order - b.order);
-      const to = Math.max(0, rest.indexOf(p)) + (k === 'ArrowLeft' || k === 'ArrowUp' ? -1 : 1);
+      const to = Math.max(0, rest.indexOf(p)) + (/Left|Up/.test(k) ? -1 : 1);
       rest[(to + rest.length) % rest.length]?.el.focus();
     }
   }
@@ -258,13 +261,12 @@ function puzzle(page, ctx) {
   // Mouse, pen and touch on piece p of pw × ph stage pixels: a drag (from 4 px) moves it by
   // transform only; a tap picks it, or puts the picked piece into its cell.
   function pointer(p, pw, ph) {
-    const mine = (e) => p.drag && e.pointerId === p.drag.id;
     // A coordinate v of the piece kept within the tray's `from`…`from + span` (its margins may
     // stick out by `pad`).
     const within = (v, from, span, len, pad) => Math.max(from - pad, Math.min(from + span - len + pad, v));
     const end = (e, cancelled) => {
       const d = p.drag;
-      if (!mine(e)) return;
+      if (d?.id !== e.pointerId) return;
       p.drag = null;
       p.el.classList.remove('zk-moving');
       const tr = L.tray;
@@ -291,7 +293,7 @@ function puzzle(page, ctx) {
       },
       onpointermove(e) {
         const d = p.drag;
-        if (!mine(e)) return;
+        if (d?.id !== e.pointerId) return;
         if (!d.moved) {
           if (Math.hypot(e.clientX - d.cx, e.clientY - d.cy) < 4) return;
           d.moved = true;
@@ -321,7 +323,7 @@ function puzzle(page, ctx) {
       scatter(p, slots[k]);
       place(p);
     });
-    cells.forEach((c, i) => label(i));
+    seq().forEach(label);
   }
 
   // Builds the scene once the picture's natural size (nw × nh) is known.
@@ -333,36 +335,28 @@ function puzzle(page, ctx) {
     const hidden = 'aria-hidden';
     const size = (w, hh) => ({ width: w + 'px', height: hh + 'px' });
     const lattice = { gridTemplateColumns: `repeat(${cols},1fr)`, gridTemplateRows: `repeat(${rows},1fr)` };
-    root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) });
-    const board = h('div', { class: 'zk-board', style: size(L.w, L.h) });
     const guide = page.el('imfondo');
-    if (guide && guide.text.trim()) {
-      const g = ctx.img(guide.text.trim(), '');
+    const src = guide?.text.trim();
+    const g = src ? ctx.img(src, '') : null;
+    if (g) {
       g.classList.add('zk-guide');
       g.style.opacity = clampInt(guide.attrs.trans, 0, 100, 100) / 100;
       g.setAttribute(hidden, 'true');
-      board.appendChild(g);
     }
+    cells.push(...seq().map((i) => h('div', {
+      role: 'gridcell', tabindex: -1,
+      onkeydown: (e) => cellKey(e, i),
+      onclick: () => { if (!done && selected) drop(i); },
+    })));
     const grid = h('div', { class: 'zk-cells', role: 'grid', 'aria-label': t('board'), style: lattice });
-    for (let i = 0; i < n; i++) {
-      cells.push(h('div', {
-        class: 'zk-cell', role: 'gridcell', tabindex: -1,
-        onkeydown: (e) => cellKey(e, i),
-        onclick: () => { if (!done && selected) drop(i); },
-      }));
-    }
     rowsOf(grid, cells, cols);
     const cursor = h('div', { class: 'zk-cursor', style: size(cw, ch) });
-    board.append(grid, cursor);
-    root.appendChild(board);
-    if (isOn('reixa')) {
-      root.appendChild(h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
-        seq().map(() => h('div'))));
-    }
     const tr = L.tray;
-    root.appendChild(h('div', {
-      class: 'zk-tray', [hidden]: 'true', style: { left: tr.x + 'px', top: tr.y + 'px', ...size(tr.w, tr.h) },
-    }));
+    root = h('div', { class: 'zk-puzzle', style: size(L.width, L.height) },
+      h('div', { class: 'zk-board', style: size(L.w, L.h) }, g, grid, cursor),
+      isOn('reixa') && h('div', { class: 'zk-lines', [hidden]: 'true', style: { ...size(L.w, L.h), ...lattice } },
+        seq().map(() => h('div'))),
+      h('div', { class: 'zk-tray', [hidden]: 'true', style: { left: tr.x + 'px', top: tr.y + 'px', ...size(tr.w, tr.h) } }));
     rover = roving(cells, cols, (i) => {
       const [r, c] = rc(i);
       move(cursor, c * cw, r * ch);
@@ -401,14 +395,11 @@ function puzzle(page, ctx) {
   }
 
   // The board waits for the picture's size; one that cannot be read gives a 400 × 300 board.
-  new Promise((resolve) => {
-    const fallback = () => resolve([400, 300]);
-    if (!url) return fallback();
-    const probe = new Image();
-    probe.onload = () => resolve([probe.naturalWidth, probe.naturalHeight]);
-    probe.onerror = fallback;
-    probe.src = url;
-  }).then((s) => setup(...s));
+  // (An empty address fails too.)
+  const probe = new Image();
+  probe.onload = () => setup(probe.naturalWidth, probe.naturalHeight);
+  probe.onerror = () => setup(400, 300);
+  probe.src = url;
 
   return {
     ...SELF_FINISHING,
@@ -449,14 +440,14 @@ function pairs(page, ctx) {
   // After the time runs out the game can be dealt again (the page finishes by itself, so the
   // page's own "try again" is not offered).
   const again = h('button', {
-    type: 'button', class: 'zk-pairs-again', hidden: true,
+    type: 'button', hidden: true,
     onclick() {
       ctx.rand.reset();
       redeal();
       cards[0]?.el.focus();
     },
   }, t('tryAgain'));
-  const el = h('div', { class: 'zk-pairs-page' }, seconds > 0 && bar, grid, again);
+  const el = h('div', null, seconds > 0 && bar, grid, again);
 
   let cards = [];
   let open = [];
@@ -483,7 +474,7 @@ function pairs(page, ctx) {
     b.setAttribute('aria-label', t('card', { n: c.n })
       + (!up ? '' : sound ? `: ${t('sound')}${c.done ? ` ${c.pair + 1}` : ''}` : `: ${t('picture', { n: c.pair + 1 })}`)
       + (cap ? ` (${cap})` : ''));
-    b.setAttribute('aria-disabled', c.done || over ? 'true' : 'false');
+    b.setAttribute('aria-disabled', !!(c.done || over));
   }
 
   // Turns the open cards face down again.
@@ -507,11 +498,8 @@ function pairs(page, ctx) {
     const [x, y] = open;
     if (!y) return;
     if (x.pair === y.pair) {
-      open = [];
       x.done = y.done = true;
-      x.open = y.open = false;
-      paint(x);
-      paint(y);
+      hideOpen();
       ctx.announce(x.el.getAttribute('aria-label'));
       if (cards.every((k) => k.done)) end('right');
     } else {
@@ -541,7 +529,7 @@ function pairs(page, ctx) {
       c.n = i + 1;
       c.el = h('button', { type: 'button', class: 'zk-pcard', onclick: () => flip(c) });
       paint(c);
-      return h('div', { role: 'gridcell', style: { display: 'contents' } }, c.el);
+      return part('gridcell', c.el);
     }), cols);
     roving(cards.map((c) => c.el), cols);
   }
@@ -552,23 +540,23 @@ function pairs(page, ctx) {
     bar.classList.toggle('zk-out', left <= 0);
   }
 
-  // One second less; at 0 the game is lost.
-  function tick() {
-    left -= 1;
-    showTime();
-    if (left <= 0) end('wrong');
-  }
-
   // Stops the countdown.
   function halt() {
     ctx.timer.cancel(every);
     every = null;
   }
 
-  // Runs the countdown, when the game has one and is not over.
+  // Runs the countdown, when the game has one and is not over: a second less each second, and
+  // at 0 the game is lost.
   function run() {
     halt();
-    if (seconds > 0 && !over) every = ctx.timer.every(1000, tick);
+    if (seconds > 0 && !over) {
+      every = ctx.timer.every(1000, () => {
+        left -= 1;
+        showTime();
+        if (left <= 0) end('wrong');
+      });
+    }
   }
 
   // A new deal with the full time.

@@ -1,8 +1,8 @@
 // Page family "questions": multiple choice (1), word search (4), questions (10), secret word
 // (19), spelling (43) and dictation (45).
-import { h, addStyle, holdTouch } from '../ui/dom.js';
+import { h, addStyle, holdTouch, cssColor } from '../ui/dom.js';
 import {
-  div, mark, view, typed, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
+  div, mark, view, typed, answer, onReset, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
   fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
 } from './textkit.js';
 
@@ -13,45 +13,37 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-note{margin:.1rem 0 .2rem 2rem;font-style:italic}' +
   '.tq-bad{border-color:#b00020!important;background:rgba(176,0,32,.08)}' +
   '.tq-bad::after{content:" \\2717";color:#b00020;font-weight:bold}' +
-  'input.tq-bad,select.tq-bad,textarea.tq-bad{outline:2px solid #b00020}' +
-  '.tq-text,.tq-area{width:100%;box-sizing:border-box;font:inherit}' +
+  ':is(input,select,textarea).tq-bad{outline:2px solid #b00020}' +
+  '.tq-text,.tq-area{width:100%;font:inherit}' +
   '.tq-text{max-width:30rem;padding:.25rem}' +
   '.tq-area{min-height:6rem;padding:.3rem}' +
   '.tq-word,.tq-ws,.tq-gaps{display:flex;flex-wrap:wrap}' +
   '.tq-word,.tq-keys,.tq-gaps{margin:.5rem 0}' +
   '.tq-word{gap:.3rem;font-size:1.6rem;font-family:monospace}' +
   '.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}' +
-  '.tq-word span.tq-blank{border-bottom-color:transparent}' +
-  '.tq-word span.tq-missed{color:#b00020}' +
+  '.tq-word .tq-blank{border-bottom-color:transparent}' +
+  '.tq-missed,.tq-wrong{color:#b00020}' +
   '.tq-ws{gap:1rem;align-items:flex-start}' +
-  '.tq-grid{display:grid;flex:1 1 16rem;max-width:calc(var(--n) * 2.2rem);touch-action:none;user-select:none;-webkit-user-select:none}' +
-  '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:transparent;color:inherit;font:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
-  '.tq-grid.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}' +
+  '.tq-grid{display:grid;flex:1 1 16rem;touch-action:none;user-select:none;-webkit-user-select:none}' +
+  '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:none;color:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
+  '.tq-lines button{outline:1px solid rgba(0,0,0,.35);outline-offset:-1px}' +
   '.tq-grid button:focus-visible{outline:3px solid #1a4fb5;outline-offset:-3px;z-index:1}' +
-  '.tq-grid button[aria-pressed=true],.tq-grid button.tq-sel{background:#ffd54a;color:#000}' +
-  '.tq-grid button.tq-found{text-decoration:underline;text-decoration-thickness:3px}' +
+  '.tq-grid :is([aria-pressed=true],.tq-sel){background:#ffd54a;color:#000}' +
+  '.tq-found{text-decoration:underline;text-decoration-thickness:3px}' +
   '.tq-clues{flex:1 1 10rem;margin:0;padding-left:1.2rem}' +
   '.tq-clues li{margin:.2rem 0}' +
   '.tq-clues img{max-width:5rem;max-height:4rem;vertical-align:middle}' +
-  '.tq-clues .tq-done{text-decoration:line-through}' +
-  '.tq-clues .tq-done::before{content:"\\2713 "}' +
+  '.tq-done,.tq-wrong{text-decoration:line-through}' +
+  '.tq-done::before{content:"\\2713 "}' +
   '.tq-gaps{font-size:1.4rem;align-items:center;gap:.1rem}' +
   '.tq-gaps select{font:inherit}' +
-  '.tq-diff .tq-wrong{color:#b00020;text-decoration:line-through}' +
-  '.tq-diff .tq-missing{color:#1a6b1a;text-decoration:underline}' +
+  '.tq-missing{color:#1a6b1a;text-decoration:underline}' +
   '.tq-diff span+span{margin-left:.3em}';
 
 /** The question text of a page, from its stored rich text. */
 function rich(page, ctx, name) {
   const stored = page.html(name);
   return stored ? div('tq-q', ctx.html(stored)) : null;
-}
-
-/** Runs `after` when the view is reset, after its parts. */
-function onReset(v, after) {
-  const reset = v.reset;
-  v.reset = () => { reset(); after(); };
-  return v;
 }
 
 // ---- 1: multiple choice -------------------------------------------------------------------
@@ -62,7 +54,7 @@ function multiple(page, ctx) {
   const right = answers.map((r) => String(r.attrs.valor).trim() === '1');
   const several = right.filter(Boolean).length !== 1;
   const items = answers.map((r, i) => {
-    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: String(i),
+    const input = h('input', {type: several ? 'checkbox' : 'radio', name: `tq-mc-${page.pos}`, value: i,
       onchange: () => items.forEach((it) => mark(it.label, false))});
     return {
       input,
@@ -72,12 +64,9 @@ function multiple(page, ctx) {
     };
   });
   const question = rich(page, ctx, 'texto');
-  const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup'},
-    items.map((it) => [it.label, it.note]));
-  if (question) {
-    question.id = `tq-q-${page.pos}`;
-    list.setAttribute('aria-labelledby', question.id);
-  } else list.setAttribute('aria-label', ctx.t('answers'));
+  if (question) question.id = `tq-q-${page.pos}`;
+  const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup',
+    'aria-labelledby': question?.id, 'aria-label': !question && ctx.t('answers')}, items.map((it) => [it.label, it.note]));
   // The notes of the chosen answers show after a check, all of them once the answer is right.
   return view(div('tq-mc', question, list), [{
     filled: () => items.some((it) => it.input.checked),
@@ -129,7 +118,7 @@ function secret(page, ctx) {
   const chars = Array.from(word);
   const clue = rich(page, ctx, 'texto');
   const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, isGuessable(ch) ? '\u00a0' : ch));
-  const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: '0'}, boxes);
+  const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: 0}, boxes);
   const status = h('p', {class: 'tq-tries'});
   const im = page.env?.imaxe;
   const picture = im?.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
@@ -181,13 +170,13 @@ function secret(page, ctx) {
     e.preventDefault();
     guess(e.key);
   };
-  const listen = (on) => document[on ? 'addEventListener' : 'removeEventListener']('keydown', onKey);
+  const off = () => document.removeEventListener('keydown', onKey);
   clear();
   return Object.assign(view(el, [{filled: () => !!over, check: () => over === 'right', reset: clear}], ctx.t('hintSecret')), {
     selfFinishing: true,
-    start() { listen(true); },
-    stop() { listen(false); },
-    destroy() { listen(false); },
+    start() { document.addEventListener('keydown', onKey); },
+    stop: off,
+    destroy: off,
   });
 }
 
@@ -203,15 +192,13 @@ function wordsearch(page, ctx) {
   const pictures = page.int('modo') === 2;
   const showClues = page.int('enunciado') === 1;
   const colour = page.int('colorea') === 1;
-  const bg = page.text('fondo').trim();
   const size = Math.max(10, ...entries.map((e) => e.hidden.length));
   const pool = Array.from(String(ctx.book.letters || '')).filter(isGuessable).map((c) => c.toLocaleUpperCase());
 
   const grid = h('div', {class: `tq-grid${page.int('cadro') === 1 ? ' tq-lines' : ''}`, role: 'group',
-    'aria-label': ctx.t('wordSearch'), style: {'--n': size, gridTemplateColumns: `repeat(${size}, 1fr)`}});
-  if (/^[0-9a-f]{6}$/i.test(bg)) grid.style.background = `#${bg}`;
+    'aria-label': ctx.t('wordSearch'), style: {gridTemplateColumns: `repeat(${size}, 1fr)`, background: cssColor(page.text('fondo'))}});
   const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
-    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: '-1', 'data-r': r, 'data-c': c}))));
+    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: -1, 'data-r': r, 'data-c': c}))));
   const at = ([r, c]) => cells[r][c];
   const same = (a, b) => a[0] === b[0] && a[1] === b[1];
   const clueItems = entries.map(() => h('li'));
@@ -292,9 +279,10 @@ function wordsearch(page, ctx) {
     else choose(anchor, rc);
   }
   // Moves the focus place (the one letter reached by Tab) to row r, column c, kept in the grid.
+  const inGrid = (v) => Math.min(size - 1, Math.max(0, v));
   function moveCursor(r, c) {
     at(cursor).tabIndex = -1;
-    cursor = [Math.min(size - 1, Math.max(0, r)), Math.min(size - 1, Math.max(0, c))];
+    cursor = [inGrid(r), inGrid(c)];
     const b = at(cursor);
     b.tabIndex = 0;
     b.focus();
@@ -341,7 +329,7 @@ function wordsearch(page, ctx) {
       drag.moved = drag.moved || !same(rc, drag.from);
       preview(drag.from, drag.to);
     },
-    pointerup: (e) => endDrag(e, false),
+    pointerup: endDrag,
     pointercancel: (e) => endDrag(e, true),
     // A click without a pointer before it (assistive technology); Enter and Space are handled on
     // keydown and do not click.
@@ -379,19 +367,17 @@ function spelling(page, ctx) {
   for (const p of choices.length ? spellingPieces(word, choices) : []) {
     if (!p.gap) { line.append(h('span', {}, p.text)); continue; }
     const upper = p.answer === p.answer.toLocaleUpperCase() && p.answer !== p.answer.toLocaleLowerCase();
-    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1}), onchange: () => mark(sel, false)},
+    const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1})},
       h('option', {value: ''}, '?'),
       choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); })));
-    parts.push({
-      filled: () => !!sel.value,
-      check() { const ok = sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase(); mark(sel, !ok); return ok; },
-      reset() { sel.value = ''; mark(sel, false); },
-    });
+    parts.push(answer(sel, () => sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase()));
   }
   // No letters to choose: the whole word is written.
   const write = !parts.length;
-  if (write) parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
-  if (write) line.append(parts[0].el);
+  if (write) {
+    parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
+    line.append(parts[0].el);
+  }
   return view(div('tq-spelling', rich(page, ctx, 'texto'), line), parts,
     ctx.t(write ? 'hintWrite' : 'hintFillGaps'));
 }
@@ -411,7 +397,7 @@ function dictation(page, ctx) {
   const diff = h('p', {class: 'tq-diff', hidden: true, 'aria-live': 'polite'});
   const reveal = h('details', {class: 'tq-reveal', hidden: true},
     h('summary', {}, ctx.t('showText')), h('p', {}, text));
-  const {check, reset} = part;
+  const check = part.check;
   // After a check the text shows when the page says so, and the corrections of a wrong answer.
   part.check = () => {
     const ok = check();
@@ -424,14 +410,11 @@ function dictation(page, ctx) {
     } else diff.hidden = true;
     return ok;
   };
-  part.reset = () => {
-    reset();
-    diff.hidden = true;
-    reveal.hidden = true;
+  return onReset(view(div('tq-dictation', listen,
+    h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite')), () => {
+    diff.hidden = reveal.hidden = true;
     reveal.open = false;
-  };
-  return view(div('tq-dictation', listen,
-    h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite'));
+  });
 }
 
 const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spelling, 45: dictation};
@@ -439,11 +422,9 @@ const builders = {1: multiple, 4: wordsearch, 10: questions, 19: secret, 43: spe
 /** Whether a page has something to answer (a page left empty in the editor is shown, not scored). */
 export function isActivity(page) {
   switch (page.type) {
-    case 1: return page.all('resp').length > 0;
+    case 1: case 10: return page.all(page.type === 1 ? 'resp' : 'pregunta').length > 0;
     case 4: return page.all('sopa').some((s) => gridWord(s.text));
-    case 10: return page.all('pregunta').length > 0;
-    case 19: return page.text('resp').trim() !== '';
-    case 43: return page.text('completa').trim() !== '';
+    case 19: case 43: return !!page.text(page.type === 19 ? 'resp' : 'completa').trim();
     // A dictation needs a letter or digit in its text, tags aside.
     case 45: return isGuessable(String(page.html('texto') || '').replace(/<[^>]*>/g, ''));
     default: return false;

@@ -1,32 +1,33 @@
 // Page family "sentences": sentences (8), gap filling (18), ordering (34), sentences with images
 // (48) and letters (50).
 import { h, addStyle } from '../ui/dom.js';
-import { div, mark, view, typed, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
+import { div, mark, view, typed, onReset, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
 
-const CSS = '.tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0;padding:0;list-style:none}' +
+const CSS = '.tq-rows,.tq-parts{padding:0;list-style:none}' +
+  '.tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0}' +
   '.tq-rows>li{display:flex;flex-wrap:wrap;gap:.4rem .8rem;align-items:center}' +
   '.tq-rows .tq-pic img,.tq-rows .tq-pic>*{max-width:min(10rem,100%);max-height:8rem}' +
   '.tq-prompt{flex:1 1 100%}' +
-  '.tq-text{width:100%;max-width:32rem;box-sizing:border-box;font:inherit;padding:.25rem}' +
+  '.tq-text{width:100%;max-width:32rem;font:inherit;padding:.25rem}' +
   '.tq-gapline{line-height:2.4}' +
-  '.tq-gapline input{font:inherit;padding:.1rem .25rem;max-width:100%;box-sizing:border-box}' +
+  '.tq-gapline input{font:inherit;padding:.1rem .25rem;max-width:100%}' +
   '.tq-letters{display:inline-flex;flex-wrap:wrap;gap:.15rem;vertical-align:middle}' +
-  '.tq-letters input,.tq-letters span{width:1.6em;text-align:center;font:inherit;padding:.1rem 0;box-sizing:border-box}' +
+  '.tq-letters :is(input,span){width:1.6em;text-align:center;font:inherit;padding:.1rem 0}' +
   '.tq-letters span{border-bottom:2px solid currentColor}' +
-  '.tq-letters span.tq-space{border:0}' +
+  '.tq-letters .tq-space{border:0}' +
   '.tq-board{display:flex;flex-direction:column;gap:.5rem;flex:1 1 100%;min-width:0}' +
   '.tq-bank,.tq-line,.tq-slots,.tq-parts{display:flex;flex-wrap:wrap;gap:.35rem}' +
-  '.tq-bank,.tq-line{min-height:2.9rem;padding:.35rem;border-radius:.35rem;box-sizing:border-box}' +
+  '.tq-bank,.tq-line{min-height:2.9rem;padding:.35rem;border-radius:.35rem}' +
   '.tq-bank{background:rgba(0,0,0,.06)}' +
   '.tq-line{border:2px dashed rgba(0,0,0,.35)}' +
   '.tq-board-row .tq-line{border-style:solid}' +
   '.tq-tile{font:inherit;min-width:2.4rem;min-height:2.4rem;padding:.2rem .6rem;border:1px solid rgba(0,0,0,.45);border-radius:.3rem;background:#fff;color:#000;overflow-wrap:anywhere;max-width:100%}' +
-  '.tq-slot{display:inline-flex;align-items:center;justify-content:center;min-width:3rem;min-height:2.6rem;border-bottom:3px solid currentColor;vertical-align:middle;box-sizing:border-box;padding:.1rem;max-width:100%}' +
-  '.tq-slot.tq-filled{border-bottom-color:transparent}' +
+  '.tq-slot{display:inline-flex;align-items:center;justify-content:center;min-width:3rem;min-height:2.6rem;border-bottom:3px solid currentColor;vertical-align:middle;padding:.1rem;max-width:100%}' +
+  '.tq-filled{border-bottom-color:transparent}' +
   '.tq-letterslots .tq-slot{min-width:2.6rem}' +
   '.tq-bad{outline:3px solid #b00020;outline-offset:1px}' +
   '.tq-bad::after{content:"\\2717";color:#b00020;font-weight:bold;margin-left:.2rem}' +
-  '.tq-parts{margin:0 0 .5rem;padding:0;list-style:none}' +
+  '.tq-parts{margin:0 0 .5rem}' +
   '.tq-parts li{padding:.15rem .5rem;border:1px dashed rgba(0,0,0,.45);border-radius:.3rem}';
 
 /** A row's sound button and (with `pic`) its picture, each only when the row has it. */
@@ -189,9 +190,7 @@ function ordering(page, ctx) {
     const lay = () => list.replaceChildren(...ctx.rand.shuffle(parts).map((p) => h('li', {}, p)));
     lay();
     const part = typed(ctx, letters ? joined : `${joined}|${parts.join('')}`, {'aria-label': answer});
-    const reset = part.reset;
-    part.reset = () => { reset(); lay(); };
-    return view(div('tq-ordering', list, part.el), [part], ctx.t('hintWrite'));
+    return onReset(view(div('tq-ordering', list, part.el), [part], ctx.t('hintWrite')), lay);
   }
   const layout = mode === 1 ? 'row' : page.int('forma') === 1 ? 'line' : 'slots';
   const board = tileBoard(ctx, parts, layout, letters && layout === 'slots');

@@ -25,9 +25,8 @@ export function view(el, parts, hint, boards = []) {
     start() {},
     check() {
       if (parts.some((p) => !p.filled())) return {result: 'incomplete', hint};
-      let right = true;
-      for (const p of parts) right = p.check() && right;
-      return {result: right ? 'right' : 'wrong'};
+      // Every part is checked (and marked), not only up to the first wrong one.
+      return {result: parts.filter((p) => !p.check()).length ? 'wrong' : 'right'};
     },
     reset() { for (const p of parts) p.reset(); },
     destroy() { for (const b of boards) b.destroy(); },
@@ -35,15 +34,29 @@ export function view(el, parts, hint, boards = []) {
 }
 
 /** A typed answer compared with `expected`: a one-line text field (or `tag`) with `attrs`, as a
- *  part of view() with the field as `el`; a change clears its mark. */
+ *  part of view() with the field as `el`. */
 export function typed(ctx, expected, attrs, tag = 'input') {
-  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', oninput: () => mark(el, false), ...attrs});
+  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', ...attrs});
+  return answer(el, () => ctx.compare(el.value, expected));
+}
+
+/** An answer control (field or list) as a part of view(): filled when it has a value, right when
+ *  right() says so; a change clears its mark. */
+export function answer(el, right) {
+  el.addEventListener('input', () => mark(el, false));
   return {
     el,
     filled: () => !!el.value.trim(),
-    check() { const ok = ctx.compare(el.value, expected); mark(el, !ok); return ok; },
+    check() { const ok = right(); mark(el, !ok); return ok; },
     reset() { el.value = ''; mark(el, false); },
   };
+}
+
+/** Runs `after` when the view (or part) `v` is reset, after its own reset. */
+export function onReset(v, after) {
+  const reset = v.reset;
+  v.reset = () => { reset(); after(); };
+  return v;
 }
 
 /** The plain text of stored rich text (tags dropped, entities decoded, blanks collapsed). */
@@ -364,8 +377,8 @@ export function withPicture(page, ctx, content) {
   const im = page.env?.imaxe;
   if (!im?.src) return content;
   addStyle('tq-pic', '.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}' +
-    '.tq-withpic>.tq-main{flex:1 1 18rem;min-width:0}' +
-    '.tq-pagepic{flex:0 1 auto;max-width:min(16rem,100%)}' +
+    '.tq-main{flex:1 1 18rem;min-width:0}' +
+    '.tq-pagepic{max-width:min(16rem,100%)}' +
     '.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}');
   return div('tq-withpic', div('tq-main', content),
     div('tq-pagepic', ctx.img(im.src, im.alt || '')));

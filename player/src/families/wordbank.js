@@ -1,7 +1,7 @@
 // Gaps filled from a bank of word tiles by drag and drop or select-then-place (text pages with
 // gaps to drag, outlines with blanks).
 import { h } from '../ui/dom.js';
-import { mark, judge, infoView } from './infoparts.js';
+import { button, mark, judge, infoView } from './infoparts.js';
 
 /**
  * The activity view of `el` with a word bank appended: `slots` (elements placed in the page,
@@ -15,8 +15,7 @@ export function wordBank(ctx, el, slots, words, expected) {
   const state = () => slots.forEach((s) => {
     const full = tileOf(s);
     s.tabIndex = full ? -1 : 0;
-    if (full) s.removeAttribute('role');
-    else s.setAttribute('role', 'button');
+    s[full ? 'removeAttribute' : 'setAttribute']('role', 'button');
   });
 
   const dnd = ctx.dnd({
@@ -32,7 +31,7 @@ export function wordBank(ctx, el, slots, words, expected) {
         // the gap the dropped word came from).
         if (old) tile.parentElement.append(old);
         target.replaceChildren(tile);
-        mark(target, null);
+        mark(target);
       }
       state();
     },
@@ -44,9 +43,9 @@ export function wordBank(ctx, el, slots, words, expected) {
     tiles.forEach(dnd.remove);
     for (const s of slots) {
       s.textContent = '';
-      mark(s, null);
+      mark(s);
     }
-    tiles = ctx.rand.shuffle(words).map((w) => dnd.add(h('button', { type: 'button', class: 'zk-tile' }, w)));
+    tiles = ctx.rand.shuffle(words).map((w) => dnd.add(button({ class: 'zk-tile' }, w)));
     bank.replaceChildren(...tiles);
     state();
   }
