@@ -3,7 +3,7 @@ import { h, addStyle, tr } from './dom.js';
 
 addStyle('zk-keypad', `
 .zk-keypad{display:flex;flex-wrap:wrap;gap:.25rem;margin:.5rem 0}
-.zk-keypad button{min-width:2.4rem;min-height:2.4rem;font:inherit;font-size:1.1rem;padding:.2rem .4rem}
+.zk-keypad button{min-width:2.4rem;min-height:2.4rem;font-size:1.1rem;padding:.2rem .4rem}
 `);
 
 /**
