@@ -169,12 +169,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
   const fondo = prop('imaxefondo');
   if (fondo) {
-    const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
-    const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
-    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove() });
-    img.style.left = `${(px / 800) * 100}%`;
-    img.style.top = `${(py / 600) * 100}%`;
-    img.style.opacity = String(percent('imaxefondo', 'trans') / 100);
+    /** The picture's offset `a` on the stage (`n` pixels across) as a percentage. */
+    const at = (a, n) => `${((parseInt(book.attr('imaxefondo', a, '0'), 10) || 0) / n) * 100}%`;
+    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove(),
+      style: { left: at('posx', 800), top: at('posy', 600), opacity: percent('imaxefondo', 'trans') / 100 } });
     main.prepend(img);
   }
 
