@@ -30,7 +30,7 @@ addStyle('zk-arrange', `
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{display:block;pointer-events:none}
+.zk-ar-pic{display:block;pointer-events:none}
 .zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
@@ -48,9 +48,9 @@ addStyle('zk-arrange', `
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
-.zk-ar-scene .zk-ar-pic,.zk-ar-scene .zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
+.zk-ar-pic,.zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
-.zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
+.zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3}
 .zk-ar-move :is(img,.zk-missing){display:block;max-width:200px;max-height:200px;pointer-events:none}
 .zk-ar-move.zk-moving{z-index:9;will-change:transform;cursor:grabbing}
 .zk-ar-move:is(:focus-visible,[aria-pressed=true]){outline:3px solid #1a5fb4;outline-offset:2px}
@@ -750,12 +750,9 @@ function moveImages(page, ctx) {
   }
 
   function select(p) {
-    if (selected) selected.el.setAttribute('aria-pressed', 'false');
+    for (const q of pieces) q.el.setAttribute('aria-pressed', q === p);
     selected = p;
-    if (p) {
-      p.el.setAttribute('aria-pressed', 'true');
-      ctx.announce(ctx.t('picked', { x: p.el.getAttribute('aria-label') }));
-    }
+    if (p) ctx.announce(ctx.t('picked', { x: p.el.getAttribute('aria-label') }));
   }
 
   area.addEventListener('click', (e) => {
