@@ -153,14 +153,13 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
     onDrop(tile, place) {
       if (place === bank) {
         bank.append(tile);
-        return true;
+        return;
       }
       if (accept(tile, place) === false) return false;
       if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.append(t);
       markWrong(tile, false);
       holes.get(place).append(tile);
       onPlaced(tile, place);
-      return true;
     },
   });
   function place(el, hole = el, single = true) {
@@ -287,7 +286,6 @@ function orderImages(page, ctx) {
       const list = [...row.children];
       row.insertBefore(tile, list.indexOf(tile) < list.indexOf(other) ? other.nextSibling : other);
       markWrong(tile, false);
-      return true;
     },
   });
   const deal = () => {
@@ -318,14 +316,13 @@ function series(page, ctx) {
       const source = tile.parentNode === bank;
       if (place === bank) {
         if (!source) tile.remove();
-        return true;
+        return;
       }
       if (source) tile = copy(copies.get(tile));
       const old = place.querySelector('.zk-ar-tile');
       if (old && old !== tile) old.remove();
       place.append(tile);
       markWrong(tile, false);
-      return true;
     },
   });
   // A draggable tile of picture k.
@@ -471,10 +468,8 @@ function labels(page, ctx) {
     v.selfFinishing = true;
     const ask = div('zk-ar-ask', { 'aria-live': 'polite' });
     el.append(ask);
-    let order = [];
-    let n = 0;
-    let mistakes = 0;
-    let over = false;
+    // Set by deal: the asked order, the label asked, the wrong presses, whether all are found.
+    let order, n, mistakes, over;
     const question = () => { ask.textContent = ctx.t('whereIs', { x: order[n].text }); };
     const marks = defs.map((d) => marker(d, {
       onclick(e) {
@@ -536,7 +531,6 @@ function labels(page, ctx) {
         redraw();
         markWrong(m, false);
         named(m, `${placeName(defs[i])}: ${box.textContent}`);
-        return true;
       },
     });
     const marks = defs.map((d) => dnd.add(marker(d, null, 'div')));
