@@ -3,19 +3,19 @@ import { h, addStyle, cssColor } from '../ui/dom.js';
 
 // The look of the information and link pages and of the word bank, in one sheet.
 addStyle('zk-info', `
-.zk-info,.zk-ln,.zk-xr-side,.zk-menu15,.zk-ext-card,.zk-lightbox figure,.zk-ln-list,.zk-narrow .zk-stage,.zk-gal button{display:flex;flex-direction:column;gap:.5rem}\
+.zk-info,.zk-ln,.zk-xr-side,.zk-menu15,.zk-ext-card,.zk-lightbox figure,.zk-ln-list,.zk-narrow .zk-stage,.zk-gal button,.zk-tpl-1{display:flex;flex-direction:column;gap:.5rem}\
 .zk-answer,.zk-bank,.zk-xr,.zk-tpl,.zk-tabs,.zk-tabpanel{display:flex;flex-wrap:wrap}\
 .zk-info,.zk-ln,.zk-xr,.zk-gal{gap:.75rem}\
 .zk-tpl,.zk-tabpanel{gap:1rem}\
 .zk-xr,.zk-tpl,.zk-tabpanel,.zk-ln-list,.zk-ext-card{align-items:flex-start}\
 .zk-info{min-width:0}\
-.zk-info-text,.zk-panel{white-space:pre-wrap}\
-.zk-info-text,.zk-info-box,.zk-panel,.zk-tpl-body,.zk-ol-item,.zk-tab-html,.zk-ln-list button,.zk-gal button{overflow-wrap:anywhere}\
+.zk-tx,.zk-panel{white-space:pre-wrap}\
+.zk-tx,.zk-info-box,.zk-panel,.zk-tpl-body,.zk-ol-item,.zk-tab-html,.zk-ln-list button,.zk-gal button{overflow-wrap:anywhere}\
 .zk-info-box{padding:6px;overflow:auto;font-family:Arial,Helvetica,sans-serif;font-size:12px}\
 .zk-info-pic>*,.zk-narrow .zk-it-pic img{max-width:100%;height:auto}\
 .zk-wrongmark{outline:3px solid #c01c28!important;outline-offset:1px}\
 .zk-wrongmark::after{content:" \\2716";color:#c01c28;font-weight:700}\
-input.zk-wrongmark,select.zk-wrongmark{background:#fde8e8}\
+:is(input,select).zk-wrongmark{background:#fde8e8}\
 .zk-answer{align-items:center;gap:.5rem}\
 .zk-answer input{font:inherit;padding:.25rem .4rem;min-width:0;max-width:100%}\
 .zk-panel,.zk-tabpanel,.zk-ext iframe,.zk-ext-card{border:1px solid #8886}\
@@ -26,20 +26,19 @@ input.zk-wrongmark,select.zk-wrongmark{background:#fde8e8}\
 .zk-tile{padding:.2rem .6rem;border:1px solid #555;border-radius:4px;background:#fff;color:#000;white-space:nowrap}\
 .zk-slot{display:inline-block;min-width:4em;min-height:1.4em;padding:0 .2em;border-bottom:2px solid;text-align:center}\
 .zk-slot .zk-tile{white-space:normal}\
-.zk-it .zk-stage>*,.zk-xr .zk-stage>*,.zk-ln .zk-stage>*{position:absolute}\
-.zk-it-pic img,.zk-it-pic .zk-missing,.zk-ln-bg img,.zk-ln-btn img{display:block}\
+:is(.zk-it,.zk-xr,.zk-ln) .zk-stage>*{position:absolute}\
+:is(.zk-it-pic,.zk-ln-bg,.zk-ln-btn) img,.zk-it-pic .zk-missing{display:block}\
 .zk-narrow .zk-scene{height:auto!important;max-width:none!important}\
-.zk-narrow .zk-stage,.zk-narrow .zk-stage>*{position:static!important;width:auto!important;height:auto!important;max-height:none!important;transform:none!important}\
+.zk-narrow :is(.zk-stage,.zk-stage>*){position:static!important;width:auto!important;height:auto!important;max-height:none!important;transform:none!important}\
 .zk-xr>.zk-scene{flex:1 1 18rem}\
 .zk-xr-side{flex:1 1 12rem;min-width:0}\
 .zk-xr .zk-stage{touch-action:none;cursor:none}\
 .zk-xr .zk-stage:focus-visible{outline:3px solid #1a5fb4}\
-.zk-xr .zk-stage>*,.zk-ln-bg{left:0;top:0}\
-.zk-xr-cover,.zk-ln-bg{right:0;bottom:0}\
+.zk-xr .zk-stage>*{left:0;top:0}\
+.zk-xr-cover,.zk-ln-bg{inset:0}\
 .zk-xr-ring{border:2px solid #fff;box-shadow:0 0 0 2px #000;border-radius:50%;pointer-events:none}\
 .zk-tx{padding:.5rem .75rem;border-radius:4px;line-height:1.6}\
-.zk-tx select,.zk-tx input{font:inherit;font-size:.9em;max-width:100%}\
-.zk-tpl-1{flex-direction:column}\
+.zk-tx :is(select,input){font:inherit;font-size:.9em;max-width:100%}\
 .zk-tpl-2{flex-direction:row-reverse}\
 .zk-tpl .zk-info-pic{max-width:50%}\
 .zk-tpl-1 .zk-info-pic{max-width:100%}\
@@ -55,7 +54,7 @@ input.zk-wrongmark,select.zk-wrongmark{background:#fde8e8}\
 .zk-ol-2{overflow-x:auto}\
 .zk-ol-2 li{display:flex;align-items:center;gap:.4rem}\
 .zk-ol-2 ul ul{display:flex;flex-direction:column;border-left:3px solid;border-radius:14px 0 0 14px;padding:.2rem 0 .2rem .6rem}\
-.zk-ln-bg,.zk-ln-bg>*{width:100%;height:100%}\
+.zk-ln-bg>*{width:100%;height:100%}\
 .zk-ln-btn{padding:.35rem .9rem;background-size:100% 100%;background-repeat:no-repeat;border-radius:6px;max-width:560px}\
 .zk-ln-btn img{max-height:80px;max-width:160px}\
 .zk-ln-list button{display:inline-flex;align-items:center;gap:.6rem;text-align:left;max-width:100%}\

@@ -162,7 +162,7 @@ function external(page, ctx) {
 
 function gallery(page, ctx) {
   const sounds = page.type === 21;
-  const grid = h('div', { class: trimmed(page, 'ctapa') === '0' ? 'zk-gal' : 'zk-gal zk-framed', role: 'list' });
+  const grid = h('div', { class: 'zk-gal' + (trimmed(page, 'ctapa') === '0' ? '' : ' zk-framed'), role: 'list' });
   let dialog = null;
   const close = () => dialog?.close();
 
@@ -221,6 +221,6 @@ const builders = { 9: links, 12: gallery, 15: menu, 16: external, 21: gallery, 2
 
 export default {
   types: [9, 12, 15, 16, 21, 28],
-  isActivity: (page) => page.type === 16 && trimmed(page, 'estado') !== '' && trimmed(page, 'externa') !== '',
+  isActivity: (page) => page.type === 16 && !!(trimmed(page, 'estado') && trimmed(page, 'externa')),
   build: (page, ctx) => builders[page.type](page, ctx),
 };
