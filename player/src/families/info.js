@@ -40,10 +40,13 @@ function imageText(page, ctx) {
 
 // ---- 5: X-ray ----------------------------------------------------------------------------
 
+/** `v` kept within lo…hi. */
+const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+
 function xray(page, ctx) {
   const sc = ctx.scene(600, 360);
   const stage = sc.stage;
-  const r = Math.max(5, Math.min(300, num(page.text('rdim'), 50))) / 2;
+  const r = clamp(num(page.text('rdim'), 50), 5, 300) / 2;
   const fondo = page.el('imfondo');
   const back = fondo?.text.trim();
   // A layer that only draws (hidden from assistive technology).
@@ -65,8 +68,8 @@ function xray(page, ctx) {
   let x;
   let y;
   function lens(nx, ny) {
-    x = Math.max(0, Math.min(600, nx));
-    y = Math.max(0, Math.min(360, ny));
+    x = clamp(nx, 0, 600);
+    y = clamp(ny, 0, 360);
     cover.style.webkitMaskImage = cover.style.maskImage =
       `radial-gradient(circle ${r}px at ${x}px ${y}px, transparent ${r}px, #000 ${r + 0.5}px)`;
     ring.style.transform = `translate(${x - r}px,${y - r}px)`;

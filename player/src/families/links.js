@@ -160,6 +160,9 @@ function external(page, ctx) {
 
 // ---- 12 and 21: galleries ----------------------------------------------------------------
 
+// The sound channel of the galleries' sounds.
+const VOICE = 'voice';
+
 function gallery(page, ctx) {
   const sounds = page.type === 21;
   const grid = h('div', { class: 'zk-gal' + (trimmed(page, 'ctapa') === '0' ? '' : ' zk-framed'), role: 'list' });
@@ -175,7 +178,7 @@ function gallery(page, ctx) {
       // Close, or a click on the backdrop (outside the dialog's box), closes it.
       onclick: (e) => (e.target === d || e.target === shut) && d.close(),
       onclose() {
-        ctx.audio.stop('voice');
+        ctx.audio.stop(VOICE);
         d.remove();
         if (dialog === d) dialog = null;
       },
@@ -185,16 +188,16 @@ function gallery(page, ctx) {
     (grid.closest('.zk') || document.body).append(d);
     d.showModal();
     shut.focus();
-    if (son) ctx.audio.play(son, 'voice');
+    if (son) ctx.audio.play(son, VOICE);
   }
 
   // A sound button plays its sound, or stops it when it is the one playing.
   const press = (b, on) => b.setAttribute('aria-pressed', on);
   function play(b, son) {
     const playing = b.getAttribute('aria-pressed') === 'true';
-    ctx.audio.stop('voice');
+    ctx.audio.stop(VOICE);
     if (playing) return;
-    const a = ctx.audio.play(son, 'voice');
+    const a = ctx.audio.play(son, VOICE);
     if (!a) return;
     grid.querySelectorAll('button[aria-pressed=true]').forEach((o) => press(o, false));
     press(b, true);
