@@ -20,7 +20,7 @@ import { compare } from './text/compare.js';
  * page is left) and ctx.destroy() (also frees drag and drop).
  */
 export function makeCtx({ book, page, seed, t, announce, finish, link, maximise }) {
-  const props = (book && book.props) || {};
+  const props = book?.props || {};
   const recursos = propText(props.recursos);
   const tt = typeof t === 'function' ? t : (k) => k;
   const say = typeof announce === 'function' ? announce : () => {};
@@ -57,7 +57,7 @@ export function makeCtx({ book, page, seed, t, announce, finish, link, maximise 
       };
       return d;
     },
-    keypad: (letters, onKey) => makeKeypad(letters ?? (book && book.letters) ?? '', onKey, tt),
+    keypad: (letters, onKey) => makeKeypad(letters ?? book?.letters ?? '', onKey, tt),
     scene: (width = 600, height = 360) => makeScene(width, height, maximise),
     compare,
     announce: say,

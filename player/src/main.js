@@ -31,8 +31,7 @@ function findRoot() {
     }
     legacy.replaceWith(div);
   } else {
-    div.style.width = '100%';
-    div.style.height = '100%';
+    div.style.cssText = 'width:100%;height:100%';
     document.body.appendChild(div);
   }
   return div;
@@ -72,7 +71,7 @@ function showError(root, message) {
 
 /** Finds the player element, reads the book and starts the shell. */
 async function boot() {
-  if (typeof performance !== 'undefined' && performance.mark) performance.mark('zk-boot');
+  globalThis.performance?.mark?.('zk-boot');
   addStyle('zk-player', css);
   const root = findRoot();
   if (/%$/.test(root.style.height || '') || !root.style.height) document.documentElement.classList.add('zk-page');

@@ -8,17 +8,16 @@ export function makeBridge(el, { totalActiv, totalBen, setPupil }) {
   let ready = false;
 
   el.zuk_dat = (what, arg) => {
-    if (what === 'get' && arg === 'total_activ') return totalActiv();
-    if (what === 'get' && arg === 'total_ben') return totalBen();
-    if (what === 'nome_usuario') {
-      setPupil(String(arg ?? ''));
-      return '';
+    if (what === 'get') {
+      if (arg === 'total_activ') return totalActiv();
+      if (arg === 'total_ben') return totalBen();
     }
+    if (what === 'nome_usuario') setPupil(String(arg ?? ''));
     return '';
   };
 
   function send(name, value) {
-    const f = typeof window !== 'undefined' ? window.zuk_sc : undefined;
+    const f = globalThis.zuk_sc;
     if (typeof f !== 'function') return;
     try {
       f(name, value);

@@ -70,8 +70,7 @@ export class Page {
   /** The rich text of element `name`: its CDATA text, else its inner markup as written. */
   html(name) {
     const e = this.el(name);
-    if (!e) return '';
-    return e.cdata ? e.text : e.xml;
+    return e ? (e.cdata ? e.text : e.xml) : '';
   }
 }
 

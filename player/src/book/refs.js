@@ -39,7 +39,7 @@ export function propText(v) {
 
 /** A path with its backslashes turned into slashes. */
 const slashes = (p) => p.replace(/\\/g, '/');
-const encodePath = (p) => p.split('/').map((seg) => encodeURIComponent(seg)).join('/');
+const encodePath = (p) => p.split('/').map(encodeURIComponent).join('/');
 
 /** A full path of the author's disk (local form) as a file:// URL, or '' when it is none. */
 export function fileUrl(path) {

@@ -49,26 +49,27 @@ export function parseXml(src) {
   };
   let i = 0;
   const len = src.length;
+  /** Where reading goes on after the first `end` from `from` (the end of the text when none). */
+  const past = (end, from) => {
+    const e = src.indexOf(end, from);
+    return e < 0 ? len : e + end.length;
+  };
   while (i < len) {
     const lt = src.indexOf('<', i);
     if (lt < 0) { addText(decode(src.slice(i))); break; }
     if (lt > i) addText(decode(src.slice(i, lt)));
     i = lt;
     if (src.startsWith('<!--', i)) {
-      const e = src.indexOf('-->', i + 4);
-      i = e < 0 ? len : e + 3;
+      i = past('-->', i + 4);
     } else if (src.startsWith('<![CDATA[', i)) {
       const e = src.indexOf(']]>', i + 9);
-      const t = src.slice(i + 9, e < 0 ? len : e);
-      addText(t);
+      addText(src.slice(i + 9, e < 0 ? len : e));
       cur().cdata = true;
       i = e < 0 ? len : e + 3;
     } else if (src.startsWith('<?', i)) {
-      const e = src.indexOf('?>', i + 2);
-      i = e < 0 ? len : e + 2;
+      i = past('?>', i + 2);
     } else if (src.startsWith('<!', i)) {
-      const e = src.indexOf('>', i + 2);
-      i = e < 0 ? len : e + 1;
+      i = past('>', i + 2);
     } else if (src[i + 1] === '/') {
       NAME_RE.lastIndex = i + 2;
       const m = NAME_RE.exec(src);

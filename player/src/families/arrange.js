@@ -3,7 +3,7 @@
 // drag, or select-then-place by click, tap or keyboard); the pictures of the move-images page
 // move freely on its scene. Types 20, 23 and 30 place things at the editor's stage positions.
 import { h, addStyle, cssColor, holdTouch } from '../ui/dom.js';
-import { int, clampInt, snapIndex, toStage, traySlot, fitScale, seriesPlan } from './placing.js';
+import { int, clampInt, snapIndex, toStage, traySlot, fitScale, fitSize, seriesPlan } from './placing.js';
 
 addStyle('zk-arrange', `
 .zk-ar{display:flex;flex-flow:column;gap:.7rem;max-width:100%}
@@ -21,16 +21,16 @@ addStyle('zk-arrange', `
 .zk-ar-box{flex:1 1 12rem;position:relative;overflow:hidden}
 .zk-ar-box>.zk-ar-boxbg{position:absolute;inset:0;width:100%;height:100%;max-width:none;max-height:none;object-fit:cover;pointer-events:none}
 .zk-ar-box>*{position:relative}
-.zk-ar-name,.zk-ar-num{font-weight:bold}
+.zk-ar-name,.zk-ar-num,.zk-ar-ask{font-weight:bold}
 .zk-ar-plain .zk-ar-tile{border-color:transparent}
 .zk-ar-cells{display:grid;grid-template-columns:repeat(6,minmax(0,1fr));gap:.35rem;max-width:40rem}
 .zk-ar-cell{aspect-ratio:1;background:#fff;min-width:0;padding:.15rem}
 .zk-ar-cell :is(img,.zk-missing){max-width:100%;max-height:100%;object-fit:contain}
-.zk-ar-cell.zk-ar-blank{border-style:dashed;background:#f4f4f4}
+.zk-ar-blank{border-style:dashed;background:#f4f4f4}
 .zk-ar-cell .zk-ar-tile{padding:0;border:0;min-height:0;width:100%;height:100%}
 .zk-wrong-mark{outline:3px solid #c01c28!important;outline-offset:1px;position:relative}
 .zk-wrong-mark::after{content:"\\2717";position:absolute;right:-6px;top:-8px;color:#fff;background:#c01c28;border-radius:50%;font:bold 12px/16px sans-serif;width:16px;text-align:center}
-.zk-ar-scene .zk-ar-pic{display:block;pointer-events:none}
+.zk-ar-pic{display:block;pointer-events:none}
 .zk-ar-marker{width:20px;height:20px;justify-content:center;padding:0;border:2px outset #d0c050;background:#ffff80;color:#000;font:bold 12px/1 sans-serif;border-radius:2px}
 .zk-ar-marker:focus-visible{outline:3px solid #1a5fb4;outline-offset:1px}
 .zk-ar-marker.zk-ar-found{background:#8fd19e;border-color:#26a269}
@@ -43,14 +43,14 @@ addStyle('zk-arrange', `
 .zk-ar-at{z-index:2}
 .zk-ar-tip{display:none;z-index:4}
 .zk-ar-marker:is(:hover,:focus)+.zk-ar-tip{display:block}
-.zk-ar-ask{font-weight:bold;min-height:1.4em}
+.zk-ar-ask{min-height:1.4em}
 .zk-ar-panel{width:96px;height:28px;border:2px outset #bbb;background:#eee;justify-content:center;overflow:hidden;color:#000;padding:0 2px}
 .zk-ar-panel input{width:100%;height:100%;border:1px solid #888;font:inherit;padding:0 2px;min-width:0}
 .zk-ar-panel .zk-ar-tile{padding:0 2px;min-height:0;border-width:1px;overflow:hidden}
 .zk-ar-join{width:150px}
-.zk-ar-scene .zk-ar-pic,.zk-ar-scene .zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
+.zk-ar-pic,.zk-ar-at,.zk-ar-lines,.zk-ar-move,.zk-ar-spot,.zk-ar-area,.zk-ar-traybg{position:absolute;left:0;top:0}
 .zk-ar-lines{pointer-events:none;z-index:1}
-.zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3;outline:none}
+.zk-ar-move{transform-origin:0 0;touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:3}
 .zk-ar-move :is(img,.zk-missing){display:block;max-width:200px;max-height:200px;pointer-events:none}
 .zk-ar-move.zk-moving{z-index:9;will-change:transform;cursor:grabbing}
 .zk-ar-move:is(:focus-visible,[aria-pressed=true]){outline:3px solid #1a5fb4;outline-offset:2px}
@@ -153,14 +153,13 @@ function board(ctx, { accept = () => true, onPlaced = () => {} } = {}) {
     onDrop(tile, place) {
       if (place === bank) {
         bank.append(tile);
-        return true;
+        return;
       }
       if (accept(tile, place) === false) return false;
       if (one.has(place)) for (const t of tilesIn(place)) if (t !== tile) bank.append(t);
       markWrong(tile, false);
       holes.get(place).append(tile);
       onPlaced(tile, place);
-      return true;
     },
   });
   function place(el, hole = el, single = true) {
@@ -246,9 +245,9 @@ function classifyImages(page, ctx) {
     const name = page.text(`caixa${n}`) || nth(ctx, 'box', n);
     // The box's background picture, as opaque as its `trans` says.
     const bg = page.el(`fondocaixa${n}`);
-    let img = null;
-    if (bg && bg.text.trim()) {
-      img = ctx.img(bg.text.trim(), '');
+    const src = bg && bg.text.trim();
+    const img = src ? ctx.img(src, '') : null;
+    if (img) {
       img.classList.add('zk-ar-boxbg');
       img.style.opacity = clampInt(bg.attrs.trans, 0, 100, 100) / 100;
     }
@@ -287,7 +286,6 @@ function orderImages(page, ctx) {
       const list = [...row.children];
       row.insertBefore(tile, list.indexOf(tile) < list.indexOf(other) ? other.nextSibling : other);
       markWrong(tile, false);
-      return true;
     },
   });
   const deal = () => {
@@ -318,14 +316,13 @@ function series(page, ctx) {
       const source = tile.parentNode === bank;
       if (place === bank) {
         if (!source) tile.remove();
-        return true;
+        return;
       }
       if (source) tile = copy(copies.get(tile));
       const old = place.querySelector('.zk-ar-tile');
       if (old && old !== tile) old.remove();
       place.append(tile);
       markWrong(tile, false);
-      return true;
     },
   });
   // A draggable tile of picture k.
@@ -411,7 +408,7 @@ function stageLabels(page, defX, defY) {
 function typedLabels(ctx, v, defs, cls, put) {
   const inputs = defs.map((d) => {
     const input = h('input', {
-      type: 'text', class: cls, 'aria-label': nth(ctx, 'label', d.k + 1), autocomplete: 'off', spellcheck: 'false',
+      class: cls, 'aria-label': nth(ctx, 'label', d.k + 1), autocomplete: 'off', spellcheck: 'false',
       oninput: () => markWrong(input, false),
     });
     put(d, input);
@@ -454,11 +451,13 @@ function labels(page, ctx) {
     m.classList.remove('zk-ar-found', 'zk-wrong-mark');
     named(m, placeName(defs[i]));
   });
-  const marker = (d, tag, attrs) => add(at(h(tag, { class: 'zk-ar-marker', ...attrs }, d.k + 1), d.x, d.y));
+  // The numbered marker of label d: a button unless `tag` says otherwise.
+  const marker = (d, attrs, tag = 'button') =>
+    add(at(h(tag, { class: 'zk-ar-marker', type: tag === 'button' && 'button', ...attrs }, d.k + 1), d.x, d.y));
   const nextTo = (d, node) => add(at(node, d.x + 24, d.y - 3));
   // A marker that only shows the label's number, with `node` beside it.
   const beside = (d, node) => {
-    marker(d, 'div', HIDDEN);
+    marker(d, HIDDEN, 'div');
     return nextTo(d, node);
   };
 
@@ -469,13 +468,10 @@ function labels(page, ctx) {
     v.selfFinishing = true;
     const ask = div('zk-ar-ask', { 'aria-live': 'polite' });
     el.append(ask);
-    let order = [];
-    let n = 0;
-    let mistakes = 0;
-    let over = false;
+    // Set by deal: the asked order, the label asked, the wrong presses, whether all are found.
+    let order, n, mistakes, over;
     const question = () => { ask.textContent = ctx.t('whereIs', { x: order[n].text }); };
-    const marks = defs.map((d) => marker(d, 'button', {
-      type: 'button',
+    const marks = defs.map((d) => marker(d, {
       onclick(e) {
         const m = e.currentTarget;
         if (over) return;
@@ -535,10 +531,9 @@ function labels(page, ctx) {
         redraw();
         markWrong(m, false);
         named(m, `${placeName(defs[i])}: ${box.textContent}`);
-        return true;
       },
     });
-    const marks = defs.map((d) => dnd.add(marker(d, 'div')));
+    const marks = defs.map((d) => dnd.add(marker(d, null, 'div')));
     const deal = () => {
       for (const b of boxes) {
         b.remove();
@@ -561,13 +556,13 @@ function labels(page, ctx) {
       else if (mode === 4) {
         const src = d.text.trim();
         const sound = SOUND.test(src);
-        marker(d, 'button', {
-          type: 'button', 'aria-label': sound ? nth(ctx, 'soundN', d.k + 1) : d.text,
+        marker(d, {
+          'aria-label': sound ? nth(ctx, 'soundN', d.k + 1) : d.text,
           onclick: () => (sound ? ctx.audio.play(src) : ctx.announce(d.text)),
         });
       } else if (mode === 5) {
         const id = `zk-tip-${page.pos}-${d.k}`;
-        marker(d, 'button', { type: 'button', 'aria-label': d.text, 'aria-describedby': id });
+        marker(d, { 'aria-label': d.text, 'aria-describedby': id });
         nextTo(d, div('zk-ar-lbl zk-ar-tip', { role: 'tooltip', id }, d.text));
       } else {
         // A link: the text before "|" shows, the target after it is followed.
@@ -658,7 +653,7 @@ function moveImages(page, ctx) {
           x0 = s.x - (s.x - sl.x) / k;
           y0 = s.y - (s.y - sl.y) / k;
         }
-        drag = { id: e.pointerId, rect, sx: s.x, sy: s.y, x0, y0, cx: e.clientX, cy: e.clientY, moved: false };
+        drag = { id: e.pointerId, rect, sx: s.x, sy: s.y, x0, y0, cx: e.clientX, cy: e.clientY };
         try { el.setPointerCapture(e.pointerId); } catch { /* pointer gone */ }
         e.preventDefault();
       },
@@ -681,9 +676,7 @@ function moveImages(page, ctx) {
     // The picture's size on the scene: its own, at most 200 × 200.
     const size = () => {
       const n = img.naturalWidth ? [img.naturalWidth, img.naturalHeight] : [img.offsetWidth || 40, img.offsetHeight || 40];
-      const k = fitScale(n[0], n[1], 200, 200);
-      p.w = Math.round(n[0] * k);
-      p.h = Math.round(n[1] * k);
+      Object.assign(p, fitSize(...n, 200, 200));
       if (p.spot) Object.assign(p.spot.style, { width: p.w + 'px', height: p.h + 'px' });
       show(p);
     };
@@ -750,12 +743,9 @@ function moveImages(page, ctx) {
   }
 
   function select(p) {
-    if (selected) selected.el.setAttribute('aria-pressed', 'false');
+    for (const q of pieces) q.el.setAttribute('aria-pressed', q === p);
     selected = p;
-    if (p) {
-      p.el.setAttribute('aria-pressed', 'true');
-      ctx.announce(ctx.t('picked', { x: p.el.getAttribute('aria-label') }));
-    }
+    if (p) ctx.announce(ctx.t('picked', { x: p.el.getAttribute('aria-label') }));
   }
 
   area.addEventListener('click', (e) => {
@@ -776,9 +766,9 @@ function moveImages(page, ctx) {
     });
   }
   deal();
-  // Every picture on its place (mode 2: each on a place of its own).
-  v.check = () => {
-    if (mode === 3) return { result: 'incomplete' };
+  // Every picture on its place (mode 2: each on a place of its own); free play (3) keeps the
+  // scene's check, which never finishes.
+  if (mode !== 3) v.check = () => {
     const used = new Set();
     return grade(ctx, v.el, pieces.map((p) => (p.inTray ? null : p.el)), (e, i) => {
       const j = snapFor(pieces[i], used);

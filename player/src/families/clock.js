@@ -2,6 +2,7 @@
 // (mouse, pen, touch) or turned with the arrow keys when the pupil sets the time.
 import { holdTouch } from '../ui/dom.js';
 import { handAngles, hourAt, minuteAt } from './arith.js';
+import { ARROWS } from './numkit.js';
 
 const ROMAN = 'XII I II III IV V VI VII VIII IX X XI'.split(' ');
 
@@ -77,8 +78,10 @@ export function makeClock({ face, time, movable, t, onChange }) {
   }
   // Arrows: the hour hand by an hour, the minute hand by five minutes (one with Shift).
   function turn(e) {
-    const s = { ArrowUp: 1, ArrowRight: 1, ArrowDown: -1, ArrowLeft: -1 }[e.key];
-    if (!s) return;
+    const d = ARROWS[e.key];
+    if (!d) return;
+    // Up and right turn forwards, down and left back.
+    const s = d[0] || -d[1];
     e.preventDefault();
     if (e.currentTarget === hourHand) h = (h + s + 12) % 12;
     else {

@@ -1,7 +1,7 @@
 // Written operations laid out in columns: the numbers digit by digit, carry (or borrow) boxes
 // above, a box per digit of the answer, and for divisions the quotient and remainder boxes of
 // the two division layouts. Scoring reads the answer boxes.
-import { h, result, hidden } from './numkit.js';
+import { h, result, hidden, judge } from './numkit.js';
 import { readDigits } from './arith.js';
 
 /** The signs as shown, by operation. */
@@ -66,8 +66,7 @@ export function layOut(ctx, op, digits) {
       dividend(2, true);
       g.style.columnGap = '0';
       answers = [[quotient, op.quotient], [remainder(3), op.remainder]];
-      el = h('div', { class: 'zn-div zn-div2', ...group }, h('span', { class: 'zn-d', 'aria-hidden': 'true',
-        style: { width: 'auto', padding: '0 .3rem', fontSize: '1.4rem', alignSelf: 'center' } }, String(b)), g);
+      el = h('div', { class: 'zn-div zn-div2', ...group }, shown(String(b)), g);
     }
     digits.answer(quotient);
   } else {
@@ -81,7 +80,7 @@ export function layOut(ctx, op, digits) {
       line++;
       return r;
     };
-    const rule = () => grid.appendChild(h('div', { class: 'zn-sep', 'aria-hidden': 'true', style: { gridRow: line++ } }));
+    const rule = () => put(grid, hidden('div', 'zn-sep'), line++, '1/-1');
 
     const top = kind === '+' ? [1, width - 1] : kind === '-' ? [0, width - 2] : [1, len(a)];
     if (top[1] >= top[0]) row(top[0], top[1], ctx.t(kind === '-' ? 'borrow' : 'carry'), true);
@@ -105,15 +104,12 @@ export function layOut(ctx, op, digits) {
     el,
     check() {
       if (readDigits(digits.values(answers[0][0])).state === 'empty') return result();
-      let ok = true;
-      for (const [r, want] of answers) {
+      return judge(answers, ([r, want]) => {
         const { value, state } = readDigits(digits.values(r));
-        if ((state === 'empty' ? 0 : value) !== want) {
-          digits.mark(r);
-          ok = false;
-        }
-      }
-      return result(ok);
+        const bad = (state === 'empty' ? 0 : value) !== want;
+        if (bad) digits.mark(r);
+        return bad;
+      });
     },
   };
 }

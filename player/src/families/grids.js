@@ -1,8 +1,8 @@
 // Page family "grids": squares (36), formulas (49) and memory (51). Also the small pieces the
-// panels family shares with it (letter boxes, typing on from box to box, arrow steps).
+// panels family shares with it (letter boxes, typing on from box to box).
 import { h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, invalid, attr, hidden, field } from './numkit.js'; // also the number pages' style sheet
+import { view, result, btn, invalid, attr, hidden, field, judge, ARROWS, body } from './numkit.js'; // also the number pages' style sheet
 
 
 // ---------------------------------------------------------------------------- shared pieces
@@ -16,9 +16,6 @@ export const chain = (boxes, changed) => boxes.forEach((box, i) => box.addEventL
   changed(box);
   if (box.value && boxes[i + 1]) boxes[i + 1].focus();
 }));
-
-/** The arrow keys as steps [across, down]. */
-export const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
 
 const { str } = A;
 
@@ -44,7 +41,7 @@ function squaresView(page, ctx) {
   let chosen = 1;
   let palette = null;
   let focusAt = 0;
-  const el = h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, t(TASKS[task])));
+  const el = body(h('p', { class: 'zn-text' }, t(TASKS[task])));
 
   // A square (or a colour button) in colour v, its number shown on it; 0 is empty.
   const paint = (sq, v) => {
@@ -64,7 +61,7 @@ function squaresView(page, ctx) {
     const row = h('div', { role: 'row', style: { display: 'contents' } });
     for (let c = 0; c < COLS; c++) {
       const i = r * COLS + c;
-      const sq = h('button', { type: 'button', class: 'zg-sq', role: 'gridcell', tabindex: i ? '-1' : '0',
+      const sq = btn('zg-sq', { role: 'gridcell', tabindex: i ? '-1' : '0',
         onclick() {
           painted[i] = painted[i] === chosen ? 0 : chosen;
           show(i);
@@ -135,13 +132,7 @@ function squaresView(page, ctx) {
   return view(true, el, {
     check() {
       if (!painted.some((v) => v)) return result();
-      let ok = true;
-      squares.forEach((sq, i) => {
-        const bad = painted[i] !== target[i];
-        sq.classList.toggle('zg-bad', bad);
-        if (bad) ok = false;
-      });
-      return result(ok);
+      return judge(squares, (sq, i) => sq.classList.toggle('zg-bad', painted[i] !== target[i]));
     },
     reset() {
       if (!authored) setUp();
@@ -194,12 +185,7 @@ function formulasView(page, ctx) {
   return view(activity, el, {
     check() {
       if (!activity || blanks.some(([b]) => !b.value)) return result();
-      let ok = true;
-      for (const [b, want] of blanks) {
-        invalid(b, 'zg-bad', b.value !== want);
-        if (b.value !== want) ok = false;
-      }
-      return result(ok);
+      return judge(blanks, ([b, want]) => invalid(b, 'zg-bad', b.value !== want));
     },
     reset() {
       for (const [b] of blanks) {
@@ -230,13 +216,15 @@ function memoryView(page, ctx) {
     : h('span', { class: 'zg-symbol', role: 'img', 'aria-label': picName(k) }, '\u2605\u25cf'[k - 1]));
 
   const board = h('div', { class: 'zg-mem' });
+  // The squares cover themselves after a while.
+  const peek = () => ctx.timer.after(SHOW_MS, cover);
   // Another look: the squares show again for the same time, and the choices start afresh.
   const again = btn('zn-button', { hidden: true, onclick: () => {
     picked = [];
     draw(true);
-    ctx.timer.after(SHOW_MS, cover);
+    peek();
   } }, t('showAgain'));
-  const el = h('div', { class: 'zn' },
+  const el = body(
     h('p', { class: 'zg-prompt' }, numbers ? t('memoryOrder') : [t('memoryPick'), face(1)]), board, again);
 
   let round;
@@ -287,31 +275,23 @@ function memoryView(page, ctx) {
   lay();
   return view(true, el, {
     start() {
-      if (!playing) ctx.timer.after(SHOW_MS, cover);
+      if (!playing) peek();
     },
     check() {
-      if (!playing || !picked.length) return result();
-      let ok = true;
-      if (numbers) {
-        if (picked.length < round.squares.length) return result();
-        picked.forEach((i, k) => {
-          if (round.squares[i].show !== k + 1) {
-            cards[i].classList.add('zg-bad');
-            ok = false;
-          }
-        });
-      } else {
-        round.squares.forEach(({ show }, i) => {
+      if (!playing || !picked.length || (numbers && picked.length < round.squares.length)) return result();
+      const mark = (i, bad) => cards[i].classList.toggle('zg-bad', bad);
+      // Numbers: each chosen square must have the number of its turn. Pictures: the squares of
+      // the first picture must be chosen, only the others chosen by mistake are marked.
+      return numbers ? judge(picked, (i, k) => mark(i, round.squares[i].show !== k + 1))
+        : judge(round.squares, ({ show }, i) => {
           const chosen = picked.includes(i);
-          if (chosen !== (show === 1)) ok = false;
-          if (chosen && show !== 1) cards[i].classList.add('zg-bad');
+          mark(i, chosen && show !== 1);
+          return chosen !== (show === 1);
         });
-      }
-      return result(ok);
     },
     reset() {
       lay();
-      ctx.timer.after(SHOW_MS, cover);
+      peek();
     },
   });
 }

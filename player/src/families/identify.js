@@ -3,7 +3,7 @@
 // "Sound 3"), never named by their file or their answer.
 import { identifyModel, scoreTyped, chooseModel, scoreChoice, inkOn } from './identify-rules.js';
 import { h } from '../ui/dom.js';
-import { makeBoard, marker, outcome, style, view } from './matchboard.js';
+import { makeBoard, marker, outcome, style, view, sign } from './matchboard.js';
 
 /** Keeps clicks and keys on a control inside a place (a sound button) from placing a tile. */
 function own(control) {
@@ -121,7 +121,7 @@ function chooseView(ctx, page) {
         el.setAttribute('aria-pressed', !chosen(el));
         marks.clear();
       },
-    }, pic, c.text ? h('span', {}, c.text) : null, h('span', { class: 'zk-m-tick', 'aria-hidden': 'true' }, '\u2713'));
+    }, pic, c.text ? h('span', {}, c.text) : null, sign('zk-m-tick', '\u2713'));
     // A card with a text is named by it; a picture alone by its place.
     const number = (n) => pic && picture(ctx, pic, c.pic, c.text ? '' : ctx.t('picture', { n }));
     return { el, number };

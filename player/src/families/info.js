@@ -40,12 +40,15 @@ function imageText(page, ctx) {
 
 // ---- 5: X-ray ----------------------------------------------------------------------------
 
+/** `v` kept within lo…hi. */
+const clamp = (v, lo, hi) => Math.max(lo, Math.min(hi, v));
+
 function xray(page, ctx) {
   const sc = ctx.scene(600, 360);
   const stage = sc.stage;
-  const r = Math.max(5, Math.min(300, num(page.text('rdim'), 50))) / 2;
+  const r = clamp(num(page.text('rdim'), 50), 5, 300) / 2;
   const fondo = page.el('imfondo');
-  const back = fondo ? fondo.text.trim() : '';
+  const back = fondo?.text.trim();
   // A layer that only draws (hidden from assistive technology).
   const layer = (cls, style, ...kids) => h('div', { class: cls, 'aria-hidden': 'true', style }, ...kids);
   const cover = layer('zk-xr-cover', { backgroundColor: cssColor(page.text('ctapa')) || '#808080' });
@@ -65,8 +68,8 @@ function xray(page, ctx) {
   let x;
   let y;
   function lens(nx, ny) {
-    x = Math.max(0, Math.min(600, nx));
-    y = Math.max(0, Math.min(360, ny));
+    x = clamp(nx, 0, 600);
+    y = clamp(ny, 0, 360);
     cover.style.webkitMaskImage = cover.style.maskImage =
       `radial-gradient(circle ${r}px at ${x}px ${y}px, transparent ${r}px, #000 ${r + 0.5}px)`;
     ring.style.transform = `translate(${x - r}px,${y - r}px)`;
@@ -110,7 +113,7 @@ function xray(page, ctx) {
 function textPage(page, ctx) {
   const text = page.text('texto');
   const size = num(page.text('forma'), 16);
-  const box = h('div', { class: 'zk-tx zk-info-text',
+  const box = h('div', { class: 'zk-tx',
     style: { ...colours(page), fontSize: (size > 0 ? Math.min(size, 200) : 16) + 'px' } });
   const parts = parseGaps(text);
   const gaps = parts.filter((p) => p.gap);
@@ -155,7 +158,7 @@ function template(page, ctx) {
   const row = div(`zk-tpl zk-tpl-${shape}`, shape === 3 ? null : pagePicture(page, ctx),
     html.trim() ? h('div', { class: 'zk-tpl-body', style: colours(page) }, ctx.html(html)) : null);
   const boton = page.el('boton');
-  const target = boton ? boton.text.trim() : '';
+  const target = boton?.text.trim();
   const ans = answerBox(page, ctx);
   const el = div('zk-info', row.childNodes.length ? row : null,
     target ? div(null, linkButton(ctx, attr(boton, 'texto') || target, target)) : null,
@@ -169,7 +172,7 @@ function outline(page, ctx) {
   const blanks = [];
   const answers = [];
   const list = (nodes) => h('ul', null, nodes.map((n) => {
-    const item = h('span', { class: n.blank ? 'zk-ol-item zk-slot' : 'zk-ol-item' }, n.blank ? null : n.text);
+    const item = h('span', { class: 'zk-ol-item' + (n.blank ? ' zk-slot' : '') }, n.blank ? null : n.text);
     if (n.blank) {
       blanks.push(item);
       answers.push(n.text);

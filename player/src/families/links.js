@@ -160,9 +160,12 @@ function external(page, ctx) {
 
 // ---- 12 and 21: galleries ----------------------------------------------------------------
 
+// The sound channel of the galleries' sounds.
+const VOICE = 'voice';
+
 function gallery(page, ctx) {
   const sounds = page.type === 21;
-  const grid = h('div', { class: trimmed(page, 'ctapa') === '0' ? 'zk-gal' : 'zk-gal zk-framed', role: 'list' });
+  const grid = h('div', { class: 'zk-gal' + (trimmed(page, 'ctapa') === '0' ? '' : ' zk-framed'), role: 'list' });
   let dialog = null;
   const close = () => dialog?.close();
 
@@ -175,7 +178,7 @@ function gallery(page, ctx) {
       // Close, or a click on the backdrop (outside the dialog's box), closes it.
       onclick: (e) => (e.target === d || e.target === shut) && d.close(),
       onclose() {
-        ctx.audio.stop('voice');
+        ctx.audio.stop(VOICE);
         d.remove();
         if (dialog === d) dialog = null;
       },
@@ -185,16 +188,16 @@ function gallery(page, ctx) {
     (grid.closest('.zk') || document.body).append(d);
     d.showModal();
     shut.focus();
-    if (son) ctx.audio.play(son, 'voice');
+    if (son) ctx.audio.play(son, VOICE);
   }
 
   // A sound button plays its sound, or stops it when it is the one playing.
   const press = (b, on) => b.setAttribute('aria-pressed', on);
   function play(b, son) {
     const playing = b.getAttribute('aria-pressed') === 'true';
-    ctx.audio.stop('voice');
+    ctx.audio.stop(VOICE);
     if (playing) return;
-    const a = ctx.audio.play(son, 'voice');
+    const a = ctx.audio.play(son, VOICE);
     if (!a) return;
     grid.querySelectorAll('button[aria-pressed=true]').forEach((o) => press(o, false));
     press(b, true);
@@ -221,6 +224,6 @@ const builders = { 9: links, 12: gallery, 15: menu, 16: external, 21: gallery, 2
 
 export default {
   types: [9, 12, 15, 16, 21, 28],
-  isActivity: (page) => page.type === 16 && trimmed(page, 'estado') !== '' && trimmed(page, 'externa') !== '',
+  isActivity: (page) => page.type === 16 && !!(trimmed(page, 'estado') && trimmed(page, 'externa')),
   build: (page, ctx) => builders[page.type](page, ctx),
 };

@@ -17,7 +17,7 @@ const CSS = `\
 .zk-m-tile :is(img,.zk-missing){max-width:6rem;max-height:4.5rem;object-fit:contain}\
 :is(.zk-m-tile,.zk-m-place,.zk-m-card):focus-visible{outline:3px solid #1a5fb4;outline-offset:2px}\
 .zk-m-rows{gap:.4rem}\
-.zk-m-place{gap:.5rem;min-height:3rem;padding:.35rem .5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:rgba(255,255,255,.85);color:#111}\
+.zk-m-place{gap:.5rem;min-height:3rem;padding:.35rem .5rem;border:2px solid #8a8a8a;border-radius:.4rem;background:#ffffffd9;color:#111}\
 .zk-m-grid .zk-m-place{flex-direction:column;flex:1 1 9rem;max-width:14rem}\
 .zk-m-label,.zk-m-input{flex:1 1 8rem;min-width:0}\
 .zk-m-grid .zk-m-label{flex:0 0 auto;text-align:center}\
@@ -27,7 +27,7 @@ const CSS = `\
 .zk-m-box{position:relative;flex:1 1 12rem;flex-direction:column;align-items:stretch;min-height:8rem;overflow:hidden}\
 .zk-m-boxbg{position:absolute;inset:0;width:100%;height:100%;object-fit:cover;pointer-events:none}\
 .zk-m-boxname,.zk-m-box .zk-m-hole{position:relative;z-index:1}\
-.zk-m-boxname{font-weight:bold;text-align:center;background:rgba(255,255,255,.75);border-radius:.25rem;padding:.1rem .3rem}\
+.zk-m-boxname{font-weight:bold;text-align:center;background:#ffffffbf;border-radius:.25rem;padding:.1rem .3rem}\
 .zk-m-box .zk-m-hole{flex:1 1 auto;align-content:flex-start;border:none}\
 .zk-m-pic{display:flex;justify-content:center;max-width:100%}\
 .zk-m-num{font-weight:bold;min-width:1.4rem}\
@@ -39,7 +39,7 @@ const CSS = `\
 .zk-m-mark{color:#c01c28;font-weight:bold}\
 .zk-m-hidden{position:absolute;width:1px;height:1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}\
 .zk-m-cards{display:grid;grid-template-columns:repeat(auto-fill,minmax(8.5rem,1fr));gap:.6rem}\
-.zk-m-card{position:relative;display:flex;gap:.3rem;padding:.5rem;border:3px solid rgba(0,0,0,.35);border-radius:.5rem}\
+.zk-m-card{position:relative;display:flex;gap:.3rem;padding:.5rem;border:3px solid #00000059;border-radius:.5rem}\
 .zk-m-card[aria-pressed=true]{border:4px solid #1a5fb4;box-shadow:0 0 0 3px #fff,0 0 0 6px #1a5fb4}\
 .zk-m-tick{position:absolute;top:.2rem;right:.35rem;font-weight:bold;color:#1a5fb4;background:#fff;border-radius:50%;width:1.4rem;height:1.4rem;line-height:1.4rem}\
 .zk-m-card[aria-pressed=false] .zk-m-tick{display:none}\
@@ -65,7 +65,7 @@ export function marker(ctx, cross = ' \u2717') {
   return {
     mark(el) {
       if (marked.has(el)) return;
-      const m = h('span', { class: 'zk-m-mark' }, h('span', { 'aria-hidden': 'true' }, cross),
+      const m = h('span', { class: 'zk-m-mark' }, sign(null, cross),
         h('span', { class: 'zk-m-hidden' }, ctx.t('wrong')));
       el.classList.add('zk-m-wrong');
       if (el.matches('input')) {
@@ -87,6 +87,21 @@ export function outcome(ctx, marks, s, key, els) {
   for (const i of s.wrong) marks.mark(els[i]);
   return { result: s.result };
 }
+
+/** Picture `src` as a backdrop of class `cls` at `opacity` (0…1), hidden from screen readers;
+ *  null without a picture. */
+export function backdrop(ctx, src, cls, opacity) {
+  const g = src ? ctx.img(src, '') : null;
+  if (g) {
+    g.classList.add(cls);
+    g.style.opacity = opacity;
+    g.setAttribute('aria-hidden', 'true');
+  }
+  return g;
+}
+
+/** A sign for the eye alone (a span of class `cls` hidden from screen readers). */
+export const sign = (cls, text) => h('span', { class: cls, 'aria-hidden': 'true' }, text);
 
 /** A page's activity view around `el`. */
 export const view = (el, check, reset, destroy = () => {}) => ({ activity: true, el, start() {}, check, reset, destroy });

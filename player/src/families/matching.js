@@ -5,7 +5,7 @@ import {
   dragTextsModel, relateModel, classifyTextsModel, classifyModel, fits, scoreClassify, isPicture,
 } from './matching-rules.js';
 import { h } from '../ui/dom.js';
-import { makeBoard, outcome, view } from './matchboard.js';
+import { makeBoard, outcome, view, backdrop, sign } from './matchboard.js';
 
 // Types 13 and 46: fixed rows in file order, each with a hole for one tile. A text that names a
 // picture file shows the picture (relate pages), named "Picture n" by a running count, never by
@@ -47,14 +47,8 @@ function classifyView(ctx, model) {
   const boxes = model.boxes.map((b, k) => {
     const name = b.name || ctx.t('box', { n: k + 1 });
     const hole = h('div', { class: 'zk-m-hole' });
-    const bg = b.bg ? ctx.img(b.bg, '') : null;
-    if (bg) {
-      bg.classList.add('zk-m-boxbg');
-      bg.setAttribute('aria-hidden', true);
-      bg.style.opacity = b.opacity;
-    }
-    return board.place(h('div', { class: 'zk-m-place zk-m-box', 'aria-label': name }, bg,
-      h('span', { class: 'zk-m-boxname', 'aria-hidden': 'true' }, name), hole), hole, true);
+    return board.place(h('div', { class: 'zk-m-place zk-m-box', 'aria-label': name }, backdrop(ctx, b.bg, 'zk-m-boxbg', b.opacity),
+      sign('zk-m-boxname', name), hole), hole, true);
   });
   const tiles = model.items.map((it, i) => board.tile(i, it.text));
   // The box of each item now (null in the bank).

@@ -1,7 +1,7 @@
 // Page family "numbers": clock (25), operations (26), operations 2 (33), fractions (40) and
 // fractions 2 (41).
 import * as A from './arith.js';
-import { h, makeDigits, view, result, btn, field } from './numkit.js';
+import { h, makeDigits, view, result, btn, field, body, say } from './numkit.js';
 import { layOut, opText, SIGN } from './columns.js';
 import { makeClock } from './clock.js';
 
@@ -10,7 +10,7 @@ const { str } = A;
 const numbers = (page) => page.all('numero').map((e) => str(e.text));
 
 /** The view of a page with nothing to solve, showing `text`. */
-const still = (text) => view(false, h('div', { class: 'zn' }, h('p', { class: 'zn-text' }, text)));
+const still = (text) => view(false, body(h('p', { class: 'zn-text' }, text)));
 
 /** Takes the wrong-answer mark off the elements given. */
 const unmark = (...els) => els.forEach((e) => e && e.classList.remove('zn-bad'));
@@ -64,7 +64,7 @@ function clockView(page, ctx) {
   const input = task === 'read' && field({ inputmode: 'numeric',
     placeholder: 'hh:mm', 'aria-label': label, oninput: () => unmark(input) });
   show();
-  const el = h('div', { class: 'zn' }, text ? h('p', { class: 'zn-text' }, text) : null, prompt, clock.el,
+  const el = body(say(text), prompt, clock.el,
     input && h('label', { class: 'zn-answer zn-row' }, h('span', null, label), input), readout);
   return view(!readout, el, {
     check() {
@@ -102,7 +102,7 @@ function operationView(page, ctx, generated) {
     holder.replaceChildren(laid.el);
     ctx.announce(opText(op));
   };
-  const el = h('div', { class: 'zn' }, holder, digits.tools(), generated && another(ctx, renew));
+  const el = body(holder, digits.tools(), generated && another(ctx, renew));
   return view(true, el, {
     check() {
       digits.unmarkAll();
@@ -139,6 +139,8 @@ function fractionView(page, ctx, generated) {
   // A fraction: `top` over `bottom`.
   const frac = (top, bottom, attrs) => h('span', { class: 'zn-frac', ...attrs }, h('span', null, top),
     h('span', null, bottom));
+  // A given fraction, named for screen readers.
+  const given = (top, bottom) => frac(top, bottom, { role: 'math', 'aria-label': `${top}/${bottom}` });
   const symbol = (s) => h('span', { class: 'zn-sign' }, s);
   // The box typed in last: the keypad types there.
   let last;
@@ -151,8 +153,7 @@ function fractionView(page, ctx, generated) {
   const draw = () => {
     const { a, b, c, d } = task;
     const shown = SIGN[task.op] || task.sign;
-    line.replaceChildren(frac(a, b, { role: 'math', 'aria-label': `${a}/${b}` }), symbol(shown),
-      frac(c, d, { role: 'math', 'aria-label': `${c}/${d}` }), symbol('='), answer);
+    line.replaceChildren(given(a, b), symbol(shown), given(c, d), symbol('='), answer);
     line.setAttribute('aria-label', `${a}/${b} ${shown} ${c}/${d} =`);
   };
   draw();
@@ -168,7 +169,7 @@ function fractionView(page, ctx, generated) {
     draw();
     ctx.announce(line.getAttribute('aria-label'));
   };
-  const el = h('div', { class: 'zn' }, line, pic ? ctx.img(pic, page.env.imaxe.alt || '') : null,
+  const el = body(line, pic ? ctx.img(pic, page.env.imaxe.alt || '') : null,
     // The minus key only where a result can be negative.
     keypad && ctx.keypad('0123456789' + (!generated && task.op === '-' ? '-' : ''), (key) => {
       last.value = key === '\b' ? last.value.slice(0, -1) : last.value + key;

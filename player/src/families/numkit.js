@@ -24,11 +24,23 @@ export const hidden = (tag, cls, ...kids) => h(tag, { class: cls, 'aria-hidden':
 /** Sets attribute `k` of `el` to `v`, or removes it when `v` is null. */
 export const attr = (el, k, v) => (v == null ? el.removeAttribute(k) : el.setAttribute(k, v));
 
-/** Marks `el` wrong with class `cls` and aria-invalid, or takes both off. */
+/** The arrow keys as steps [across, down]. */
+export const ARROWS = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+
+/** A page's body (class zn) holding `kids`. */
+export const body = (...kids) => h('div', { class: 'zn' }, ...kids);
+
+/** A paragraph of the page's own text, or null when there is none. */
+export const say = (text) => (text ? h('p', { class: 'zn-text' }, text) : null);
+
+/** Marks `el` wrong with class `cls` and aria-invalid, or takes both off; gives `bad`. */
 export function invalid(el, cls, bad) {
-  el.classList.toggle(cls, bad);
   attr(el, 'aria-invalid', bad ? 'true' : null);
+  return el.classList.toggle(cls, bad);
 }
+
+/** Right when `wrong(item, i)` (which also marks the item) is false for every item of `list`. */
+export const judge = (list, wrong) => result(!list.map(wrong).some(Boolean));
 
 // The style sheet of the number, grid and panel pages. Grid items and flex items are blocks,
 // so inline-flex lays out the cards and squares as flex would.
@@ -45,7 +57,6 @@ addStyle('zk-numbers', `
 .zn-ops,.zn-readout{font-size:1.4rem;font-variant-numeric:tabular-nums}
 .zn-d{width:2.2rem;text-align:center}
 .zn-sep,.zn-bracket{justify-self:stretch;border-top:2px solid}
-.zn-sep{grid-column:1/-1}
 .zg-bad{box-shadow:inset 0 0 0 3px #c01c28;background-image:repeating-linear-gradient(45deg,transparent 0 4px,rgba(192,28,40,.35) 4px 6px)}
 .zn-cell,.zp-box,.zn-frac input,.zn-answer input,.zg-formula input{font:inherit;text-align:center}
 .zn-cell,.zp-box{width:2.2rem;height:2.4rem;font-size:1.3rem;border-radius:.25rem;padding:0}
@@ -54,7 +65,7 @@ addStyle('zk-numbers', `
 .zn-cell,.zp-given,.zg-card,.zg-grid .zg-sq{display:inline-flex;align-items:center;justify-content:center}
 .zn-small{width:1.6rem;height:1.6rem;font-size:.9rem;border:1px solid #888}
 .zn-cell.zn-current{outline:3px solid #1a5fb4;outline-offset:1px}
-.zn-bad{border:3px dashed #c01c28!important;background:#fde7e9!important}
+.zn-bad,.zp-bad input{border:3px dashed #c01c28!important;background:#fde7e9!important}
 .zn-tile,.zp-piece,.zg-colour{border-radius:.3rem}
 .zn-tile{background:#f4f4f4}
 .zn-frac,.zp-piece{display:inline-flex;flex-direction:column;align-items:center}
@@ -64,6 +75,7 @@ addStyle('zk-numbers', `
 .zn-frac input{width:4.5rem;margin:.1rem 0}
 .zn-answer input{font-size:1.3rem;width:7rem}
 .zn-div{display:flex;align-items:flex-start}
+.zn-div2>.zn-d{width:auto;padding:0 .3rem;font-size:1.4rem;align-self:center}
 .zn-divisor{border:solid;border-width:0 0 2px 2px;padding:0 .4rem;font-size:1.4rem;min-height:2.4rem}
 .zn-bracket-first{border-left:2px solid}
 .zn-clock{width:min(15rem,100%);display:block}
@@ -94,7 +106,7 @@ button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 .zp-piece img,.zp-bg,.zp-copy img{pointer-events:none}
 .zp-bg{position:absolute;inset:0;width:100%;height:100%}
 .zp-stage{background:#f7f7f7;outline:1px solid #bbb}
-.zp-copy{position:absolute;padding:0;border:0;background:transparent;touch-action:none}
+.zp-copy{position:absolute;padding:0;border:0;background:none;touch-action:none}
 .zp-copy img{display:block;max-width:120px;max-height:120px}
 .zp-zone{width:min(38rem,100%);min-height:8rem;border:3px dashed #777;border-radius:.4rem;padding:.4rem;gap:.4rem}
 .zp-main{max-width:100%;max-height:12rem;align-self:center}
@@ -103,7 +115,6 @@ button.zg-sq:focus-visible{outline:3px solid #1a5fb4;outline-offset:-3px}
 .zp-line{display:flex;gap:.2rem;justify-content:center}
 .zp-given{background:#eee}
 .zp-gap{width:1rem}
-.zp-bad input{border:3px dashed #c01c28;background:#fde7e9}
 `);
 
 /**
@@ -180,8 +191,8 @@ export function makeDigits(ctx, mode) {
     const c = e.currentTarget;
     const k = e.key;
     if (e.ctrlKey || e.metaKey || e.altKey) return;
-    const to = { ArrowLeft: [step, -1], ArrowRight: [step, 1], ArrowUp: [vertical, -1], ArrowDown: [vertical, 1] }[k];
-    if (to) go(to[0](c, to[1]));
+    const d = ARROWS[k];
+    if (d) go(d[0] ? step(c, d[0]) : vertical(c, d[1]));
     else if (/^[0-9]$/.test(k)) type(c, k);
     else if (k === 'Backspace') type(c, '\b');
     else if (k === 'Delete') set(c, '');
@@ -233,7 +244,7 @@ export function makeDigits(ctx, mode) {
         });
       }
       if (!spans) return null;
-      const tiles = [...'0123456789', ''].map((d) => h('button', { type: 'button', class: 'zn-tile', dataset: { d },
+      const tiles = [...'0123456789', ''].map((d) => btn('zn-tile', { dataset: { d },
         'aria-label': d ? null : `\u232B ${ctx.t('backspace')}` }, d || '\u232B'));
       dnd = ctx.dnd({ items: tiles, targets: all(),
         onDrop: (tile, c) => (c.zrow ? set(c, tile.dataset.d) : false) });

@@ -1,8 +1,8 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
 import { holdTouch, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, hidden } from './numkit.js';
-import { letterBox, chain, ARROWS } from './grids.js';
+import { view, result, btn, hidden, judge, ARROWS, body, say } from './numkit.js';
+import { letterBox, chain } from './grids.js';
 
 const { str } = A;
 
@@ -15,6 +15,9 @@ function backdrop(page, ctx, cls) {
   img.classList.add(cls);
   return img;
 }
+
+/** The tray of the pictures to take copies of. */
+const pictures = (ctx, kids) => h('div', { class: 'zp-tray', role: 'group', 'aria-label': ctx.t('pictures') }, kids);
 
 const removes = (e) => e.key === 'Delete' || e.key === 'Backspace';
 
@@ -101,7 +104,7 @@ function panelView(page, ctx) {
     });
   }
 
-  const tray = h('div', { class: 'zp-tray', role: 'group', 'aria-label': ctx.t('pictures') }, refs.map((ref, i) => {
+  const tray = pictures(ctx, refs.map((ref, i) => {
     const piece = btn('zp-piece', { 'aria-label': pieceName(i), style: { touchAction: 'none' }, onclick() {
       if (piece.dataset.dragged) {
         delete piece.dataset.dragged;
@@ -115,7 +118,7 @@ function panelView(page, ctx) {
     drag(piece, null, i);
     return piece;
   }));
-  return view(false, h('div', { class: 'zn' }, scene.el, tray), {
+  return view(false, body(scene.el, tray), {
     start() { scene.fit(); },
     reset() {
       for (const c of stage.querySelectorAll('.zp-copy')) c.remove();
@@ -137,7 +140,7 @@ function measuresSetup(page) {
 function measuresView(page, ctx) {
   const { total, items, ok } = measuresSetup(page);
   const question = str(page.attr('valor', 'texto'));
-  const el = h('div', { class: 'zn' }, question ? h('p', { class: 'zn-text' }, question) : null);
+  const el = body(say(question));
   if (!ok) return view(false, el);
   // An item's picture (if any) and caption; `i` marks a copy.
   const piece = (i, copied) => {
@@ -150,7 +153,7 @@ function measuresView(page, ctx) {
   const zone = h('div', { class: 'zp-zone', 'aria-label': here }, hidden('span', null, here),
     backdrop(page, ctx, 'zp-main'), placed);
   const pieces = items.map((_, i) => piece(i));
-  const tray = h('div', { class: 'zp-tray', role: 'group', 'aria-label': ctx.t('pictures') }, pieces);
+  const tray = pictures(ctx, pieces);
   const removeCopy = (copy) => {
     dnd.remove(copy);
     copy.remove();
@@ -239,22 +242,16 @@ function pyramidView(page, ctx) {
       });
     });
   });
-  const el = h('div', { class: 'zn' }, clue ? h('p', { class: 'zn-text' }, clue) : null, pyr);
-  // Marks a line right or wrong (unmarked when `bad` is false).
+  const el = body(say(clue), pyr);
+  // Marks a line right or wrong (unmarked when `bad` is false); gives `bad`.
   const mark = (l, bad) => {
-    l.line.classList.toggle('zp-bad', bad);
     for (const b of l.boxes) if (b) b.toggleAttribute('aria-invalid', bad);
+    return l.line.classList.toggle('zp-bad', bad);
   };
   return view(lines.length > 0, el, {
     check() {
       if (!lines.length || lines.some((l) => l.boxes.some((b) => b && !b.value.trim()))) return result();
-      let ok = true;
-      for (const l of lines) {
-        const good = ctx.compare(l.boxes.map((b) => (b ? b.value : ' ')).join(''), l.word);
-        mark(l, !good);
-        if (!good) ok = false;
-      }
-      return result(ok);
+      return judge(lines, (l) => mark(l, !ctx.compare(l.boxes.map((b) => (b ? b.value : ' ')).join(''), l.word)));
     },
     reset() {
       for (const l of lines) {

@@ -4,37 +4,40 @@ import { h, append, addStyle, cssColor, holdTouch } from '../ui/dom.js';
 import {
   clampInt, int, puzzleLayout, jigsawEdges, pieceSides, piecePolygon, cellAt, clock,
 } from './placing.js';
+import { backdrop, sign } from './matchboard.js';
 
-addStyle('zk-puzzles', `
-.zk-puzzle{position:relative}
-.zk-puzzle>*,.zk-board>*{position:absolute;left:0;top:0}
-.zk-board{outline:2px solid #888;background:#f4f4f4}
-.zk-guide,.zk-cells,.zk-piece>div{width:100%;height:100%}
-.zk-guide,.zk-lines,.zk-piece,.zk-cursor{pointer-events:none}
-.zk-cells,.zk-lines{display:grid}
-.zk-puzzle [tabindex]{outline:none}
-.zk-lines{z-index:3}
-.zk-lines>div{border:1px solid rgba(0,0,0,.55)}
-.zk-tray{background:rgba(0,0,0,.05);border-radius:6px}
-.zk-piece{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:2}
-.zk-piece>div{background-repeat:no-repeat;pointer-events:auto}
-.zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}
-.zk-piece.zk-loose{z-index:4}
-.zk-piece:is(:focus-visible,[aria-pressed=true])>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}
-.zk-piece[aria-pressed=true]{z-index:9}
-.zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}
-.zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}
-.zk-board:focus-within .zk-cursor{display:block}
-.zk-pairs{display:grid;gap:8px;max-width:34rem}
-.zk-pairs .zk-pcard{aspect-ratio:1;border:2px solid #555;border-radius:8px;padding:4px;display:flex;flex-flow:column;align-items:center;justify-content:center;overflow:hidden;min-width:0;color:#000}
-.zk-pcard img{max-width:100%;max-height:100%;min-height:0;object-fit:contain;flex:auto}
-.zk-cap{font-size:.85rem;line-height:1.1}
-.zk-note{font-size:2rem}
-.zk-pcard[aria-disabled=true]{cursor:default;border-color:#26a269}
-.zk-tick{align-self:flex-end;color:#26a269;font-weight:bold}
-.zk-pairs .zk-pcard:focus-visible{outline-color:#1a5fb4}
-.zk-pairs-bar{margin:.3rem 0;font-variant-numeric:tabular-nums}
-.zk-out{color:#c01c28;font-weight:bold}
+// One rule a line; each line ends in a backslash, so the text itself has no line breaks.
+addStyle('zk-puzzles', `\
+.zk-puzzle{position:relative}\
+.zk-puzzle>*,.zk-board>*{position:absolute;left:0;top:0}\
+.zk-board{outline:2px solid #888;background:#f4f4f4}\
+.zk-guide,.zk-cells,.zk-piece>div{width:100%;height:100%}\
+.zk-guide,.zk-lines,.zk-piece,.zk-cursor{pointer-events:none}\
+.zk-cells,.zk-lines{display:grid}\
+.zk-puzzle [tabindex]{outline:none}\
+.zk-lines{z-index:3}\
+.zk-lines>div{border:1px solid #0000008c}\
+.zk-tray{background:#0000000d;border-radius:6px}\
+.zk-piece{touch-action:none;cursor:grab;user-select:none;-webkit-user-select:none;z-index:2}\
+.zk-piece>div{background-repeat:no-repeat;pointer-events:auto}\
+.zk-piece.zk-moving{z-index:10;will-change:transform;cursor:grabbing}\
+.zk-loose{z-index:4}\
+.zk-piece:is(:focus-visible,[aria-pressed=true])>div{filter:brightness(1.15) drop-shadow(0 0 3px #1a5fb4)}\
+.zk-piece[aria-pressed=true]{z-index:9}\
+.zk-piece.zk-wrong::after{content:"\\2717";position:absolute;right:2px;top:0;color:#fff;background:#c01c28;border-radius:50%;font:bold 14px/18px sans-serif;width:18px;text-align:center}\
+.zk-cursor{border:3px solid #1a5fb4;z-index:11;display:none}\
+.zk-board:focus-within .zk-cursor{display:block}\
+.zk-pairs{display:grid;gap:8px;max-width:34rem}\
+.zk-pairs .zk-pcard{aspect-ratio:1;border:2px solid #555;border-radius:8px;padding:4px;display:flex;flex-flow:column;align-items:center;justify-content:center;overflow:hidden;min-width:0;color:#000}\
+.zk-pcard img{max-width:100%;max-height:100%;min-height:0;object-fit:contain;flex:auto}\
+.zk-cap{font-size:.85rem;line-height:1.1}\
+.zk-note{font-size:2rem}\
+.zk-pcard[aria-disabled=true]{cursor:default;border-color:#26a269}\
+.zk-tick{align-self:flex-end;color:#26a269}\
+.zk-pairs .zk-pcard:focus-visible{outline-color:#1a5fb4}\
+.zk-pairs-bar{margin:.3rem 0;font-variant-numeric:tabular-nums}\
+.zk-out{color:#c01c28}\
+.zk-tick,.zk-out{font-weight:bold}\
 `);
 
 // Roving focus over a grid of elements: one tab stop, arrows move, Home/End jump.
@@ -336,13 +339,7 @@ function puzzle(page, ctx) {
     const size = (w, hh) => ({ width: w + 'px', height: hh + 'px' });
     const lattice = { gridTemplateColumns: `repeat(${cols},1fr)`, gridTemplateRows: `repeat(${rows},1fr)` };
     const guide = page.el('imfondo');
-    const src = guide?.text.trim();
-    const g = src ? ctx.img(src, '') : null;
-    if (g) {
-      g.classList.add('zk-guide');
-      g.style.opacity = clampInt(guide.attrs.trans, 0, 100, 100) / 100;
-      g.setAttribute(hidden, 'true');
-    }
+    const g = backdrop(ctx, guide?.text.trim(), 'zk-guide', clampInt(guide?.attrs.trans, 0, 100, 100) / 100);
     cells.push(...seq().map((i) => h('div', {
       role: 'gridcell', tabindex: -1,
       onkeydown: (e) => cellKey(e, i),
@@ -466,9 +463,9 @@ function pairs(page, ctx) {
     b.replaceChildren();
     if (up) {
       append(b, [
-        sound ? h('span', { class: 'zk-note', 'aria-hidden': 'true' }, '\u266A') : ctx.img(c.ref, ''),
+        sound ? sign('zk-note', '\u266A') : ctx.img(c.ref, ''),
         cap ? h('span', { class: 'zk-cap' }, cap) : null,
-        c.done && h('span', { class: 'zk-tick', 'aria-hidden': 'true' }, '\u2713'),
+        c.done && sign('zk-tick', '\u2713'),
       ]);
     }
     b.setAttribute('aria-label', t('card', { n: c.n })

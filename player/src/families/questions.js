@@ -1,9 +1,9 @@
 // Page family "questions": multiple choice (1), word search (4), questions (10), secret word
 // (19), spelling (43) and dictation (45).
-import { h, addStyle, holdTouch, cssColor } from '../ui/dom.js';
+import { h, holdTouch, cssColor } from '../ui/dom.js';
 import {
-  div, mark, view, typed, answer, onReset, plainText, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
-  fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, withPicture,
+  div, mark, view, typed, answer, onReset, pagePicture, keypadLetters, letterKey, isGuessable, gridWord, placeWords,
+  fillGrid, lineCells, findPlaced, spellingChoices, spellingPieces, diffWords, words, family,
 } from './textkit.js';
 
 const CSS = '.tq-q{margin:0 0 .6rem}' +
@@ -12,7 +12,7 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-opt input{margin-top:.2rem;flex:none}' +
   '.tq-note{margin:.1rem 0 .2rem 2rem;font-style:italic}' +
   '.tq-bad{border-color:#b00020!important;background:rgba(176,0,32,.08)}' +
-  '.tq-bad::after{content:" \\2717";color:#b00020;font-weight:bold}' +
+  '.tq-bad::after{content:" \\2717";font-weight:bold}' +
   ':is(input,select,textarea).tq-bad{outline:2px solid #b00020}' +
   '.tq-text,.tq-area{width:100%;font:inherit}' +
   '.tq-text{max-width:30rem;padding:.25rem}' +
@@ -22,7 +22,7 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-word{gap:.3rem;font-size:1.6rem;font-family:monospace}' +
   '.tq-word span{min-width:1.2em;text-align:center;border-bottom:3px solid currentColor}' +
   '.tq-word .tq-blank{border-bottom-color:transparent}' +
-  '.tq-missed,.tq-wrong{color:#b00020}' +
+  '.tq-missed,.tq-wrong,.tq-bad::after{color:#b00020}' +
   '.tq-ws{gap:1rem;align-items:flex-start}' +
   '.tq-grid{display:grid;flex:1 1 16rem;touch-action:none;user-select:none;-webkit-user-select:none}' +
   '.tq-grid button{aspect-ratio:1;min-width:0;padding:0;border:0;background:none;color:inherit;font-weight:bold;font-size:min(1.1rem,4.5vw);text-transform:uppercase;border-radius:0}' +
@@ -33,16 +33,16 @@ const CSS = '.tq-q{margin:0 0 .6rem}' +
   '.tq-clues{flex:1 1 10rem;margin:0;padding-left:1.2rem}' +
   '.tq-clues li{margin:.2rem 0}' +
   '.tq-clues img{max-width:5rem;max-height:4rem;vertical-align:middle}' +
-  '.tq-done,.tq-wrong{text-decoration:line-through}' +
+  '.tq-done{text-decoration:line-through}' +
   '.tq-done::before{content:"\\2713 "}' +
   '.tq-gaps{font-size:1.4rem;align-items:center;gap:.1rem}' +
   '.tq-gaps select{font:inherit}' +
-  '.tq-missing{color:#1a6b1a;text-decoration:underline}' +
+  '.tq-missing{color:#1a6b1a}' +
   '.tq-diff span+span{margin-left:.3em}';
 
 /** The question text of a page, from its stored rich text. */
-function rich(page, ctx, name) {
-  const stored = page.html(name);
+function rich(page, ctx) {
+  const stored = page.html('texto');
   return stored ? div('tq-q', ctx.html(stored)) : null;
 }
 
@@ -63,12 +63,12 @@ function multiple(page, ctx) {
       note: r.attrs.texto ? h('div', {class: 'tq-note', hidden: true}, r.attrs.texto) : null,
     };
   });
-  const question = rich(page, ctx, 'texto');
+  const question = rich(page, ctx);
   if (question) question.id = `tq-q-${page.pos}`;
   const list = h('div', {class: 'tq-list', role: several ? 'group' : 'radiogroup',
     'aria-labelledby': question?.id, 'aria-label': !question && ctx.t('answers')}, items.map((it) => [it.label, it.note]));
   // The notes of the chosen answers show after a check, all of them once the answer is right.
-  return view(div('tq-mc', question, list), [{
+  return view(div(null, question, list), [{
     filled: () => items.some((it) => it.input.checked),
     check() {
       const ok = items.every((it) => it.input.checked === it.right);
@@ -101,7 +101,7 @@ function questions(page, ctx) {
   const list = h('ol', {class: 'tq-list'});
   const lay = () => list.replaceChildren(...(inOrder ? qs : ctx.rand.shuffle(qs)).map((q) => q.row));
   lay();
-  return onReset(view(div('tq-questions', list), qs, ctx.t('hintAnswerAll')), lay);
+  return onReset(view(div(null, list), qs, ctx.t('hintAnswerAll')), lay);
 }
 
 // ---- 19: secret word ---------------------------------------------------------------------
@@ -116,19 +116,17 @@ function secret(page, ctx) {
   const hidePicture = page.int('modo') === 1;
   const key = (ch) => letterKey(ch, exact);
   const chars = Array.from(word);
-  const clue = rich(page, ctx, 'texto');
-  const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, isGuessable(ch) ? '\u00a0' : ch));
+  const clue = rich(page, ctx);
+  const boxes = chars.map((ch) => h('span', {class: isGuessable(ch) ? '' : 'tq-blank'}, ch)); // letters hidden by draw()
   const wordBox = h('div', {class: 'tq-word', role: 'img', tabindex: 0}, boxes);
-  const status = h('p', {class: 'tq-tries'});
-  const im = page.env?.imaxe;
-  const picture = im?.src ? div('tq-pic', ctx.img(im.src, im.alt || '')) : null;
+  const status = h('p');
+  const picture = pagePicture(page, ctx, 'tq-pic');
   let guessed;
   let wrong;
   let over;
   const keypad = ctx.keypad(keypadLetters(resp?.attrs.texto || ctx.book.letters || '', word, exact), guess);
-  const back = keypad.querySelector('.zk-key-back');
-  if (back) back.remove(); // nothing to take back: a guess is final
-  const again = h('button', {type: 'button', class: 'tq-again', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
+  keypad.querySelector('.zk-key-back')?.remove(); // nothing to take back: a guess is final
+  const again = h('button', {type: 'button', hidden: true, onclick: () => { clear(); wordBox.focus(); }},
     ctx.t('tryAgain'));
   const el = div('tq-secret', clue, picture, wordBox, status, div('tq-keys', keypad), again);
 
@@ -198,7 +196,7 @@ function wordsearch(page, ctx) {
   const grid = h('div', {class: `tq-grid${page.int('cadro') === 1 ? ' tq-lines' : ''}`, role: 'group',
     'aria-label': ctx.t('wordSearch'), style: {gridTemplateColumns: `repeat(${size}, 1fr)`, background: cssColor(page.text('fondo'))}});
   const cells = Array.from({length: size}, (_, r) => Array.from({length: size},
-    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: -1, 'data-r': r, 'data-c': c}))));
+    (_, c) => grid.appendChild(h('button', {type: 'button', tabindex: -1, 'aria-pressed': 'false', 'data-r': r, 'data-c': c}))));
   const at = ([r, c]) => cells[r][c];
   const same = (a, b) => a[0] === b[0] && a[1] === b[1];
   const clueItems = entries.map(() => h('li'));
@@ -216,13 +214,13 @@ function wordsearch(page, ctx) {
     const letters = fillGrid(laid.grid, pool, ctx.rand);
     placed = laid.placed;
     found = entries.map(() => false);
-    anchor = null;
+    setAnchor(null);
+    preview();
     finished = false;
     cells.forEach((row, r) => row.forEach((b, c) => {
       b.textContent = letters[r][c];
       b.setAttribute('aria-label', `${letters[r][c]} (${r + 1}, ${c + 1})`);
-      b.setAttribute('aria-pressed', 'false');
-      b.classList.remove('tq-found', 'tq-sel');
+      b.classList.remove('tq-found');
       b.style.background = '';
       b.tabIndex = -1;
     }));
@@ -257,7 +255,7 @@ function wordsearch(page, ctx) {
     found[i] = true;
     for (const rc of placed[i]) {
       at(rc).classList.add('tq-found');
-      if (colour) at(rc).style.background = FOUND_COLOURS[i % FOUND_COLOURS.length];
+      if (colour) at(rc).style.background = FOUND_COLOURS[i % 8] /* eight, in turn */;
     }
     drawClues();
     ctx.announce(`${ctx.t('wordFound')}: ${entries[i].word}`);
@@ -268,9 +266,8 @@ function wordsearch(page, ctx) {
   }
   // The first letter of a line chosen in two clicks (pressed), or none.
   function setAnchor(rc) {
-    if (anchor) at(anchor).setAttribute('aria-pressed', 'false');
-    anchor = rc;
-    if (anchor) at(anchor).setAttribute('aria-pressed', 'true');
+    // The old first letter is let go, the new one pressed.
+    for (const a of [anchor, anchor = rc]) if (a) at(a).setAttribute('aria-pressed', a === rc);
   }
   // A click on a letter: the first end of a line, the same letter again to drop it, or the last.
   function pick(rc) {
@@ -295,7 +292,7 @@ function wordsearch(page, ctx) {
   };
   const cellOf = (t) => {
     const b = t?.closest?.('.tq-grid button');
-    return b && grid.contains(b) ? [Number(b.dataset.r), Number(b.dataset.c)] : null;
+    return b && grid.contains(b) ? [+b.dataset.r, +b.dataset.c] : null;
   };
 
   // Pointer: a drag from one letter to another chooses the line between them; a press without
@@ -369,7 +366,7 @@ function spelling(page, ctx) {
     const upper = p.answer === p.answer.toLocaleUpperCase() && p.answer !== p.answer.toLocaleLowerCase();
     const sel = line.appendChild(h('select', {'aria-label': ctx.t('gapN', {n: parts.length + 1})},
       h('option', {value: ''}, '?'),
-      choices.map((c) => { const t = upper ? c.toLocaleUpperCase() : c; return h('option', {value: t}, t); })));
+      choices.map((c) => h('option', {}, upper ? c.toLocaleUpperCase() : c)))); // its value is its text
     parts.push(answer(sel, () => sel.value.toLocaleLowerCase() === p.answer.toLocaleLowerCase()));
   }
   // No letters to choose: the whole word is written.
@@ -378,7 +375,7 @@ function spelling(page, ctx) {
     parts.push(typed(ctx, word, {'aria-label': ctx.t('yourAnswer')}));
     line.append(parts[0].el);
   }
-  return view(div('tq-spelling', rich(page, ctx, 'texto'), line), parts,
+  return view(div(null, rich(page, ctx), line), parts,
     ctx.t(write ? 'hintWrite' : 'hintFillGaps'));
 }
 
@@ -389,7 +386,8 @@ const DIFF_TAGS = {ok: 'span', wrong: 'del', missing: 'ins'};
 /** A text heard and written; after a check the page may show the text and the corrections word by word. */
 function dictation(page, ctx) {
   const sound = page.el('texto')?.attrs.son;
-  const text = plainText(ctx, page.html('texto'));
+  // The plain text of the stored rich text (tags dropped, entities decoded, blanks collapsed).
+  const text = div('', ctx.html(page.html('texto') || '')).textContent.replace(/\s+/g, ' ').trim();
   const listen = sound ? ctx.audio.button(sound, ctx.t('playSound')) : null;
   const id = `tq-dict-${page.pos}`;
   const part = typed(ctx, text, {type: null, class: 'tq-area', id, rows: 5}, 'textarea');
@@ -403,14 +401,14 @@ function dictation(page, ctx) {
     const ok = check();
     if (page.int('forma') === 1) reveal.hidden = false;
     if (page.int('modo') === 1 && !ok) {
-      diff.replaceChildren(h('span', {class: 'tq-difflabel'}, `${ctx.t('corrections')}:`),
+      diff.replaceChildren(h('span', {}, `${ctx.t('corrections')}:`),
         ...diffWords(words(area.value), words(text), ctx.compare).map((p) =>
           h(DIFF_TAGS[p.state], {class: p.state === 'ok' ? '' : `tq-${p.state}`}, p.word)));
       diff.hidden = false;
     } else diff.hidden = true;
     return ok;
   };
-  return onReset(view(div('tq-dictation', listen,
+  return onReset(view(div(null, listen,
     h('p', {}, h('label', {for: id}, ctx.t('writeDictation'))), area, diff, reveal), [part], ctx.t('hintWrite')), () => {
     diff.hidden = reveal.hidden = true;
     reveal.open = false;
@@ -431,14 +429,5 @@ export function isActivity(page) {
   }
 }
 
-export default {
-  types: [1, 4, 10, 19, 43, 45],
-  isActivity,
-  build(page, ctx) {
-    addStyle('tq-style', CSS);
-    const v = builders[page.type](page, ctx);
-    if (!isActivity(page)) v.activity = false;
-    if (page.type !== 19) v.el = withPicture(page, ctx, v.el);
-    return v;
-  },
-};
+// The secret word shows the page's picture itself (hidden until solved when the page says so).
+export default family('tq-style', CSS, builders, isActivity, (page) => page.type === 19);

@@ -1,7 +1,7 @@
 // Page family "sentences": sentences (8), gap filling (18), ordering (34), sentences with images
 // (48) and letters (50).
-import { h, addStyle } from '../ui/dom.js';
-import { div, mark, view, typed, onReset, firstAlternative, orderParts, isGuessable, tileBoard, withPicture } from './textkit.js';
+import { h } from '../ui/dom.js';
+import { div, mark, view, typed, onReset, firstAlternative, orderParts, isGuessable, tileBoard, family } from './textkit.js';
 
 const CSS = '.tq-rows,.tq-parts{padding:0;list-style:none}' +
   '.tq-rows{display:flex;flex-direction:column;gap:.8rem;margin:0}' +
@@ -43,15 +43,15 @@ const slotsBox = (board, label, letters) =>
   h('div', {class: `tq-slots${letters ? ' tq-letterslots' : ''}`, role: 'group', 'aria-label': label}, board.slots);
 
 /** Tiles placed in order, compared part by part with `expected` (or, when given, the whole
- *  answer with `joined`, so that repeated words may come in either order). */
+ *  answer with `joined`, so that repeated words may come in either order). A complete board
+ *  holds one tile per expected part. */
 function ordered(ctx, board, expected, joined) {
   return {
     filled: board.complete,
     check() {
       const got = board.answer();
-      if (joined && got.length === expected.length && ctx.compare(got.join(' '), joined)) { board.mark([]); return true; }
+      if (joined && ctx.compare(got.join(' '), joined)) { board.mark([]); return true; }
       const flags = expected.map((e, i) => got[i] == null || !ctx.compare(got[i], e));
-      while (flags.length < got.length) flags.push(true);
       board.mark(flags);
       return !flags.some(Boolean);
     },
@@ -61,10 +61,10 @@ function ordered(ctx, board, expected, joined) {
 
 /** A page of numbered rows, one per `tag` element, each made by row(element, n, boards) →
  *  {li, part}; the rows are checked together. */
-function rowsPage(page, ctx, tag, cls, hintKey, row) {
+function rowsPage(page, ctx, tag, hintKey, row) {
   const boards = [];
   const rows = page.all(tag).map((e, i) => row(e, i + 1, boards));
-  return view(h('ol', {class: `tq-rows ${cls}`}, rows.map((r) => r.li)), rows.map((r) => r.part), ctx.t(hintKey), boards);
+  return view(h('ol', {class: 'tq-rows'}, rows.map((r) => r.li)), rows.map((r) => r.part), ctx.t(hintKey), boards);
 }
 
 /** A row of tiles to put in the places of one answer, with the row's picture and sound. */
@@ -81,7 +81,7 @@ function tilesRow(ctx, e, n, boards, parts, labelKey, letters, joined) {
 
 /** Sentences written in text fields, each with its prompt and sound. */
 function sentences(page, ctx) {
-  return rowsPage(page, ctx, 'frase', 'tq-sentences', 'hintWriteAll', (f, n) => {
+  return rowsPage(page, ctx, 'frase', 'hintWriteAll', (f, n) => {
     const part = typed(ctx, f.text.trim());
     const prompt = (f.attrs.texto || '').trim() || ctx.t('sentenceN', {n});
     return {li: h('li', {}, media(ctx, f, n, false), h('label', {class: 'tq-prompt'}, prompt, h('br'), part.el)), part};
@@ -93,7 +93,7 @@ function sentences(page, ctx) {
 /** A sentence per picture, written or put together from its word tiles. */
 function sentencesImages(page, ctx) {
   const write = page.int('modo') === 1;
-  return rowsPage(page, ctx, 'frase', 'tq-sentences-images', write ? 'hintWriteAll' : 'hintPlaceAll', (f, n, boards) => {
+  return rowsPage(page, ctx, 'frase', write ? 'hintWriteAll' : 'hintPlaceAll', (f, n, boards) => {
     const sentence = f.text.trim();
     if (!write) return tilesRow(ctx, f, n, boards, orderParts(sentence), 'sentenceN', false, sentence);
     const part = typed(ctx, sentence, {'aria-label': ctx.t('sentenceN', {n})});
@@ -105,7 +105,7 @@ function sentencesImages(page, ctx) {
 
 /** A word per picture, put together from its letter tiles. */
 function letters(page, ctx) {
-  return rowsPage(page, ctx, 'peza', 'tq-letters-page', 'hintLetters', (p, n, boards) =>
+  return rowsPage(page, ctx, 'peza', 'hintLetters', (p, n, boards) =>
     tilesRow(ctx, p, n, boards, Array.from(p.text.trim()).filter((c) => c.trim()), 'wordN', true));
 }
 
@@ -170,7 +170,7 @@ function gaps(page, ctx) {
     }
     return h('li', {class: 'tq-gapline'}, r.ant && `${r.ant} `, gap, r.post && ` ${r.post}`);
   });
-  return view(div('tq-gapfill', h('ol', {class: 'tq-rows tq-gaps-list'}, items), board && board.el),
+  return view(div(null, h('ol', {class: 'tq-rows'}, items), board && board.el),
     parts, ctx.t('hintFillGaps'), board ? [board] : []);
 }
 
@@ -190,11 +190,11 @@ function ordering(page, ctx) {
     const lay = () => list.replaceChildren(...ctx.rand.shuffle(parts).map((p) => h('li', {}, p)));
     lay();
     const part = typed(ctx, letters ? joined : `${joined}|${parts.join('')}`, {'aria-label': answer});
-    return onReset(view(div('tq-ordering', list, part.el), [part], ctx.t('hintWrite')), lay);
+    return onReset(view(div(null, list, part.el), [part], ctx.t('hintWrite')), lay);
   }
   const layout = mode === 1 ? 'row' : page.int('forma') === 1 ? 'line' : 'slots';
   const board = tileBoard(ctx, parts, layout, letters && layout === 'slots');
-  return view(div('tq-ordering', layout === 'slots' && slotsBox(board, answer, letters), board.el),
+  return view(div(null, layout === 'slots' && slotsBox(board, answer, letters), board.el),
     [ordered(ctx, board, parts, !letters && joined)], ctx.t('hintPlaceAll'), [board]);
 }
 
@@ -203,17 +203,7 @@ const builders = {8: sentences, 18: gaps, 34: ordering, 48: sentencesImages, 50:
 /** Whether a page has something to answer (a page left empty in the editor is shown, not scored). */
 export function isActivity(page) {
   const tag = {8: 'frase', 48: 'frase', 18: 'completa', 34: 'completa', 50: 'peza'}[page.type];
-  return !!tag && page.all(tag).some((e) => e.text.trim() !== '');
+  return !!tag && page.all(tag).some((e) => e.text.trim());
 }
 
-export default {
-  types: [8, 18, 34, 48, 50],
-  isActivity,
-  build(page, ctx) {
-    addStyle('ts-style', CSS);
-    const v = builders[page.type](page, ctx);
-    if (!isActivity(page)) v.activity = false;
-    v.el = withPicture(page, ctx, v.el);
-    return v;
-  },
-};
+export default family('ts-style', CSS, builders, isActivity);

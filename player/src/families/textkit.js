@@ -3,14 +3,32 @@
 // pattern of their pages, and the tile board that the ordering types share.
 import { h, addStyle } from '../ui/dom.js';
 
-/** A div of class `cls` holding `children`. */
+/** A div of class `cls` (none when null) holding `children`. */
 export const div = (cls, ...children) => h('div', {class: cls}, children);
+
+/**
+ * A family of text activities: `builders` by page type, shown with the sheet `css` (added once as
+ * `id`), each page beside the page's own picture unless `bare` of it; a page that isActivity()
+ * finds empty is shown, not scored.
+ */
+export function family(id, css, builders, isActivity, bare) {
+  return {
+    types: Object.keys(builders).map(Number),
+    isActivity,
+    build(page, ctx) {
+      addStyle(id, css);
+      const v = builders[page.type](page, ctx);
+      if (!isActivity(page)) v.activity = false;
+      if (!bare?.(page)) v.el = withPicture(page, ctx, v.el);
+      return v;
+    },
+  };
+}
 
 /** Marks an answer control right or wrong after a check (cleared with bad = false). */
 export function mark(el, bad) {
   el.classList.toggle('tq-bad', bad);
-  if (bad) el.setAttribute('aria-invalid', 'true');
-  else el.removeAttribute('aria-invalid');
+  el[bad ? 'setAttribute' : 'removeAttribute']('aria-invalid', 'true');
 }
 
 /**
@@ -59,11 +77,6 @@ export function onReset(v, after) {
   return v;
 }
 
-/** The plain text of stored rich text (tags dropped, entities decoded, blanks collapsed). */
-export function plainText(ctx, stored) {
-  return h('div', {}, ctx.html(stored || '')).textContent.replace(/\s+/g, ' ').trim();
-}
-
 /** The first of the alternatives an author separated by "|". */
 export function firstAlternative(answer) {
   return String(answer).split('|')[0].trim();
@@ -92,7 +105,7 @@ export function isGuessable(ch) {
 export function keypadLetters(set, word, exact) {
   const out = [];
   const seen = new Set();
-  for (const ch of Array.from(String(set || '') + String(word || ''))) {
+  for (const ch of Array.from(`${set || ''}${word || ''}`)) {
     if (!isGuessable(ch)) continue;
     const up = ch.toLocaleUpperCase();
     const k = letterKey(up, exact);
@@ -275,20 +288,14 @@ export function tileBoard(ctx, parts, layout, typing) {
   const slots = line ? [] : parts.map((_, i) => h('span', {class: 'tq-slot', 'data-n': i + 1}));
   const tileIn = (box) => box.querySelector('.tq-tile');
   const tilesIn = (box) => [...box.querySelectorAll('.tq-tile')];
-  const dnd = ctx.dnd({
-    onDrop(item, target) {
-      const done = drop(item, target);
-      if (done) changed();
-      return done;
-    },
-  });
+  const dnd = ctx.dnd({onDrop: drop});
   for (const t of [bank, line, ...slots]) if (t) dnd.addTarget(t);
   for (const t of tiles) {
     dnd.add(t);
     if (line) dnd.addTarget(t);
   }
 
-  // Moves a dropped tile; false when nothing moved.
+  // Moves a dropped tile (then clears the marks); false when nothing moved.
   function drop(item, target) {
     const from = item.parentElement;
     if (target === bank) {
@@ -309,22 +316,19 @@ export function tileBoard(ctx, parts, layout, typing) {
       } else if (from === box && [...box.children].indexOf(item) < [...box.children].indexOf(target)) target.after(item);
       else target.before(item);
     } else return false;
+    changed();
     return true;
   }
 
-  // Names each place with its number and tile, and marks it filled.
-  function relabel() {
+  // After a move: old marks go, each place is named anew with its number and tile, and marked
+  // filled or not.
+  function changed() {
+    for (const e of [...slots, ...tiles]) mark(e, false);
     slots.forEach((s, i) => {
       const t = tileIn(s);
       s.setAttribute('aria-label', ctx.t('placeN', {n: i + 1}) + (t ? `: ${t.textContent}` : ''));
       s.classList.toggle('tq-filled', !!t);
     });
-  }
-
-  // After a move: old marks go, the places are named anew.
-  function changed() {
-    for (const e of [...slots, ...tiles]) mark(e, false);
-    relabel();
   }
 
   function reset() {
@@ -374,12 +378,17 @@ export function tileBoard(ctx, parts, layout, typing) {
 
 /** The page's own picture (`imaxe` of every page) beside the activity, above it when narrow. */
 export function withPicture(page, ctx, content) {
-  const im = page.env?.imaxe;
-  if (!im?.src) return content;
+  const pic = pagePicture(page, ctx, 'tq-pagepic');
+  if (!pic) return content;
   addStyle('tq-pic', '.tq-withpic{display:flex;flex-wrap:wrap-reverse;gap:1rem;align-items:flex-start}' +
     '.tq-main{flex:1 1 18rem;min-width:0}' +
     '.tq-pagepic{max-width:min(16rem,100%)}' +
     '.tq-pagepic img,.tq-pagepic>*{max-width:100%;height:auto}');
-  return div('tq-withpic', div('tq-main', content),
-    div('tq-pagepic', ctx.img(im.src, im.alt || '')));
+  return div('tq-withpic', div('tq-main', content), pic);
+}
+
+/** The page's own picture in a div of class `cls`, or null when the page has none. */
+export function pagePicture(page, ctx, cls) {
+  const im = page.env?.imaxe;
+  return im?.src ? div(cls, ctx.img(im.src, im.alt || '')) : null;
 }

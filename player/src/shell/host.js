@@ -62,8 +62,8 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
   function leave(pos) {
     const e = entries.get(pos);
     if (!e) return;
-    guard(pos, () => e.view.stop && e.view.stop());
-    if (e.ctx && e.ctx.leave) e.ctx.leave();
+    guard(pos, () => e.view.stop?.());
+    e.ctx?.leave?.();
     e.view.el.remove();
   }
 
@@ -80,7 +80,7 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
   function reset(pos) {
     const e = entry(pos);
     guard(pos, () => {
-      if (e.ctx && e.ctx.rand && e.ctx.rand.reset) e.ctx.rand.reset();
+      e.ctx?.rand?.reset?.();
       e.view.reset();
     });
   }

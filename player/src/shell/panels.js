@@ -24,9 +24,9 @@ export function reportDialog(root, t, { pupil, rows }) {
   const table = h('table', { class: 'zk-report-table' },
     h('thead', null, h('tr', null, ['page', 'state', 'tries'].map((k) => h('th', { scope: 'col' }, t(k))))),
     h('tbody', null, rows.map((r) => h('tr', null,
-      h('th', { scope: 'row' }, r.title.trim() ? `${r.pos}. ${r.title}` : String(r.pos)),
-      h('td', null, r.state.solved ? t('right') : r.state.last === 'wrong' ? t('wrong') : t('notDone')),
-      h('td', null, String(r.state.tries)))))
+      h('th', { scope: 'row' }, r.title.trim() ? `${r.pos}. ${r.title}` : r.pos),
+      h('td', null, t(r.state.solved ? 'right' : r.state.last === 'wrong' ? 'wrong' : 'notDone')),
+      h('td', null, r.state.tries))))
   );
   const pct = rows.length ? Math.round((ok * 100) / rows.length) : 0;
   return dialog(root, t, t('report'),
@@ -41,9 +41,7 @@ export function aboutDialog(root, t, book, url) {
   const item = (key, value) => {
     if (value) dl.append(h('dt', null, t(key)), h('dd', null, value));
   };
-  item('author', book.text('autor').trim());
-  item('identification', book.text('iden').trim());
-  item('licence', book.text('licencia').trim());
+  for (const [key, el] of [['author', 'autor'], ['identification', 'iden'], ['licence', 'licencia']]) item(key, book.text(el).trim());
   const files = book.text('adxuntos').split(',').map((s) => s.trim()).filter(Boolean);
   if (files.length) {
     const list = h('ul', null, files.map((f) => {

@@ -1,6 +1,6 @@
 // The book shell: band, book menu, page frame (header, content, feedback, footer) and bar, all
 // made from the book file. Book texts only ever reach the page as text.
-import { h, cssColor } from '../ui/dom.js';
+import { h, append, cssColor } from '../ui/dom.js';
 import { makeAudio, setMuted, isMuted } from '../ui/audio.js';
 import { resourceUrl, linkTarget } from '../book/refs.js';
 import { makeRand, hash } from '../ui/rand.js';
@@ -11,8 +11,14 @@ import { helpDialog, reportDialog, aboutDialog } from './panels.js';
 
 const PICTURE = /\.(png|jpe?g|gif|webp|svg|bmp)$/i;
 
+/** A plain button with the class `cls` that runs `onclick`; `attrs` adds to its attributes. */
+const button = (cls, onclick, attrs, ...kids) => h('button', { type: 'button', class: cls, onclick, ...attrs }, ...kids);
+
+/** Text or a symbol that screen readers skip. */
+const hidden = (text) => h('span', { 'aria-hidden': 'true' }, text);
+
 /** A URL as a CSS url() value; quotes, backslashes and line breaks are percent-encoded. */
-const cssUrl = (u) => `url("${u.replace(/["\\\n\r]/g, (c) => encodeURIComponent(c))}")`;
+const cssUrl = (u) => `url("${u.replace(/["\\\n\r]/g, encodeURIComponent)}")`;
 
 /** Text colour that reads on a background colour (#RRGGBB). */
 function onColour(bg) {
@@ -100,7 +106,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       const away = l.kind !== 'book'; // addresses and files open in a new tab
       return h('a', { class: cls, href: l.url, target: away && '_blank', rel: away && 'noopener noreferrer' }, label);
     }
-    return h('button', { type: 'button', class: cls, disabled: !l, onclick: l && (() => follow(target, { own })) }, label);
+    return button(cls, l && (() => follow(target, { own })), { disabled: !l }, label);
   }
 
   /** Covers `el` with the picture the config element `name` names, if any: whether it did. */
@@ -135,14 +141,11 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (book.links.length) {
     const list = h('ul', { id: 'zk-menu-list' });
     for (const l of book.links) list.append(h('li', null, linkControl(l.ir, l.text, 'zk-menu-item')));
-    const toggle = h('button', {
-      type: 'button', class: 'zk-menu-toggle', 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list',
-      onclick: () => {
-        const open = toggle.getAttribute('aria-expanded') !== 'true';
-        toggle.setAttribute('aria-expanded', String(open));
-        menu.classList.toggle('zk-open', open);
-      },
-    }, h('span', { 'aria-hidden': 'true' }, '\u2630 '), t('menu'));
+    const toggle = button('zk-menu-toggle', () => {
+      const open = toggle.getAttribute('aria-expanded') !== 'true';
+      toggle.setAttribute('aria-expanded', open);
+      menu.classList.toggle('zk-open', open);
+    }, { 'aria-expanded': 'false', 'aria-controls': 'zk-menu-list' }, hidden('\u2630 '), t('menu'));
     menu = h('nav', { class: 'zk-menu', 'aria-label': t('menu') }, toggle, list);
     const mode = prop('modomenu');
     root.classList.add(mode === '1' ? 'zk-menu-row' : mode === '2' ? 'zk-menu-right' : 'zk-menu-left');
@@ -153,33 +156,30 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const headTools = h('div', { class: 'zk-head-tools' });
   const area = h('div', { class: 'zk-area' });
   const message = h('p', { class: 'zk-message', role: 'status', 'aria-live': 'polite' });
-  const checkBtn = h('button', { type: 'button', class: 'zk-check', onclick: () => result(order[index], host.check(order[index])) },
-    t('check'));
-  const againBtn = h('button', { type: 'button', class: 'zk-again', onclick: () => {
+  const checkBtn = button('zk-check', () => result(order[index], host.check(order[index])), null, t('check'));
+  const againBtn = button('zk-again', () => {
     const pos = order[index];
     host.reset(pos);
     host.entry(pos).state.last = '';
     showMessage('', '');
     againBtn.hidden = true;
-  } }, t('tryAgain'));
+  }, null, t('tryAgain'));
   const feedback = h('div', { class: 'zk-feedback' }, message, checkBtn, againBtn);
   const foot = h('p', { class: 'zk-foot' });
   const main = h('main', { class: 'zk-main' }, h('div', { class: 'zk-head' }, heading, headTools), area, feedback, foot);
   const fondo = prop('imaxefondo');
   if (fondo) {
-    const px = parseInt(book.attr('imaxefondo', 'posx', '0'), 10) || 0;
-    const py = parseInt(book.attr('imaxefondo', 'posy', '0'), 10) || 0;
-    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove() });
-    img.style.left = `${(px / 800) * 100}%`;
-    img.style.top = `${(py / 600) * 100}%`;
-    img.style.opacity = String(percent('imaxefondo', 'trans') / 100);
+    /** The picture's offset `a` on the stage (`n` pixels across) as a percentage. */
+    const at = (a, n) => `${((parseInt(book.attr('imaxefondo', a, '0'), 10) || 0) / n) * 100}%`;
+    const img = h('img', { class: 'zk-backdrop', src: url(fondo), alt: '', 'aria-hidden': 'true', onerror: () => img.remove(),
+      style: { left: at('posx', 800), top: at('posy', 600), opacity: percent('imaxefondo', 'trans') / 100 } });
     main.prepend(img);
   }
 
   // ---- Bar
   /** A button showing a symbol, named by the player text `key`. */
-  const navBtn = (cls, sym, key, onclick) => h('button', { type: 'button', class: cls, 'aria-label': t(key), title: t(key), onclick },
-    h('span', { 'aria-hidden': 'true' }, sym));
+  const navBtn = (cls, sym, key, onclick, pressed) => button(cls, onclick, { 'aria-label': t(key), title: t(key), 'aria-pressed': pressed },
+    hidden(sym));
   const firstBtn = navBtn('zk-first', '\u00AB', 'first', () => go(0));
   const prevBtn = navBtn('zk-prev', '\u2039', 'previous', () => go(index - 1));
   const nextBtn = navBtn('zk-next', '\u203A', 'next', () => {
@@ -194,11 +194,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   const imbarra = prop('imbarra');
   if (!skin(bar, 'aspectoinf') && imbarra && url(imbarra)) bar.style.backgroundImage = cssUrl(url(imbarra));
 
-  const tool = (cls, sym, key, fn) => {
-    const b = navBtn('zk-tool ' + cls, sym, key, fn);
-    tools.append(b);
-    return b;
-  };
+  /** A button of the bar's tools; `pressed` ('true'/'false') makes it a toggle. */
+  const tool = (cls, sym, key, fn, pressed) => append(tools, [navBtn('zk-tool ' + cls, sym, key, fn, pressed)]).lastChild;
 
   // Help: the book's help file by the link rule, else the built-in card.
   const axuda = prop('axuda');
@@ -228,9 +225,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   if (book.flag('botonson') || sonido) {
     const b = tool('zk-mute', '\u266B', 'sound', () => {
       setMuted(!isMuted());
-      b.setAttribute('aria-pressed', String(!isMuted()));
-    });
-    b.setAttribute('aria-pressed', 'true');
+      b.setAttribute('aria-pressed', !isMuted());
+    }, 'true');
   }
 
   // Maximise: the stage may grow above 1:1, and a full-screen button.
@@ -239,17 +235,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const fs = tool('zk-fullscreen', '\u2922', 'fullscreen', () => {
       if (document.fullscreenElement) document.exitFullscreen().catch(() => {});
       else if (root.requestFullscreen) root.requestFullscreen().catch(() => {});
-    });
-    fs.setAttribute('aria-pressed', 'false');
-    document.addEventListener('fullscreenchange', () => fs.setAttribute('aria-pressed', String(!!document.fullscreenElement)));
+    }, 'false');
+    document.addEventListener('fullscreenchange', () => fs.setAttribute('aria-pressed', !!document.fullscreenElement));
   }
 
   // About: author, identification, licence, attachments.
   tool('zk-about', 'i', 'about', () => aboutDialog(root, t, book, url));
 
-  root.append(band);
-  if (menu) root.append(menu);
-  root.append(main, bar, live);
+  append(root, [band, menu, main, bar, live]);
 
   // ---- Evaluation feedback.
   /** Whether a page entry is checked with the Check button (an activity that does not finish itself). */
@@ -269,12 +262,13 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   }
   function result(pos, r) {
     const e = host.entry(pos);
-    if (r.result === 'right' || r.result === 'wrong') {
+    const el = FEEDBACK[r.result];
+    if (el) {
       e.state.tries++;
       e.state.last = r.result;
       if (!e.state.solved) bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
       if (r.result === 'right') e.state.solved = true;
-      const sound = book.attr(FEEDBACK[r.result], 'son').trim();
+      const sound = book.attr(el, 'son').trim();
       if (sound) audio.play(sound, 'effects');
       if (order[index] === pos) {
         showMessage(messageFor(e.page, r.result) + (r.hint ? ' ' + r.hint : ''), r.result);
@@ -316,13 +310,13 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   let cover = null;
   function needCover(err) {
     if (cover || (err && err.name !== 'NotAllowedError')) return;
-    const btn = h('button', { type: 'button', class: 'zk-start', onclick: () => {
+    const btn = button('zk-start', () => {
       cover.remove();
       startMusic().catch(() => {});
       const e = host.entry(order[index]);
-      if (e.page.env.son && e.page.env.son.auto) playPageSound(e);
+      if (e.page.env.son?.auto) playPageSound(e);
       heading.focus();
-    } }, t('start'));
+    }, null, t('start'));
     cover = h('div', { class: 'zk-cover' }, btn);
     root.append(cover);
     btn.focus();
@@ -331,7 +325,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const b = headTools.querySelector('button.zk-sound');
     if (!b) return;
     if (b.getAttribute('aria-pressed') !== 'true') b.click();
-    const a = e.ctx && e.ctx.audio && e.ctx.audio.playing ? e.ctx.audio.playing('voice') : null;
+    const a = e.ctx?.audio?.playing?.('voice');
     if (a) a.play().catch(needCover);
   }
 
@@ -348,7 +342,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     foot.textContent = page.env.pe;
     foot.hidden = !page.env.pe.trim();
     headTools.replaceChildren();
-    if (page.env.son && e.ctx && e.ctx.audio) headTools.append(e.ctx.audio.button(page.env.son.src, t('playSound')));
+    if (page.env.son && e.ctx?.audio) headTools.append(e.ctx.audio.button(page.env.son.src, t('playSound')));
     if (page.env.mais) headTools.append(linkControl(page.env.mais.ir, '+ ' + page.env.mais.text, 'zk-more', true));
     area.replaceChildren(e.view.el);
     checkBtn.hidden = !checkable(e);
@@ -357,7 +351,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
     updateNav();
     host.start(pos);
-    if (page.env.son && page.env.son.auto) playPageSound(e);
+    if (page.env.son?.auto) playPageSound(e);
     bridge.call('paxina', pos);
     if (focus) heading.focus({ preventScroll: false });
     area.scrollTop = 0;
@@ -378,7 +372,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       return;
     }
     if (ev.key !== 'PageDown' && ev.key !== 'PageUp') return;
-    if (tgt.closest && tgt.closest('input,textarea,select,[contenteditable=""],[contenteditable=true],[role=slider],[role=spinbutton],[role=listbox],[role=grid]')) return;
+    if (tgt.closest?.('input,textarea,select,[contenteditable=""],[contenteditable=true],[role=slider],[role=spinbutton],[role=listbox],[role=grid]')) return;
     ev.preventDefault();
     const b = ev.key === 'PageDown' ? nextBtn : prevBtn;
     if (!b.disabled && !(ev.key === 'PageDown' && index === order.length - 1)) b.click();
@@ -395,7 +389,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
 
   if (!pages.length) {
     area.append(h('div', { class: 'zk-card', role: 'note' }, h('p', null, t('noPages'))));
-    [firstBtn, prevBtn, nextBtn, lastBtn].forEach((b) => { b.disabled = true; });
+    for (const b of [firstBtn, prevBtn, nextBtn, lastBtn]) b.disabled = true;
     feedback.hidden = true;
     return { go: () => false };
   }
@@ -403,7 +397,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   bridge.call('totalp', pages.length);
   const startIndex = Math.max(0, order.indexOf(startPos));
   go(startIndex, { own: true, focus: false });
-  if (typeof performance !== 'undefined' && performance.mark) performance.mark('zk-first-page');
+  globalThis.performance?.mark?.('zk-first-page');
 
   if (sonido) startMusic().catch(needCover);
 

@@ -19,6 +19,9 @@ function fontFamily(face) {
   return names.map((n) => (GENERIC.test(n) && !n.includes(' ') ? n : `"${n}"`)).join(', ') + generic;
 }
 
+/** An attribute of element `n`, or ''. */
+const attr = (n, name) => n.getAttribute(name) || '';
+
 function colour(v) {
   const s = String(v).trim();
   if (/^#?[0-9a-fA-F]{6}$/.test(s)) return '#' + s.replace('#', '');
@@ -43,7 +46,7 @@ export function render(stored, env = {}) {
   return frag;
 
   function copyChildren(from, to) {
-    for (const n of Array.from(from.childNodes)) copy(n, to);
+    for (const n of [...from.childNodes]) copy(n, to);
   }
 
   function copy(n, to) {
@@ -59,12 +62,12 @@ export function render(stored, env = {}) {
       return;
     }
     if (tag === 'IMG') {
-      const src = n.getAttribute('src') || '';
+      const src = attr(n, 'src');
       const u = url(src.trim());
       if (!u) return;
       const img = doc.createElement('img');
       img.src = u;
-      img.alt = n.getAttribute('alt') || '';
+      img.alt = attr(n, 'alt');
       img.className = 'zk-rich-img';
       img.addEventListener('error', () => {
         console.warn('Picture not found:', u);
@@ -78,20 +81,20 @@ export function render(stored, env = {}) {
     }
     if (tag === 'P' || tag === 'DIV' || tag === 'SPAN') {
       out = doc.createElement(tag.toLowerCase());
-      const a = (n.getAttribute('align') || '').trim().toLowerCase();
+      const a = attr(n, 'align').trim().toLowerCase();
       if (ALIGN.has(a)) out.style.textAlign = a;
     } else if (tag === 'FONT') {
       out = doc.createElement('span');
-      const f = fontFamily(n.getAttribute('face') || '');
+      const f = fontFamily(attr(n, 'face'));
       if (f) out.style.fontFamily = f;
-      const size = parseInt(n.getAttribute('size') || '', 10);
+      const size = parseInt(attr(n, 'size'), 10);
       if (size > 0) out.style.fontSize = Math.min(size, 400) + 'px';
-      const c = colour(n.getAttribute('color') || '');
+      const c = colour(attr(n, 'color'));
       if (c) out.style.color = c;
     } else if (SIMPLE.has(tag)) {
       out = doc.createElement({ STRONG: 'b', EM: 'i' }[tag] || tag.toLowerCase());
     } else if (tag === 'A') {
-      const raw = n.getAttribute('href') || '';
+      const raw = attr(n, 'href');
       const target = linkTarget(raw, env.recursos);
       if (target) {
         out = doc.createElement('a');
@@ -99,7 +102,7 @@ export function render(stored, env = {}) {
           out.href = '#';
           out.addEventListener('click', (e) => {
             e.preventDefault();
-            if (env.link) env.link(raw.trim());
+            env.link?.(raw.trim());
           });
         } else {
           out.href = target.kind === 'file' && env.url ? env.url(raw.trim()) || target.url : target.url;

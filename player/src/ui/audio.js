@@ -13,7 +13,7 @@ export function setMuted(m) {
 export const isMuted = () => muted;
 
 function warn(url, err) {
-  console.warn('Sound not played:', url, err && err.name ? err.name : '');
+  console.warn('Sound not played:', url, err?.name || '');
 }
 
 /**
@@ -56,7 +56,7 @@ export function makeAudio(url) {
     channels.set(channel, a);
     live.add(a);
     const p = a.play();
-    if (p && p.catch) p.catch((e) => { if (e && e.name !== 'AbortError') warn(src, e); });
+    p?.catch?.((e) => { if (e && e.name !== 'AbortError') warn(src, e); });
     return a;
   }
 
@@ -65,7 +65,7 @@ export function makeAudio(url) {
     let current = null;
     // The icon shows what a press does: ▶ plays, ■ stops.
     const show = (playing) => {
-      b.setAttribute('aria-pressed', String(playing));
+      b.setAttribute('aria-pressed', playing);
       b.firstChild.textContent = playing ? '\u25A0' : '\u25B6';
     };
     const b = h('button', {

@@ -27,7 +27,7 @@ const NATIVE = /^(BUTTON|INPUT|SELECT|TEXTAREA|A)$/;
 export function makeDnd(options, env = {}) {
   const { onDrop = () => {} } = options;
   const say = (key, en, vars) => {
-    if (env.announce) env.announce(tr(env.t, key, en, vars));
+    env.announce?.(tr(env.t, key, en, vars));
   };
   const items = new Set();
   const targets = new Set();
@@ -205,10 +205,8 @@ export function makeDnd(options, env = {}) {
     for (const img of item.querySelectorAll('img')) img.draggable = false;
     on(item, 'pointerdown', onDown);
     on(item, 'pointermove', onMove);
-    on(item, 'pointerup', onEnd);
-    on(item, 'pointercancel', onEnd);
-    on(item, 'lostpointercapture', onEnd);
-    holdTouch(item, () => drag && drag.item === item && drag.ghost);
+    for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) on(item, type, onEnd);
+    holdTouch(item, () => drag?.item === item && drag.ghost);
     return item;
   }
 
@@ -237,7 +235,7 @@ export function makeDnd(options, env = {}) {
     remove,
     select: (item) => (item ? select(item) : cancel()),
     destroy() {
-      if (drag && drag.ghost) drag.ghost.remove();
+      drag?.ghost?.remove();
       drag = null;
       for (const off of offs.splice(0)) off();
       items.clear();

@@ -3,7 +3,7 @@ import { h, addStyle, tr } from './dom.js';
 
 addStyle('zk-keypad', `
 .zk-keypad{display:flex;flex-wrap:wrap;gap:.25rem;margin:.5rem 0}
-.zk-keypad button{min-width:2.4rem;min-height:2.4rem;font:inherit;font-size:1.1rem;padding:.2rem .4rem}
+.zk-keypad button{min-width:2.4rem;min-height:2.4rem;font-size:1.1rem;padding:.2rem .4rem}
 `);
 
 /**
@@ -20,11 +20,7 @@ export function makeKeypad(letters, onKey, t) {
     keys.push(k);
   }
   const del = tr(t, 'backspace', 'Delete');
-  const el = h('div', { class: 'zk-keypad', role: 'group', 'aria-label': tr(t, 'keypad', 'Keyboard') });
-  for (const k of keys) {
-    el.appendChild(h('button', { type: 'button', onclick: () => onKey(k) }, k));
-  }
-  el.appendChild(h('button', { type: 'button', class: 'zk-key-back', 'aria-label': del, title: del, onclick: () => onKey('\b') },
-    '\u232B'));
-  return el;
+  return h('div', { class: 'zk-keypad', role: 'group', 'aria-label': tr(t, 'keypad', 'Keyboard') },
+    keys.map((k) => h('button', { type: 'button', onclick: () => onKey(k) }, k)),
+    h('button', { type: 'button', class: 'zk-key-back', 'aria-label': del, title: del, onclick: () => onKey('\b') }, '\u232B'));
 }

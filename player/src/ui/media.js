@@ -4,8 +4,9 @@ import { h, addStyle, tr } from './dom.js';
 import { fileName } from '../book/refs.js';
 
 addStyle('zk-media', `
-.zk-missing{display:inline-flex;align-items:center;justify-content:center;box-sizing:border-box;min-width:4rem;min-height:3rem;padding:.3rem;border:2px dashed #888;background:#f4f4f4;color:#333;font-size:.85rem;word-break:break-all;text-align:center}
-.zk-flash{display:flex;flex-direction:column;align-items:center;justify-content:center;gap:.3rem;box-sizing:border-box;min-height:4rem;padding:.5rem;border:2px solid #888;background:#eee;color:#222;text-align:center}
+.zk-missing,.zk-flash{align-items:center;justify-content:center;box-sizing:border-box;text-align:center}
+.zk-missing{display:inline-flex;min-width:4rem;min-height:3rem;padding:.3rem;border:2px dashed #888;background:#f4f4f4;color:#333;font-size:.85rem;word-break:break-all}
+.zk-flash{display:flex;flex-direction:column;gap:.3rem;min-height:4rem;padding:.5rem;border:2px solid #888;background:#eee;color:#222}
 .zk-video{max-width:100%;height:auto}
 `);
 
@@ -47,7 +48,7 @@ const AUDIO = new Set(['mp3', 'ogg', 'oga', 'wav', 'm4a']);
 
 /** makeMedia(ref, {alt}, env) → picture, <video>, <audio> or the "Flash not supported" card. */
 export function makeMedia(ref, opts, env) {
-  const alt = opts && opts.alt;
+  const alt = opts?.alt;
   const ext = extension(ref);
   const name = fileName(String(ref));
   if (FLASH.has(ext)) {
