@@ -1,7 +1,7 @@
 // Page family "panels": panel (27), measures (31) and pyramid (37).
 import { holdTouch, h } from '../ui/dom.js';
 import * as A from './arith.js';
-import { view, result, btn, hidden, judge, ARROWS, body, say } from './numkit.js';
+import { view, result, btn, hidden, judge, ARROWS, body, say, attr } from './numkit.js';
 import { letterBox, chain } from './grids.js';
 
 const { str } = A;
@@ -245,7 +245,7 @@ function pyramidView(page, ctx) {
   const el = body(say(clue), pyr);
   // Marks a line right or wrong (unmarked when `bad` is false); gives `bad`.
   const mark = (l, bad) => {
-    for (const b of l.boxes) if (b) b.toggleAttribute('aria-invalid', bad);
+    for (const b of l.boxes) if (b) attr(b, 'aria-invalid', bad ? 'true' : null);
     return l.line.classList.toggle('zp-bad', bad);
   };
   return view(lines.length > 0, el, {

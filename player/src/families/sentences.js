@@ -117,7 +117,7 @@ function letterBoxes(ctx, word, n) {
   const wrap = h('span', {class: 'tq-letters', role: 'group', 'aria-label': ctx.t('gapN', {n})});
   const inputs = chars.map((ch, k) => {
     if (k && isGuessable(ch))
-      return wrap.appendChild(h('input', {type: 'text', maxlength: 2, autocomplete: 'off',
+      return wrap.appendChild(h('input', {type: 'text', maxlength: 2, autocomplete: 'off', spellcheck: 'false',
         'aria-label': ctx.t('letterOf', {k: k + 1, m: chars.length})}));
     const blank = !ch.trim();
     wrap.append(h('span', {class: blank ? 'tq-space' : 'tq-given', 'aria-hidden': blank ? 'true' : null}, blank ? '\u00a0' : ch));

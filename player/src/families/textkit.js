@@ -54,7 +54,7 @@ export function view(el, parts, hint, boards = []) {
 /** A typed answer compared with `expected`: a one-line text field (or `tag`) with `attrs`, as a
  *  part of view() with the field as `el`. */
 export function typed(ctx, expected, attrs, tag = 'input') {
-  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', ...attrs});
+  const el = h(tag, {type: 'text', class: 'tq-text', autocomplete: 'off', spellcheck: 'false', ...attrs});
   return answer(el, () => ctx.compare(el.value, expected));
 }
 

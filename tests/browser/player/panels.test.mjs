@@ -16,13 +16,14 @@ after(async () => {
   await browser?.close();
 });
 
-async function run(pos, outcome, steps, { how = 'mouse', touch = false } = {}) {
+async function run(pos, outcome, steps, { how = 'mouse', touch = false, after = null } = {}) {
   const o = await openBook(browser, pub, { npax: pos, touch, width: 640, height: 400 });
   try {
     await steps(o);
     await button(o.page, T('check')).scrollIntoViewIfNeeded();
     await check(o, how);
     await expectResult(o, pos, outcome, T('answerAll'));
+    if (after) await after(o);
     const wide = await o.page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
     assert.ok(wide <= 0, `horizontal scroll of ${wide} px`);
     expectClean(o);
@@ -93,14 +94,22 @@ test('pyramid: the first line given, the others typed letter by letter', async (
     [['mi', 'mar', 'mial'], 'wrong'],
     [['mi', 'ma', 'miau'], 'incomplete'],
   ];
+  const box = (page, r, n) => page.getByRole('textbox', { name: T('letter', { r, n }) });
   for (const [lines, outcome] of cases) {
     await run(2, outcome, async ({ page }) => {
       assert.equal(await page.locator('.zp-given').textContent(), 'A');
       for (const [i, word] of lines.entries()) {
-        await tabTo(page, page.getByRole('textbox', { name: T('letter', { r: i + 2, n: 1 }) }));
+        await tabTo(page, box(page, i + 2, 1));
         await page.keyboard.type(word);
       }
-    }, { how: 'keys' });
+    }, {
+      how: 'keys',
+      // A wrong line's boxes are marked invalid for screen readers too; the right lines are not.
+      after: outcome === 'wrong' ? async ({ page }) => {
+        assert.equal(await box(page, 4, 1).getAttribute('aria-invalid'), 'true');
+        assert.equal(await box(page, 3, 1).getAttribute('aria-invalid'), null);
+      } : null,
+    });
   }
 });
 

@@ -196,6 +196,8 @@ const CASES = [
     name: 'dictation', pos: 8,
     incomplete: async (p) => {
       assert.ok(await p.getByRole('button', { name: T('playSound'), exact: true }).count(), 'the dictation sound');
+      // The browser's spelling checker would show the pupil which words are misspelt.
+      assert.equal(await p.getByRole('textbox', { name: T('writeDictation') }).getAttribute('spellcheck'), 'false');
     },
     hint: new RegExp(T('hintWrite')),
     wrong: (p, how) => type(p, [[T('writeDictation'), 'the cat eat fish.']], how),
