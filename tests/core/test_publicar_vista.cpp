@@ -69,6 +69,7 @@ TEST(Vista, WritesTheWebPlayerAndCleansUp) {
   fs::create_directories(base);
   const std::string dir = (base / "temp_zuk").string() + "/";
   Libro l;
+  l.idiomaxogador = 5;  // the preview carries the player of the book's language
   l.paxinanova();
   l.actual().campos[0] = "2";
   l.actual().campos[14] = "/home/ana/Imaxes/Festa de Nadal.jpg";
@@ -82,8 +83,8 @@ TEST(Vista, WritesTheWebPlayerAndCleansUp) {
   EXPECT_NE(libro.find("/home/ana/Imaxes/Festa de Nadal.jpg"), std::string::npos);
   EXPECT_EQ(ler(dir + "temp_zuk.zuk.js"), scriptlibro("temp_zuk.zuk", libro));
   EXPECT_NE(ler(dir + "temp_zuk.htm").find("data-npax=\"3\" data-preview=\"1\""), std::string::npos);
-  EXPECT_EQ(ler(dir + "tormid-player.js"), tormid_recurso("zukplayer"));
-  EXPECT_FALSE(tormid_recurso("zukplayer").empty());
+  EXPECT_EQ(ler(dir + "tormid-player.js"), tormid_recurso("zukplayer5"));
+  EXPECT_FALSE(tormid_recurso("zukplayer5").empty());
   std::ofstream(dir + "zuk.swf") << "FWS";  // left by an earlier version's preview
   limparvista(dir);
   EXPECT_FALSE(fs::exists(dir));
