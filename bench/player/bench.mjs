@@ -5,15 +5,12 @@
 //   - moving to another page takes under 50 ms (click to the next frame).
 // Run: node bench/player/bench.mjs  (TORMID_CLI=path/to/tormid-cli; needs esbuild, /usr/bin/chromium
 // and tests/browser/node_modules). Prints the figures and whether each budget holds.
-import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { publishFixture, launch } from '../../tests/browser/player/harness.mjs';
 import { bundlePlayer } from '../../player/bundle.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
 const RUNS = Number(process.env.RUNS || 5);
 
 const median = (a) => a.slice().sort((x, y) => x - y)[Math.floor(a.length / 2)];
