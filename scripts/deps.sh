@@ -7,7 +7,7 @@ pkgs=(build-essential cmake ninja-build clang libclang-rt-14-dev pkg-config
       libgif-dev libpng-dev libjpeg-dev zlib1g-dev libstb-dev
       libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils libarchive-tools
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-      xvfb xauth unzip zip python3 fontconfig fonts-dejavu-core esbuild librsvg2-bin dpkg-dev)
+      ccache xvfb xauth unzip zip python3 fontconfig fonts-dejavu-core esbuild librsvg2-bin dpkg-dev)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(chromium)
   # The desktop and package checks.
