@@ -19,8 +19,8 @@ constexpr std::array<Idioma, kNumIdiomas> kIdiomas = {{
     {6, "FRA", "Français", "Franais1", "Français", 5, "tormid_fr"},
     {7, "ITA", "Italiano", "Italiano1", "Italiano", 5, "tormid_it"},
     {8, "AST", "Asturianu", "Asturianu1", "Asturianu", 6, "tormid_as"},
-    {9, "DEU", "Deusche", "Deusche1", "Deusche", 5, "tormid_de"},
-    {10, "BRA", "Português-Brasil", "Po1", "Português_Brasil", 4, "tormid_pt"},
+    {9, "DEU", "Deutsch", "Deusche1", "Deutsch", 5, "tormid_de"},
+    {10, "BRA", "Português (Brasil)", "Po1", "Português (Brasil)", 4, "tormid_pt"},
     {11, "VAL", "Valencià", "Valenci1", "Valencià", 7, "tormid_va"},
 }};
 

@@ -241,9 +241,11 @@ TEST(Textosui, LanguageList) {
     EXPECT_EQ(i->numxogador, xogador[n]);
     EXPECT_EQ(idiomadecodigo(codigos[n]), n);
   }
-  EXPECT_STREQ(idioma(10)->nome, "Português-Brasil");
-  EXPECT_STREQ(idioma(10)->menutexto, "Português_Brasil");
-  EXPECT_STREQ(idioma(9)->nome, "Deusche");
+  // Each language is listed under its own name for itself, as its speakers write it.
+  EXPECT_STREQ(idioma(10)->nome, "Português (Brasil)");
+  EXPECT_STREQ(idioma(10)->menutexto, "Português (Brasil)");
+  EXPECT_STREQ(idioma(9)->nome, "Deutsch");
+  EXPECT_STREQ(idioma(9)->menutexto, "Deutsch");
   EXPECT_EQ(idioma(12), nullptr);
   EXPECT_EQ(idioma(-1), nullptr);
   EXPECT_EQ(idiomadecodigo("eng"), -1);
