@@ -183,7 +183,7 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
             "Seiten", "Páginas", "Pàgines"}},
       {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liaiasons-2",
               "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
-      {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar l'Tormid?", "Tormid itxi?",
+      {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar el Tormid?", "Tormid itxi?",
               "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Chiudere Tormid?",
               "Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
       {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
