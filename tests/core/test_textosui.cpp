@@ -185,7 +185,7 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
               "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
       {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar el Tormid?", "Tormid itxi?",
               "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Chiudere Tormid?",
-              "Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
+              "¿Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
       {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
               "Sort Images", "Trier Images", "Ordina Immagini", "Iguar Imáxenes", "Sortieren Bilder",
               "Ordenar Imagens", "Ordenar Imatges"}},
