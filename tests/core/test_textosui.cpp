@@ -183,11 +183,11 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
             "Seiten", "Páginas", "Pàgines"}},
       {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liaiasons-2",
               "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
-      {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar l'Tormid?", "Itxi-tzea TORMID?",
-              "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Smettere?",
-              "Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
+      {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar el Tormid?", "Tormid itxi?",
+              "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Chiudere Tormid?",
+              "¿Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
       {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
-              "Sort Images", "Trier Images", "Ordine Immagini", "Iguar Imáxenes", "Sortieren Bilder",
+              "Sort Images", "Trier Images", "Ordina Immagini", "Iguar Imáxenes", "Sortieren Bilder",
               "Ordenar Imagens", "Ordenar Imatges"}},
       {220, R{"tormid_es", "tormid_gz", "tormid_cat", "tormid_ek", "tormid_pt", "tormid_en", "tormid_fr",
               "tormid_it", "tormid_as", "tormid_de", "tormid_pt", "tormid_va"}},
@@ -203,7 +203,7 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
 TEST(Textosui, PerLanguageExceptionsToComposition) {
   Textosui it = textosidioma(7), de = textosidioma(9), ast = textosidioma(8), val = textosidioma(11),
            fr = textosidioma(6);
-  EXPECT_EQ(it[164], "Tag 2");
+  EXPECT_EQ(it[164], "Etichette 2");
   EXPECT_EQ(de[164], "Etikette 2");
   // Row 204 keeps its final blank except in Asturian and Valencian.
   EXPECT_EQ(fr[204], fr[10] + "-2 ");
