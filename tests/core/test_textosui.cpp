@@ -50,8 +50,8 @@ TEST(Textosui, SpanishAndEnglishSampleRows) {
       {0, 195, "¿Cerrar Tormid?"},
       {0, 219, "Licencia"},
       {0, 220, "tormid_es"},
-      {5, 9, "Find a word "},
-      {5, 13, "Senteces"},
+      {5, 9, "Word search"},
+      {5, 13, "Sentences"},
       {5, 56, "Target folder "},
       {5, 181, " exact"},
       {5, 195, "Do you really want to exit?"},
@@ -155,10 +155,10 @@ TEST(Textosui, ComposedRowsSpanishAndEnglish) {
     int fila;
     const char *es, *en;
   } casos[] = {
-      {163, "Enlaces-2", "Links-2"},          {164, "Etiquetas-2", "Tags-2"},
-      {192, "Fracciones-2", "Fractions-2"},   {198, "Identificar imágenes-2", "Identify images -2"},
+      {163, "Enlaces-2", "Links-2"},          {164, "Etiquetas-2", "Labels-2"},
+      {192, "Fracciones-2", "Fractions-2"},   {198, "Identificar imágenes-2", "Identify images-2"},
       {202, "Operaciones-2", "Operations-2"}, {203, "Ordenar Imágenes", "Sort Images"},
-      {204, "Parejas-2 ", "Who is who?-2 "},  {207, "Frases-2", "Senteces-2"},
+      {204, "Parejas-2 ", "Pairs-2 "},        {207, "Frases-2", "Sentences-2"},
   };
   Textosui es = textosidioma(0), en = textosidioma(5);
   for (const Caso &c : casos) {
@@ -315,8 +315,8 @@ TEST(Textosui, RelabellingSpanish) {
 TEST(Textosui, RelabellingEnglish) {
   Textosui t = aplicado(5);
   EXPECT_EQ(mostra("bgardar", t), "SaveXML");
-  EXPECT_EQ(mostra("chalea7", t), "Add  carrying");
-  EXPECT_EQ(mostra("chalea8", t), "Subtraction  carrying");
+  EXPECT_EQ(mostra("chalea7", t), "Addition  with carrying");
+  EXPECT_EQ(mostra("chalea8", t), "Subtraction  with carrying");
   EXPECT_EQ(mostra("chalea9", t), "Division  exact");
   EXPECT_EQ(mostra("Label62", t), " 1 ");
 }
