@@ -173,19 +173,19 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
     int fila;
     R textos;
   } casos[] = {
-      {0, R{"Abrir", "Abrir", "Obrir", "Ireki", "Abrir", "Open", "Ouvrir", "Apri", "Abrir", "öffnen", "Abrir",
+      {0, R{"Abrir", "Abrir", "Obrir", "Ireki", "Abrir", "Open", "Ouvrir", "Apri", "Abrir", "Öffnen", "Abrir",
             "Obrir"}},
       {1,
-       R{"Nuevo", "Novo", "Nou", "Berria", "Novo", "New", "Nouveau", "Nuovo", "Nuevu", "neu", "Novo", "Nou"}},
+       R{"Nuevo", "Novo", "Nou", "Berria", "Novo", "New", "Nouveau", "Nuovo", "Nuevu", "Neu", "Novo", "Nou"}},
       {2, R{"Guardar", "Gardar", "Guardar", "Gorde", "Guardar", "Save", "Garder", "Salva", "Guardar",
-            "speichern", "Salvar", "Guardar"}},
+            "Speichern", "Salvar", "Guardar"}},
       {5, R{"Páginas", "Páxinas", "Pàgines", "Orriak", "Páginas", "Pages", "Pages", "Pagine", "Páxines",
             "Seiten", "Páginas", "Pàgines"}},
       {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liaiasons-2",
               "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
       {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar l'Tormid?", "Itxi-tzea TORMID?",
               "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Smettere?",
-              "Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
+              "Pechar Tormid?", "Tormid beenden?", "Fechar Tormid?", "Tancar Tormid?"}},
       {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
               "Sort Images", "Trier Images", "Ordine Immagini", "Iguar Imáxenes", "Sortieren Bilder",
               "Ordenar Imagens", "Ordenar Imatges"}},
@@ -204,7 +204,7 @@ TEST(Textosui, PerLanguageExceptionsToComposition) {
   Textosui it = textosidioma(7), de = textosidioma(9), ast = textosidioma(8), val = textosidioma(11),
            fr = textosidioma(6);
   EXPECT_EQ(it[164], "Tag 2");
-  EXPECT_EQ(de[164], "Etikette 2");
+  EXPECT_EQ(de[164], "Etiketten 2");
   // Row 204 keeps its final blank except in Asturian and Valencian.
   EXPECT_EQ(fr[204], fr[10] + "-2 ");
   EXPECT_EQ(it[204], it[10] + "-2 ");
@@ -463,13 +463,13 @@ TEST_F(TextosuiFicheiros, ChoosingALanguageWritesTheSettingsFile) {
   int xogador = 0;
   EXPECT_TRUE(gardaidioma(datos, 9, t, xogador));
   EXPECT_EQ(lerficheiro(datos + kficheiroconfig), "DEU\n");
-  EXPECT_EQ(t[0], "öffnen");
+  EXPECT_EQ(t[0], "Öffnen");
   EXPECT_EQ(xogador, 5);
   // Once the settings file exists a language file beside it is not read.
   escribe(kficheirolingua, "nome\nLINGUA\n");
   Textosui u;
   EXPECT_EQ(leridiomaen(datos, u, xogador), 9);
-  EXPECT_EQ(u[0], "öffnen");
+  EXPECT_EQ(u[0], "Öffnen");
 }
 
 TEST_F(TextosuiFicheiros, LanguageFileUsedWithoutSettingsFile) {
