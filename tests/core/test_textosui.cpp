@@ -50,8 +50,8 @@ TEST(Textosui, SpanishAndEnglishSampleRows) {
       {0, 195, "¿Cerrar Tormid?"},
       {0, 219, "Licencia"},
       {0, 220, "tormid_es"},
-      {5, 9, "Find a word "},
-      {5, 13, "Senteces"},
+      {5, 9, "Word search"},
+      {5, 13, "Sentences"},
       {5, 56, "Target folder "},
       {5, 181, " exact"},
       {5, 195, "Do you really want to exit?"},
@@ -155,10 +155,10 @@ TEST(Textosui, ComposedRowsSpanishAndEnglish) {
     int fila;
     const char *es, *en;
   } casos[] = {
-      {163, "Enlaces-2", "Links-2"},          {164, "Etiquetas-2", "Tags-2"},
-      {192, "Fracciones-2", "Fractions-2"},   {198, "Identificar imágenes-2", "Identify images -2"},
+      {163, "Enlaces-2", "Links-2"},          {164, "Etiquetas-2", "Labels-2"},
+      {192, "Fracciones-2", "Fractions-2"},   {198, "Identificar imágenes-2", "Identify images-2"},
       {202, "Operaciones-2", "Operations-2"}, {203, "Ordenar Imágenes", "Sort Images"},
-      {204, "Parejas-2 ", "Who is who?-2 "},  {207, "Frases-2", "Senteces-2"},
+      {204, "Parejas-2 ", "Pairs-2 "},        {207, "Frases-2", "Sentences-2"},
   };
   Textosui es = textosidioma(0), en = textosidioma(5);
   for (const Caso &c : casos) {
@@ -173,19 +173,19 @@ TEST(Textosui, RowsGivenInAllTwelveLanguages) {
     int fila;
     R textos;
   } casos[] = {
-      {0, R{"Abrir", "Abrir", "Obrir", "Ireki", "Abrir", "Open", "Ouvrir", "Apri", "Abrir", "öffnen", "Abrir",
+      {0, R{"Abrir", "Abrir", "Obrir", "Ireki", "Abrir", "Open", "Ouvrir", "Apri", "Abrir", "Öffnen", "Abrir",
             "Obrir"}},
       {1,
-       R{"Nuevo", "Novo", "Nou", "Berria", "Novo", "New", "Nouveau", "Nuovo", "Nuevu", "neu", "Novo", "Nou"}},
-      {2, R{"Guardar", "Gardar", "Guardar", "Gorde", "Guardar", "Save", "Garder", "Salva", "Guardar",
-            "speichern", "Salvar", "Guardar"}},
+       R{"Nuevo", "Novo", "Nou", "Berria", "Novo", "New", "Nouveau", "Nuovo", "Nuevu", "Neu", "Novo", "Nou"}},
+      {2, R{"Guardar", "Gardar", "Guardar", "Gorde", "Guardar", "Save", "Enregistrer", "Salva", "Guardar",
+            "Speichern", "Salvar", "Guardar"}},
       {5, R{"Páginas", "Páxinas", "Pàgines", "Orriak", "Páginas", "Pages", "Pages", "Pagine", "Páxines",
             "Seiten", "Páginas", "Pàgines"}},
-      {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liaiasons-2",
+      {163, R{"Enlaces-2", "Ligazóns-2", "Enllaços-2", "Loturak-2", "Ligações-2", "Links-2", "Liens-2",
               "Indice ", "Indiz ", "Verzeichnis", "Índice ", "Índex "}},
       {195, R{"¿Cerrar Tormid?", "Desexa saír de Tormid?", "Tancar el Tormid?", "Tormid itxi?",
-              "Fechar Tormid?", "Do you really want to exit?", "Fermer Tormid?", "Chiudere Tormid?",
-              "¿Pechar Tormid?", "Beenden Sie?", "Fechar Tormid?", "Tancar Tormid?"}},
+              "Fechar Tormid?", "Do you really want to exit?", "Quitter Tormid ?", "Chiudere Tormid?",
+              "¿Pechar Tormid?", "Tormid beenden?", "Fechar Tormid?", "Tancar Tormid?"}},
       {203, R{"Ordenar Imágenes", "Ordenar Imaxes", "Ordenar Imatges", "Ordenatu Irudiak", "Ordenar Imagens",
               "Sort Images", "Trier Images", "Ordina Immagini", "Iguar Imáxenes", "Sortieren Bilder",
               "Ordenar Imagens", "Ordenar Imatges"}},
@@ -204,7 +204,7 @@ TEST(Textosui, PerLanguageExceptionsToComposition) {
   Textosui it = textosidioma(7), de = textosidioma(9), ast = textosidioma(8), val = textosidioma(11),
            fr = textosidioma(6);
   EXPECT_EQ(it[164], "Etichette 2");
-  EXPECT_EQ(de[164], "Etikette 2");
+  EXPECT_EQ(de[164], "Etiketten 2");
   // Row 204 keeps its final blank except in Asturian and Valencian.
   EXPECT_EQ(fr[204], fr[10] + "-2 ");
   EXPECT_EQ(it[204], it[10] + "-2 ");
@@ -317,8 +317,8 @@ TEST(Textosui, RelabellingSpanish) {
 TEST(Textosui, RelabellingEnglish) {
   Textosui t = aplicado(5);
   EXPECT_EQ(mostra("bgardar", t), "SaveXML");
-  EXPECT_EQ(mostra("chalea7", t), "Add  carrying");
-  EXPECT_EQ(mostra("chalea8", t), "Subtraction  carrying");
+  EXPECT_EQ(mostra("chalea7", t), "Addition  with carrying");
+  EXPECT_EQ(mostra("chalea8", t), "Subtraction  with carrying");
   EXPECT_EQ(mostra("chalea9", t), "Division  exact");
   EXPECT_EQ(mostra("Label62", t), " 1 ");
 }
@@ -465,13 +465,13 @@ TEST_F(TextosuiFicheiros, ChoosingALanguageWritesTheSettingsFile) {
   int xogador = 0;
   EXPECT_TRUE(gardaidioma(datos, 9, t, xogador));
   EXPECT_EQ(lerficheiro(datos + kficheiroconfig), "DEU\n");
-  EXPECT_EQ(t[0], "öffnen");
+  EXPECT_EQ(t[0], "Öffnen");
   EXPECT_EQ(xogador, 5);
   // Once the settings file exists a language file beside it is not read.
   escribe(kficheirolingua, "nome\nLINGUA\n");
   Textosui u;
   EXPECT_EQ(leridiomaen(datos, u, xogador), 9);
-  EXPECT_EQ(u[0], "öffnen");
+  EXPECT_EQ(u[0], "Öffnen");
 }
 
 TEST_F(TextosuiFicheiros, LanguageFileUsedWithoutSettingsFile) {

@@ -155,7 +155,7 @@ TEST_F(Navegacion, DeleteAsksWithThePageNumber) {
   EXPECT_EQ(listapaxinas(), QStringList({"1", "2"}));
 
   form->aplicaidioma(5);
-  EXPECT_EQ(form->preguntaborrar(7), "Delete page7?");
+  EXPECT_EQ(form->preguntaborrar(7), "Delete page 7?");
 }
 
 TEST_F(Navegacion, DeletingDoesNotStoreTheHiddenEditorOverTheNextPage) {
@@ -341,7 +341,7 @@ TEST_F(Navegacion, ChooserFollowsTheLanguage) {
   form->marcarcategoria(4);
   form->aplicaidioma(5);
   const QStringList nomes = columna(*form, 0) + columna(*form, 1) + columna(*form, 2);
-  EXPECT_TRUE(nomes.contains("Find a word "));
+  EXPECT_TRUE(nomes.contains("Word search"));
   EXPECT_FALSE(nomes.contains("Sopa de letras"));
   const QStringList todos = entradas(*form);
   QCollator orde{QLocale()};
