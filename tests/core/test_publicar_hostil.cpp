@@ -135,18 +135,15 @@ TEST_F(Hostil, AFailedPublicationLeavesTheEarlierOneUntouchedAndSaysSo) {
     const char *falta;
     std::vector<std::string> imaxes;
     std::string nalmacen;
-    const char *motivo;
+    std::string nlibro;  ///< the book's name, when not the usual one
   };
   const Caso casos[] = {
       {"a clash name too long, resource subfolder",
        {dirlibro + longo, dirlibro + "outra/" + longo},
        "recursos",
-       "File name too long"},
-      {"a clash name too long, beside the book",
-       {dirlibro + longo, dirlibro + "outra/" + longo},
-       "",
-       "File name too long"},
-      {"a book name too long", {dirlibro + "a.jpg"}, "", "File name too long"},
+       ""},
+      {"a clash name too long, beside the book", {dirlibro + longo, dirlibro + "outra/" + longo}, "", ""},
+      {"a book name too long", {dirlibro + "a.jpg"}, "", std::string(260, 'l') + ".zuk"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.falta);
@@ -159,11 +156,11 @@ TEST_F(Hostil, AFailedPublicationLeavesTheEarlierOneUntouchedAndSaysSo) {
     Libro l = libro(c.imaxes);
     l.prop.txttitulo = "Second";
     OpcionsPublicar o = opcions(c.nalmacen);
-    if (std::string(c.falta) == "a book name too long") o.nlibro = std::string(260, 'l') + ".zuk";
+    if (!c.nlibro.empty()) o.nlibro = c.nlibro;
     const ResultadoPublicar r = publicarlibro(l, o);
     EXPECT_EQ(r.estado, kTextoErroLibro);
     ASSERT_FALSE(r.erros.empty());
-    EXPECT_NE(r.erros.front().find(c.motivo), std::string::npos) << r.erros.front();
+    EXPECT_NE(r.erros.front().find("File name too long"), std::string::npos) << r.erros.front();
     EXPECT_EQ(r.erros.back().find("nothing was published"), 0u) << r.erros.back();
     EXPECT_FALSE(r.htmlpublicado);
     EXPECT_EQ(contido(destino), publicado);
@@ -172,8 +169,8 @@ TEST_F(Hostil, AFailedPublicationLeavesTheEarlierOneUntouchedAndSaysSo) {
 }
 
 TEST_F(Hostil, ARunThatFailsHalfWayPutsTheEarlierFilesBack) {
-  // The targets as they stand when the run ends; the third is made a folder after it was written,
-  // so the run fails after the first two took their names.
+  // One target is made a folder after its file was written, so the run fails when it comes to
+  // that file, after the ones before it took their names: an earlier file, a new one, a link.
   struct Caso {
     const char *falta;
     size_t falla;  ///< the file whose target becomes a folder
