@@ -1,5 +1,6 @@
 #include "core/arquivo.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -51,6 +53,15 @@ unsigned modonovo() {
   return 0666u & ~static_cast<unsigned>(mascara);
 }
 
+/// The start of every hidden name of this writer.
+constexpr std::string_view kOculto = ".tormid-";
+
+/// The hidden names carry the writer's process id: ".tormid-PID-" and letters or digits, so that
+/// a later run can tell what a writer that was killed left behind (`limparrestos`).
+std::string prefixooculto(const std::string &dir) {
+  return dir + std::string(kOculto) + std::to_string(::getpid()) + "-";
+}
+
 /// A hidden name beside the target that no file has yet is tried by the callers.
 std::string nomeoculto(const std::string &dir) {
   static std::atomic<unsigned> conta{0};
@@ -58,12 +69,47 @@ std::string nomeoculto(const std::string &dir) {
   static const char kLetras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   unsigned long long v =
       t ^ (static_cast<unsigned long long>(::getpid()) << 20) ^ (conta++ * 0x9E3779B97F4A7C15ull);
-  std::string s = dir + ".tormid-";
+  std::string s = prefixooculto(dir);
   for (int i = 0; i < 10; ++i) {
     s.push_back(kLetras[v % 36]);
     v /= 36;
   }
   return s;
+}
+
+/// The process id in a hidden name of this writer's form, or 0 when `nome` is not one.
+long pidoculto(std::string_view nome) {
+  if (nome.substr(0, kOculto.size()) != kOculto) return 0;
+  nome.remove_prefix(kOculto.size());
+  const size_t guion = nome.find('-');
+  if (guion == 0 || guion == std::string_view::npos || guion > 9) return 0;
+  long pid = 0;
+  for (char c : nome.substr(0, guion)) {
+    if (c < '0' || c > '9') return 0;
+    pid = pid * 10 + (c - '0');
+  }
+  const std::string_view resto = nome.substr(guion + 1);
+  if (resto.size() < 6 || resto.size() > 16) return 0;
+  for (char c : resto)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return 0;
+  return pid;
+}
+
+/// Whether the last name of `ruta` fits the longest name its folder allows.
+bool nomecabe(const std::string &ruta) {
+  const std::string dir = cartafolde(ruta);
+  const long maximo = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+  if (maximo < 0) return true;  // no limit, or no folder (which the open reports)
+  return ruta.size() - cartafol(ruta).size() <= static_cast<size_t>(maximo);
+}
+
+/// The new name of a file reaches the disk.
+void sincronizarcartafol(const std::string &dir) {
+  const int d = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    ::fsync(d);
+    ::close(d);
+  }
 }
 
 }  // namespace
@@ -109,6 +155,10 @@ bool ArquivoNovo::abrir(const std::string &ruta, Ligazon ligazon, std::string *e
     }
     if (S_ISREG(st.st_mode)) modo_ = st.st_mode & 07777;
   }
+  if (!nomecabe(ruta_)) {
+    errno = ENAMETOOLONG;
+    return falla(motivo("cannot create", ruta_));
+  }
   const std::string dir = cartafolde(ruta_);
 #ifdef O_TMPFILE
   fd_ = ::open(dir.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -116,7 +166,7 @@ bool ArquivoNovo::abrir(const std::string &ruta, Ligazon ligazon, std::string *e
 #endif
   if (fd_ < 0) {
     // No unnamed files here: a hidden file beside the target.
-    std::string modelo = dir + ".tormid-XXXXXX";
+    std::string modelo = prefixooculto(dir) + "XXXXXX";
     fd_ = ::mkostemp(modelo.data(), O_CLOEXEC);
     if (fd_ < 0) return falla(motivo("cannot create a file in", dir, &ruta_));
     temporal_ = modelo;
@@ -219,12 +269,7 @@ bool ArquivoNovo::substituir(std::string *erro) {
     return false;
   }
   temporal_.clear();
-  // The new name itself reaches the disk.
-  const int d = ::open(cartafolde(ruta_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    ::fsync(d);
-    ::close(d);
-  }
+  sincronizarcartafol(cartafolde(ruta_));  // the new name itself reaches the disk
   return true;
 }
 
@@ -270,16 +315,122 @@ bool Lote::copiar(const std::string &orixe, const std::string &ruta, std::string
 }
 
 bool Lote::rematar(std::string *erro) {
-  for (auto &a : arquivos_) {
-    if (!a->preparar(erro)) {
-      arquivos_.clear();
-      return false;
+  intacto_ = true;
+  auto falla = [&] {
+    arquivos_.clear();
+    return false;
+  };
+  // 1. Every file is complete and has a hidden name beside its target; nothing is replaced yet.
+  for (auto &a : arquivos_)
+    if (!a->preparar(erro)) return falla();
+  // 2. A hidden link to each earlier target, so that the run can be undone.
+  struct Antes {
+    bool habia = false;  ///< the target existed
+    bool mover = false;  ///< no link could be made: the earlier file is moved aside instead
+    std::string copia;   ///< the hidden name of the earlier file
+  };
+  std::vector<Antes> antes(arquivos_.size());
+  auto soltar = [&] {
+    for (Antes &a : antes)
+      if (!a.copia.empty()) ::unlink(a.copia.c_str());
+  };
+  for (size_t i = 0; i < arquivos_.size(); ++i) {
+    const std::string &ruta = arquivos_[i]->ruta();
+    struct stat st {};
+    if (::lstat(ruta.c_str(), &st) != 0) {
+      if (errno == ENOENT) continue;
+      if (erro) *erro = motivo("cannot replace", ruta);
+      soltar();
+      return falla();
+    }
+    antes[i].habia = true;
+    if (S_ISDIR(st.st_mode)) continue;  // the rename fails, and the run is undone
+    for (int k = 0; k < 100 && antes[i].copia.empty() && !antes[i].mover; ++k) {
+      const std::string nome = nomeoculto(cartafolde(ruta));
+      if (::linkat(AT_FDCWD, ruta.c_str(), AT_FDCWD, nome.c_str(), 0) == 0)
+        antes[i].copia = nome;
+      else if (errno != EEXIST)
+        antes[i].mover = true;  // a file system without links, or a file of another user
     }
   }
+  // 3. Each target is replaced; on a failure the ones replaced so far get their earlier files
+  // back, and new files that had none are removed.
+  size_t feitos = 0;
   bool ok = true;
-  for (auto &a : arquivos_) ok = a->substituir(ok ? erro : nullptr) && ok;
+  for (; feitos < arquivos_.size(); ++feitos) {
+    Antes &a = antes[feitos];
+    const std::string ruta = arquivos_[feitos]->ruta();
+    if (a.mover) {
+      std::string nome;
+      struct stat st {};
+      for (int k = 0; k < 100 && nome.empty(); ++k) {
+        nome = nomeoculto(cartafolde(ruta));
+        if (::lstat(nome.c_str(), &st) == 0) nome.clear();
+      }
+      if (nome.empty() || ::rename(ruta.c_str(), nome.c_str()) != 0) {
+        if (erro) *erro = nome.empty() ? "cannot replace " + ruta : motivo("cannot replace", ruta);
+        ok = false;
+        break;
+      }
+      a.copia = nome;
+    }
+    if (!arquivos_[feitos]->substituir(erro)) {
+      if (a.mover) {
+        if (::rename(a.copia.c_str(), ruta.c_str()) == 0)
+          a.copia.clear();
+        else
+          intacto_ = false;
+      }
+      ok = false;
+      break;
+    }
+  }
+  if (!ok) {
+    for (size_t i = feitos; i-- > 0;) {
+      Antes &a = antes[i];
+      const std::string &ruta = arquivos_[i]->ruta();
+      if (!a.copia.empty()) {
+        if (::rename(a.copia.c_str(), ruta.c_str()) == 0)
+          a.copia.clear();
+        else
+          intacto_ = false;
+      } else if (!a.habia && ::unlink(ruta.c_str()) != 0 && errno != ENOENT) {
+        intacto_ = false;
+      }
+      sincronizarcartafol(cartafolde(ruta));
+    }
+  }
+  // 4. The earlier files are dropped (after an undo, only those it did not need).
+  soltar();
   arquivos_.clear();
   return ok;
+}
+
+int limparrestos(const std::string &dir) {
+  const std::string d = dir.empty() ? std::string(".") : dir;
+  const int fd = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  DIR *lista = ::fdopendir(fd);
+  if (!lista) {
+    ::close(fd);
+    return 0;
+  }
+  int quitados = 0;
+  while (const dirent *e = ::readdir(lista)) {
+    const long pid = pidoculto(e->d_name);
+    // Only a name of this writer's form whose process is gone: a live one (this one too) is
+    // still writing it.
+    if (pid <= 0 || pid > INT_MAX || pid == ::getpid()) continue;
+    if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    // Only a file of this user's, and never a folder.
+    struct stat st {};
+    if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || st.st_uid != ::geteuid() ||
+        !(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)))
+      continue;
+    if (::unlinkat(fd, e->d_name, 0) == 0) ++quitados;
+  }
+  ::closedir(lista);
+  return quitados;
 }
 
 void ignorarlimitetamano() { std::signal(SIGXFSZ, SIG_IGN); }

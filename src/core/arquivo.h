@@ -2,7 +2,8 @@
 // Files that take their name only once complete. A file is written unnamed in the folder of its
 // target (a hidden temporary file where the file system has no unnamed files) and linked over the
 // target at the end, so a failed or interrupted write leaves an earlier file whole and, where
-// unnamed files exist, nothing half-written behind.
+// unnamed files exist, nothing half-written behind. Hidden names have the form
+// ".tormid-PID-XXXXXX", PID being the writer's process id (`limparrestos`).
 
 #include <memory>
 #include <string>
@@ -28,7 +29,8 @@ class ArquivoNovo {
   ~ArquivoNovo();
 
   /// Starts the file that will replace `ruta`. It gets the permissions of the file it replaces,
-  /// or those of an ordinary new file.
+  /// or those of an ordinary new file. A name longer than its folder allows is refused here,
+  /// before anything is written.
   bool abrir(const std::string &ruta, Ligazon ligazon, std::string *erro = nullptr);
   bool escribir(std::string_view datos, std::string *erro = nullptr);
   /// Appends the bytes of the file `orixe`, which must be a regular file (a link is not followed).
@@ -73,14 +75,25 @@ class Lote {
   /// Starts a file that its caller fills (through `fd`); nullptr on failure.
   ArquivoNovo *abrir(const std::string &ruta, std::string *erro = nullptr);
   /// Gives every file its name. When one cannot be named, none is, and every target stays as
-  /// it was.
+  /// it was: each earlier target is kept under a hidden link until all are replaced, and a
+  /// failure puts the earlier files back and removes the new ones that had none.
   bool rematar(std::string *erro = nullptr);
+  /// After a failed `rematar`: whether every target is as it was before (false only when an
+  /// earlier file could not be put back).
+  bool intacto() const { return intacto_; }
   /// Drops every file of the run.
   void descartar() { arquivos_.clear(); }
 
  private:
   std::vector<std::unique_ptr<ArquivoNovo>> arquivos_;
+  bool intacto_ = true;
 };
+
+/// Removes from the folder `dir` the hidden files that writers of this program left behind when
+/// their process ended before they could (killed, or the machine stopped). They are known by
+/// their names, which carry the writer's process id; only files of this user whose process is
+/// gone are removed, never one of a running writer. Returns how many were removed.
+int limparrestos(const std::string &dir);
 
 /// Ignores the signal of the file-size limit, so that a write beyond the limit fails with an
 /// error (which the writers report) instead of ending the program. Called by both mains.

@@ -52,12 +52,13 @@ bool mesmocartafol(const std::string &a, const std::string &b) {
   return fs::equivalent(pa, pb, ec) && !ec;
 }
 
-/// Steps 4 and 5: makes sure a folder exists, asking before creating it (one level).
+/// Steps 4 and 5: makes sure a folder exists, asking once before creating it with the folders
+/// above it that are missing.
 bool asegurarcartafol(const std::string &ruta, int pregunta, int aviso, const ChamadasPublicar &c) {
   if (existecartafol(ruta)) return true;
   if (c.preguntar && c.preguntar(pregunta)) {
     std::error_code ec;
-    fs::create_directory(sembarra(ruta), ec);
+    fs::create_directories(sembarra(ruta), ec);
     if (!existecartafol(ruta)) {
       anotarfallo(ec ? ec.value() : ENOTDIR, sembarra(ruta));  // the reason the warning gives
       if (c.avisar) c.avisar(aviso);
@@ -111,29 +112,88 @@ fs::path absoluto(const std::string &ruta) {
   return (ec ? fs::path(ruta) : p).lexically_normal();
 }
 
+/// Where a path really leads, every link followed (a ".." after a link climbs from where the
+/// link leads, so the path is not made normal first); the normal absolute path when it does
+/// not exist.
+fs::path real(const std::string &ruta) {
+  std::error_code ec;
+  fs::path p = fs::absolute(ruta, ec);
+  if (!ec) p = fs::canonical(p, ec);
+  return ec ? absoluto(ruta) : p;
+}
+
+/// The folder `dir` as it really is (empty stays empty: a folder that holds nothing).
+std::string cartafolreal(const std::string &dir) { return dir.empty() ? dir : real(dir).string(); }
+
+/// The lower-case letter of `c` for the letters with one lower-case partner in the Latin-1,
+/// Latin Extended-A, Greek and Cyrillic blocks; other characters as they are.
+unsigned minuscula(unsigned c) {
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+  if (c == 0x130 || c == 0x178) return c == 0x178 ? 0xFF : c;
+  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c | 1;
+  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return c % 2 ? c + 1 : c;
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return c + 0x20;
+  if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+/// A file name as a disk that ignores letter case compares it: the letters A to Z, and the
+/// accented, Greek and Cyrillic letters `minuscula` knows, in lower case.
+std::string chavenome(std::string_view nome) {
+  std::string out;
+  out.reserve(nome.size());
+  for (size_t i = 0; i < nome.size();) {
+    const auto b = static_cast<unsigned char>(nome[i]);
+    const auto b2 = i + 1 < nome.size() ? static_cast<unsigned char>(nome[i + 1]) : 0u;
+    if (b >= 0xC2 && b <= 0xDF && (b2 & 0xC0) == 0x80) {  // the blocks above are all two bytes
+      const unsigned c = minuscula(((b & 0x1Fu) << 6) | (b2 & 0x3Fu));
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+      i += 2;
+      continue;
+    }
+    out += b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : nome[i];
+    ++i;
+  }
+  return out;
+}
+
+/// `nome`, or when its key (`chavenome`) is in `usados` the first free of "_2", "_3", ... put
+/// before its extension.
+std::string nomelivre(const std::string &nome, const std::set<std::string> &usados) {
+  if (!usados.count(chavenome(nome))) return nome;
+  const std::string base = senextension(nome), ext = extension(nome);
+  std::string livre;
+  for (int k = 2; livre.empty() || usados.count(chavenome(livre)); ++k)
+    livre = base + "_" + std::to_string(k) + ext;
+  return livre;
+}
+
 /// The published name of each resource. A resource that stays in the resource folder keeps its
 /// name; of the others, the first to clean to a name that is taken keeps the cleaned name and
-/// the later ones get "_2", "_3", ... before the extension. `usados` starts with the names the
-/// publication writes itself into the same folder.
+/// the later ones get "_2", "_3", ... before the extension. Names that differ only in letter
+/// case are taken alike, since a disk that ignores case (where an archive may be unpacked) holds
+/// one of them. `propios` are the names the publication writes itself into the same folder: no
+/// resource takes them, not even one that lies there already.
 NomesPublicados nomespublicados(const std::vector<std::string> &lista, const std::string &almacen,
-                                std::set<std::string> usados) {
+                                const std::set<std::string> &propios) {
   NomesPublicados nomes;
+  std::set<std::string> usados;
+  for (const std::string &n : propios) usados.insert(chavenome(n));
   std::vector<const std::string *> outros;
   for (const std::string &ruta : lista) {
     const std::string nome = depuranome(nomearquivo(ruta));
-    if (nome == nomearquivo(ruta) && mesmocartafol(cartafol(ruta).empty() ? "." : cartafol(ruta), almacen))
-      usados.insert(nome);
-    else
+    if (!(nome == nomearquivo(ruta) &&
+          mesmocartafol(cartafol(ruta).empty() ? "." : cartafol(ruta), almacen) &&
+          usados.insert(chavenome(nome)).second))
       outros.push_back(&ruta);
   }
   for (const std::string *ruta : outros) {
-    std::string nome = depuranome(nomearquivo(*ruta));
-    if (usados.count(nome)) {
-      const std::string base = senextension(nome), ext = extension(nome);
-      for (int k = 2; usados.count(nome); ++k) nome = base + "_" + std::to_string(k) + ext;
-      nomes[*ruta] = nome;
-    }
-    usados.insert(nome);
+    const std::string nome = depuranome(nomearquivo(*ruta));
+    const std::string livre = nomelivre(nome, usados);
+    if (livre != nome) nomes[*ruta] = livre;
+    usados.insert(chavenome(livre));
   }
   return nomes;
 }
@@ -149,26 +209,34 @@ bool nomeseguro(std::string_view nome) {
 }
 
 bool recursopublicable(const std::string &ruta, const std::string &dirlibro, const std::string &dirrecursos,
-                       std::string &motivo) {
+                       std::string &motivo, std::string *rutareal) {
   const fs::path p = absoluto(ruta);
+  std::error_code ec;
+  fs::path leva = fs::absolute(ruta, ec);
+  if (!ec) leva = fs::canonical(leva, ec);
+  const bool existe = !ec;
+  // Judged by where the path leads: ".." after a linked folder climbs from the folder it leads to.
   bool sube = false;
   for (const auto &c : fs::path(ruta)) sube = sube || c == "..";
-  if (sube && !dentrode(p, dirlibro) && !dentrode(p, dirrecursos)) {
+  fs::path onde = leva;
+  if (!existe) {
+    onde = fs::weakly_canonical(fs::absolute(ruta, ec), ec);
+    if (ec) onde = p;
+  }
+  if (sube && !dentrode(onde, cartafolreal(dirlibro)) && !dentrode(onde, cartafolreal(dirrecursos))) {
     motivo = "its path climbs out of the book's folders with \"..\"";
     return false;
   }
-  std::error_code ec;
-  const fs::path real = fs::canonical(p, ec);
-  if (ec) {
+  if (!existe) {
     motivo = "not found";
     return false;
   }
-  if (!fs::is_regular_file(real, ec)) {
+  if (!fs::is_regular_file(leva, ec)) {
     motivo = "not a regular file";
     return false;
   }
   static const std::set<std::string> kSistema = {"etc", "proc", "sys", "dev", "boot", "run", "var"};
-  for (const fs::path &q : {p, real}) {
+  for (const fs::path &q : {p, leva}) {
     auto c = q.begin();
     if (c != q.end() && *c == "/" && ++c != q.end() && kSistema.count(c->string())) {
       motivo = "it is in a system folder";
@@ -182,6 +250,7 @@ bool recursopublicable(const std::string &ruta, const std::string &dirlibro, con
       }
     }
   }
+  if (rutareal) *rutareal = leva.string();
   return true;
 }
 
@@ -465,6 +534,20 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   while (!o.nalmacen.empty() && o.nalmacen.back() == '/') o.nalmacen.pop_back();
   const std::string almacen = o.nalmacen.empty() ? destino : destino + o.nalmacen;
   if (!o.nalmacen.empty() && !asegurarcartafol(almacen, kTextoCrearRecursos, kTextoSenRecursos, c)) return r;
+  // The resource folder may be a link: whatever is written into it must land inside the
+  // destination.
+  if (!o.nalmacen.empty()) {
+    const fs::path leva = real(almacen), dentro = real(destino);
+    if (!dentrode(leva, dentro.string()) || leva == dentro) {
+      fallo("the resource folder \"" + o.nalmacen + "\" leads to " + leva.string() +
+            ", not to a folder inside the destination folder " + dentro.string() +
+            ": use a plain folder, not a link");
+      return r;
+    }
+  }
+  // What writers of earlier runs left behind when they were killed.
+  limparrestos(destino);
+  if (!o.nalmacen.empty()) limparrestos(almacen);
 
   // 6.
   if (o.txtempa.empty()) o.empa = false;
@@ -513,14 +596,25 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   // 11. `copiaarquivos`.
   const std::string subcartafol = o.nalmacen.empty() ? destino : destino + o.nalmacen + "/";
   const std::string nomescript = nomescriptlibro(o.nlibro);
-  std::set<std::string> propios;
-  if (o.nalmacen.empty())
-    propios = {o.nlibro,   o.txthtml,    o.txtempa, "zuk.swf", std::string(kXogadorWeb),
-               nomescript, "scormzuk.js"};
+  // The names of the package's own files at its top: a resource never takes one of them.
+  const bool paquete = o.empa && scorm && !o.txthtml.empty();
+  std::set<std::string> propios = {
+      o.nlibro,   o.txthtml,     o.txtempa,        "zuk.swf", std::string(kXogadorWeb),
+      nomescript, "scormzuk.js", "imsmanifest.xml"};
+  // The metadata file goes in under its own name, unless the package has a file of that name.
+  std::string nomelom;
+  if (paquete && !o.edlomes.empty()) {
+    std::set<std::string> chaves;
+    for (const std::string &n : propios) chaves.insert(chavenome(n));
+    nomelom = nomelivre(nomearquivo(o.edlomes), chaves);
+    propios.insert(nomelom);
+  }
+  if (!o.nalmacen.empty()) propios.clear();
   const NomesPublicados nomes = nomespublicados(r.listarecursos, almacen, propios);
+  const std::string librareal = cartafolreal(o.dirlibro), recursosreal = cartafolreal(libro.dirrecursos);
   for (const std::string &ruta : r.listarecursos) {
-    std::string motivo;
-    if (!recursopublicable(ruta, o.dirlibro, libro.dirrecursos, motivo)) {
+    std::string motivo, orixe;
+    if (!recursopublicable(ruta, o.dirlibro, libro.dirrecursos, motivo, &orixe)) {
       if (motivo == "not found") {
         anotarfallo(ENOENT, ruta);
         fallo("cannot copy " + ruta + ": not found");
@@ -536,9 +630,9 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     if (!noalmacen || nome != nomearquivo(ruta)) {
       const std::string obxectivo = subcartafol + nome;
       std::error_code ec;
-      if (!(fs::exists(obxectivo, ec) && fs::equivalent(ruta, obxectivo, ec))) {
+      if (!(fs::exists(obxectivo, ec) && fs::equivalent(orixe, obxectivo, ec))) {
         std::string e;
-        if (!lote.copiar(ruta, obxectivo, &e)) {
+        if (!lote.copiar(orixe, obxectivo, &e)) {
           fallo(e);
           // A resource that cannot be read is left out; one that cannot be written fails the run.
           if (e.rfind("cannot read", 0) != 0) escrito = false;
@@ -547,11 +641,10 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
       }
     }
     // Listed for a book that has a folder (one opened or saved): the author of a new book chose
-    // every file.
-    if (!o.dirlibro.empty() && !dentrode(absoluto(ruta), o.dirlibro) &&
-        !dentrode(absoluto(ruta), libro.dirrecursos))
+    // every file. Judged by where the path leads, links followed.
+    if (!o.dirlibro.empty() && !dentrode(orixe, librareal) && !dentrode(orixe, recursosreal))
       r.defora.push_back(ruta);
-    if (o.empa) zip.engadirarquivo(ruta, o.nalmacen.empty() ? nome : o.nalmacen + "/" + nome);
+    if (o.empa) zip.engadirarquivo(orixe, o.nalmacen.empty() ? nome : o.nalmacen + "/" + nome);
   }
 
   // 12. The published book names the resource subfolder.
@@ -596,11 +689,11 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
         if (existe(nome)) listar(nome);
       listar("scormzuk.js");
       for (const auto &e : zip.entradas()) listar(e.nome);
-      if (!o.edlomes.empty()) zip.engadirarquivo(o.edlomes, nomearquivo(o.edlomes));
+      if (!o.edlomes.empty()) zip.engadirarquivo(o.edlomes, nomelom);
       zip.engadirdatos(
           "imsmanifest.xml",
-          o.chweb ? manifestoscormweb(o.txthtml, titulopublicar(libro.prop, o.nlibro), o.edlomes, ficheiros)
-                  : manifestoscorm(o.nlibro, o.txthtml, r.titulo, o.edlomes));
+          o.chweb ? manifestoscormweb(o.txthtml, titulopublicar(libro.prop, o.nlibro), nomelom, ficheiros)
+                  : manifestoscorm(o.nlibro, o.txthtml, r.titulo, nomelom));
       zip.engadirdatos("scormzuk.js", scriptscorm());
     }
     if (!o.txthtml.empty() && existe(o.txthtml)) engadirzip(o.txthtml);
@@ -634,7 +727,9 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
   if (!escrito) {
     lote.descartar();
     r.htmlpublicado = false;
-    r.erros.push_back("nothing was published: the files of " + destino + " are as they were");
+    r.erros.push_back(lote.intacto() ? "nothing was published: the files of " + destino + " are as they were"
+                                     : "the publication stopped half-way: some files of " + destino +
+                                           " could not be put back as they were");
   }
   return r;
 }

@@ -112,9 +112,11 @@ bool nomeseguro(std::string_view nome);
 
 /// Whether the resource file `ruta` may go out with a publication: a regular file, not hidden
 /// and in no hidden folder, outside the system's folders, and, when its path climbs with "..",
-/// still inside `dirlibro` or `dirrecursos`. Otherwise false, with the reason in `motivo`.
+/// still inside `dirlibro` or `dirrecursos`. Each is judged by where the path really leads
+/// (links followed, the two folders resolved too). Otherwise false, with the reason in `motivo`.
+/// `rutareal` gets the real path, the file a publication copies.
 bool recursopublicable(const std::string &ruta, const std::string &dirlibro, const std::string &dirrecursos,
-                       std::string &motivo);
+                       std::string &motivo, std::string *rutareal = nullptr);
 
 /// The resources a publication collects from the book, sorted, each once.
 std::vector<std::string> recursospublicar(const Libro &libro);

@@ -392,16 +392,32 @@ TEST_F(Publicar, MissingFolders) {
   EXPECT_EQ(preguntas, 1);
   EXPECT_FALSE(fs::exists(destino + "/novo"));
 
-  // Only one level is created: a destination two levels down cannot be made.
+  // A destination that cannot be made (a file stands where a folder above it should be).
+  escribir(destino + "/ficheiro", "a file");
   ChamadasPublicar si2 = si();
   si2.avisar = [&](int t) { avisos.push_back(t); };
   o = opcions();
-  o.donde = destino + "/a/b";
+  o.donde = destino + "/ficheiro/a/b";
   o.empa = true;
   o.txtempa = "x.zip";
   EXPECT_EQ(publicar(l, o, zip, si2).estado, 0);
   EXPECT_EQ(avisos, std::vector<int>{kTextoSenDestino});
-  EXPECT_TRUE(arquivos(destino).empty());
+  EXPECT_EQ(arquivos(destino), std::set<std::string>{"ficheiro"});
+  fs::remove(destino + "/ficheiro");
+
+  // One question for the destination creates the folders above it that are missing too.
+  preguntas = 0;
+  ChamadasPublicar conta = si();
+  conta.preguntar = [&](int t) {
+    preguntas += t == kTextoCrearDestino;
+    return true;
+  };
+  o = opcions();
+  o.donde = destino + "/a/b/c";
+  EXPECT_EQ(publicar(l, o, zip, conta).estado, kTextoFinalizado);
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_TRUE(fs::exists(destino + "/a/b/c/recursos/a.jpg"));
+  fs::remove_all(destino + "/a");
 
   // Both folders created on yes.
   std::vector<int> preguntadas;

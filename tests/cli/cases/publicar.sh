@@ -104,8 +104,16 @@ EOP
 
 # 5. Failures.
 expect 1 "$cli" publish "$pub_tmp/non-existe.zuk" --dest "$pub_tmp/p5"
-expect 1 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/non/existe"
-[ -e "$pub_tmp/non" ] && pub_fail "a folder two levels down was created"
+# A destination whose parents are missing: the whole path is created.
+expect 0 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/non/existe" --resources recursos
+[ -f "$pub_tmp/non/existe/mi_libro.html" ] && [ -f "$pub_tmp/non/existe/recursos/a.jpg" ] ||
+  pub_fail "a destination with missing parents was not published"
+# One that cannot be created: a file stands where a folder above it should be.
+printf 'a file' > "$pub_tmp/ficheiro"
+expect 1 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/ficheiro/a/b"
+grep -qF "the destination folder could not be created" /tmp/tormid-cli-out.$$ ||
+  pub_fail "no reason for a destination that cannot be created"
+[ "$(cat "$pub_tmp/ficheiro")" = "a file" ] || pub_fail "the file in the way was changed"
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke"
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/p6" --html a.html --no-html
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/p6" --bogus
