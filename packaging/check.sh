@@ -81,13 +81,35 @@ rm -f "$build"/tormid_*.deb
 run "cpack -G DEB" bash -c "cd '$build' && cpack -G DEB"
 deb=$(ls "$build"/tormid_*.deb 2>/dev/null | head -1)
 if [ -n "$deb" ]; then
-  lintian --no-tag-display-limit "$deb" >"$scratch/lintian" 2>&1
-  if grep -q '^E:' "$scratch/lintian"; then cat "$scratch/lintian"; bad "lintian: no errors"; else
+  # Status 1 is lintian's own failure (then it reports nothing); 2, tags that fail (below).
+  lintian --tag-display-limit 0 "$deb" >"$scratch/lintian" 2>&1
+  status=$?
+  if [ "$status" = 1 ]; then cat "$scratch/lintian"; bad "lintian ran (status $status)"
+  elif grep -q '^E:' "$scratch/lintian"; then cat "$scratch/lintian"; bad "lintian: no errors"; else
     ok "lintian: no errors ($(grep -c '^W:' "$scratch/lintian") warnings)"; fi
   dpkg-deb -f "$deb" Depends | grep -q 'libc6' && ok "package dependencies computed" ||
     bad "package dependencies computed"
   dpkg-deb -x "$deb" "$scratch/deb"
   run "packaged tormid-cli check" "$scratch/deb/usr/bin/tormid-cli" check "$scratch/libro.zuke"
+fi
+
+# What lintian sees depends on how the package was built: scripts/package.sh builds it optimised,
+# and an optimised link may drop libraries that this (often debug) build keeps. So the audio
+# module, the package's shared object, is also built the package's way here, and must be linked
+# against the C library as lintian requires of every shared object.
+if [ -f "$build/src/son/tormid_son.so" ]; then
+  launcher=$(sed -n 's/^CMAKE_CXX_COMPILER_LAUNCHER:[A-Z]*=//p' "$build/CMakeCache.txt")
+  release=$scratch/release
+  run "the audio module built as the package builds it" bash -c "
+    cmake -S '$here/..' -B '$release' -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORMID_TESTS=OFF \
+      -DCMAKE_INSTALL_PREFIX=/usr ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher} &&
+    cmake --build '$release' --target tormid_son"
+  if readelf -d "$release/src/son/tormid_son.so" 2>/dev/null | grep -q 'NEEDED.*\[libc\.so\.6\]'; then
+    ok "the optimised audio module is linked against libc"
+  else
+    readelf -d "$release/src/son/tormid_son.so" 2>&1 | grep -i 'needed\|error'
+    bad "the optimised audio module is linked against libc"
+  fi
 fi
 
 echo "package checks: $fails failed"

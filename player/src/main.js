@@ -1,18 +1,10 @@
 // Boot: find the player element, read the book named on it, start the shell.
+import { bootOptions, plainFileName } from './address.js';
 import { readBook } from './book/model.js';
 import { startShell } from './shell/shell.js';
 import { text } from './i18n.js';
 import { h, addStyle } from './ui/dom.js';
 import css from './player.css';
-
-/** A parameter of the page's address, or null. */
-function param(name) {
-  try {
-    return new URLSearchParams(window.location.search).get(name);
-  } catch (e) {
-    return null;
-  }
-}
 
 /** The player element: #objzuk, or a legacy Flash object swapped for a div, or a new one. */
 function findRoot() {
@@ -51,13 +43,17 @@ function loadScript(src) {
   });
 }
 
-/** The book file's text: from its script wrapper, else by loading the wrapper, else over http. */
+/**
+ * The book file's text: from its script wrapper, else by loading the wrapper, else over http.
+ * Only a plain file name is ever loaded, and always from the page's own folder.
+ */
 async function bookText(name) {
   const books = () => window.zukLibros || {};
   if (typeof books()[name] === 'string') return books()[name];
-  if (await loadScript(encodeURI(name) + '.js') && typeof books()[name] === 'string') return books()[name];
+  if (!plainFileName(name)) return null;
+  if (await loadScript(encodeURIComponent(name) + '.js') && typeof books()[name] === 'string') return books()[name];
   if (/^https?:$/.test(window.location.protocol)) {
-    const r = await fetch(encodeURI(name));
+    const r = await fetch(encodeURIComponent(name));
     if (r.ok) return await r.text();
   }
   return null;
@@ -75,10 +71,9 @@ async function boot() {
   addStyle('zk-player', css);
   const root = findRoot();
   if (/%$/.test(root.style.height || '') || !root.style.height) document.documentElement.classList.add('zk-page');
-  const name = param('libro') || root.dataset.libro || 'libro.zuk';
-  const startPos = parseInt(param('npax') || root.dataset.npax || '1', 10) || 1;
-  const seedText = param('seed') || root.dataset.seed;
-  const seed = seedText && /^\d+$/.test(seedText) ? Number(seedText) >>> 0 : (Math.random() * 2 ** 32) >>> 0;
+  const options = bootOptions(window.location.search, root.dataset);
+  const { name, startPos } = options;
+  const seed = options.seed ?? (Math.random() * 2 ** 32) >>> 0;
   let src = null;
   try {
     src = await bookText(name);

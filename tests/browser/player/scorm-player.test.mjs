@@ -109,3 +109,31 @@ for (const c of cases) {
     assert.deepEqual(errors, []);
   });
 }
+
+test('SCORM run: a script named in the address is not loaded from another site', async () => {
+  // Another site on this machine that records what it is asked and would serve a script.
+  const asked = [];
+  const other = http.createServer((req, res) => {
+    asked.push(req.url);
+    res.writeHead(200, { 'Content-Type': TYPES['.js'] });
+    res.end('window.__foreign = true;');
+  });
+  await new Promise((ok) => other.listen(0, '127.0.0.1', ok));
+  const site = `127.0.0.1:${other.address().port}`;
+  try {
+    for (const libro of [`http://${site}/evil`, `//${site}/evil`]) {
+      const page = await browser.newPage();
+      await page.goto(`${base}/lms.html`);
+      await page.evaluate((src) => { document.getElementById('sco').src = src; },
+        `/sco/${html}?seed=1&libro=${encodeURIComponent(libro)}`);
+      const frame = await (await page.waitForSelector('#sco')).contentFrame();
+      await frame.waitForSelector('#objzuk.zk');
+      await frame.waitForFunction(() => zuk_atopado === true && zuk_paxinas === 3);
+      assert.equal(await frame.evaluate(() => window.__foreign), undefined, libro);
+      await page.close();
+    }
+    assert.deepEqual(asked, []);
+  } finally {
+    await new Promise((ok) => other.close(ok));
+  }
+});

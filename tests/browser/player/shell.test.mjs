@@ -241,6 +241,32 @@ test('the guard reports a request outside the published folder', async () => {
   await o.close();
 });
 
+test('a book or script named in the address never comes from another site', async () => {
+  // A page that names no book: the address may name one of the page's own folder, nothing else.
+  const bare = path.join(shell.dir, 'bare.html');
+  fs.writeFileSync(bare, '<html><head><meta charset="utf-8"><title>x</title></head><body>' +
+    '<script src="tormid-player.js"></script></body></html>');
+  const foreign = ['http://127.0.0.1:9/evil', '//127.0.0.1:9/evil'];
+  for (const http of [false, true]) {
+    const where = http ? 'over 127.0.0.1' : 'from disk';
+    for (const libro of foreign) {
+      // The published page names its book: that book plays, whatever the address says.
+      const o = await openBook(browser, shell, { http, query: { libro } });
+      assert.equal(await heading(o.page).textContent(), 'Welcome', `${libro} ${where}`);
+      expectClean(o);
+      await o.close();
+      const b = await openBook(browser, { dir: shell.dir, html: bare }, { http, query: { libro } });
+      assert.match(await b.page.locator('.zk-error').textContent(), /: libro\.zuk$/, `${libro} ${where}`);
+      expectClean(b, { ignore: [/Failed to load resource/] });
+      await b.close();
+    }
+    const b = await openBook(browser, { dir: shell.dir, html: bare }, { http, query: { libro: 'shell.zuk' } });
+    assert.equal(await heading(b.page).textContent(), 'Welcome', where);
+    expectClean(b);
+    await b.close();
+  }
+});
+
 // Records every sound the page starts: [file, volume, loop, muted].
 function spyOnSound(page) {
   return page.addInitScript(() => {
