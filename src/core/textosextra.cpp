@@ -20,7 +20,7 @@ struct TextoExtra {
 constexpr TextoExtra ktextos[] = {
     // --- unsaved work and recovery
     {"gardarcambios",
-     {"¿Guardar los cambios del libro?", "Gardar os cambios do libro?", "Voleu desar els canvis del llibre?",
+     {"¿Guardar los cambios del libro?", "Gardar os cambios do libro?", "Voleu guardar els canvis del llibre?",
       "Liburuaren aldaketak gorde?", "Guardar as alterações do livro?", "Save the changes to the book?",
       "Enregistrer les modifications du livre ?", "Salvare le modifiche al libro?",
       "¿Guardar los cambeos del llibru?", "Änderungen am Buch speichern?", "Salvar as alterações do livro?",
@@ -50,7 +50,7 @@ constexpr TextoExtra ktextos[] = {
       "Tormid no es va tancar correctament. Hi ha una còpia de recuperació del llibre %1 feta el %2. "
       "Voleu recuperar-la?"}},
     {"librosennome",
-     {"(nuevo, sin guardar)", "(novo, sen gardar)", "(nou, sense desar)", "(berria, gorde gabe)",
+     {"(nuevo, sin guardar)", "(novo, sen gardar)", "(nou, sense guardar)", "(berria, gorde gabe)",
       "(novo, não guardado)", "(new, never saved)", "(nouveau, jamais enregistré)", "(nuovo, mai salvato)",
       "(nuevu, ensin guardar)", "(neu, nie gespeichert)", "(novo, nunca salvo)", "(nou, sense guardar)"}},
 
@@ -91,7 +91,7 @@ constexpr TextoExtra ktextos[] = {
       "keine normale Datei", "não é um arquivo comum", "no és un fitxer normal"}},
     // Picture editor: a save that failed (the reason and the file follow).
     {"gardarimaxe",
-     {"No se pudo guardar la imagen", "Non se puido gardar a imaxe", "No s'ha pogut desar la imatge",
+     {"No se pudo guardar la imagen", "Non se puido gardar a imaxe", "No s'ha pogut guardar la imatge",
       "Ezin izan da irudia gorde", "Não foi possível guardar a imagem", "The picture could not be saved",
       "Impossible d'enregistrer l'image", "Impossibile salvare l'immagine", "Nun se pudo guardar la imaxe",
       "Das Bild konnte nicht gespeichert werden", "Não foi possível salvar a imagem",
@@ -199,7 +199,7 @@ constexpr TextoExtra ktextos[] = {
      {"Cerrar", "Pechar", "Tanca", "Itxi", "Fechar", "Close", "Fermer", "Chiudi", "Zarrar", "Schließen",
       "Fechar", "Tanca"}},
     {"axuda.fondoeditor",
-     {"Fondo del editor (no se guarda)", "Fondo do editor (non se garda)", "Fons de l'editor (no es desa)",
+     {"Fondo del editor (no se guarda)", "Fondo do editor (non se garda)", "Fons de l'editor (no es guarda)",
       "Editorearen atzealdea (ez da gordetzen)", "Fundo do editor (não é guardado)",
       "Editor background (not saved)", "Fond de l'éditeur (non enregistré)",
       "Sfondo dell'editor (non salvato)", "Fondu del editor (nun se guarda)",

@@ -24,15 +24,15 @@ cat > "$int_tmp/libro/libro.zuke" <<'EOB'
 </libro>
 </zuk>
 EOB
-int_publicar() {
-  "$cli" publish "$int_tmp/libro/libro.zuke" --dest "$int_tmp/d" --resources recursos --zip libro.zip
-}
+int_argumentos=(publish "$int_tmp/libro/libro.zuke" --dest "$int_tmp/d" --resources recursos --zip libro.zip)
+int_publicar() { "$cli" "${int_argumentos[@]}"; }
 # The first run's length sets the range of the random delays.
 inicio=$(date +%s%N)
 int_publicar >/dev/null 2>&1 || int_fail "the first publication failed"
 duracion=$(( ($(date +%s%N) - inicio) / 1000000 + 1 ))
 for _ in $(seq 12); do
-  int_publicar >/dev/null 2>&1 &
+  # The program itself in the background (not a subshell around it), so that the kill reaches it.
+  "$cli" "${int_argumentos[@]}" >/dev/null 2>&1 &
   pid=$!
   demora=$((RANDOM % duracion))
   sleep "$((demora / 1000)).$(printf '%03d' $((demora % 1000)))"
