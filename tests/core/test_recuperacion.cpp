@@ -164,7 +164,10 @@ TEST_F(Recuperacion, ALockIsHeldByOneClaimAtATime) {
 
 TEST_F(Recuperacion, CopiesAndTheirFolderAreTheOwnersAlone) {
   // Whatever the process's file creation mask, and whatever the folder's mode before.
-  const mode_t mascara = ::umask(0);
+  struct Mascara {
+    mode_t antes = ::umask(0);
+    ~Mascara() { ::umask(antes); }
+  } mascara;
   struct Caso {
     const char *nome;
     bool existia;
@@ -188,7 +191,6 @@ TEST_F(Recuperacion, CopiesAndTheirFolderAreTheOwnersAlone) {
     for (const char *f : {"s.zuke", "s.info", "s.lock"})
       EXPECT_EQ(fs::status(copias / f).permissions(), fs::perms(0600)) << f;
   }
-  ::umask(mascara);
 }
 
 namespace {
