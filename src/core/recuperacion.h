@@ -25,9 +25,9 @@ struct CopiaRecuperacion {
   std::time_t tempo = 0;  ///< when the copy was written
 };
 
-/// Writes the copy of `libro` for session `clave` into `cartafol` (created when missing). Both
-/// files take their names only once complete; the book is not changed. False (and `erro`) on
-/// failure.
+/// Writes the copy of `libro` for session `clave` into `cartafol` (created when missing, and closed
+/// to other users: mode 0700). Both files are readable by their owner only and take their names
+/// only once complete; the book is not changed. False (and `erro`) on failure.
 bool gardarcopia(const Libro &libro, const std::string &cartafol, const std::string &clave,
                  const std::string &rutalibro, std::time_t tempo, std::string *erro = nullptr);
 
@@ -51,9 +51,18 @@ class BloqueoCopia {
   void soltar(bool borrar);
   const std::string &clave() const { return clave_; }
 
+  /// Opens `ruta` (made when `crear`) and takes its lock, without waiting: the descriptor, or -1
+  /// when the file is missing or another session holds the lock.
+  static int abrirbloqueado(const std::string &ruta, bool crear);
+
  private:
   int fd_ = -1;
   std::string ruta_, clave_;
 };
+
+/// Removes the lock files in `cartafol` left by sessions that ended without their clean exit and
+/// had no copy: those whose lock can be taken and that have neither file of a copy. A lock held by
+/// a running session is never removed. Returns how many were removed.
+int limparbloqueos(const std::string &cartafol);
 
 }  // namespace tormid

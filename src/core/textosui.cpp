@@ -1,5 +1,7 @@
 #include "core/textosui.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -174,10 +176,32 @@ std::optional<std::string> lerficheiro(const std::string &ruta) {
   return s.str();
 }
 
-int leridiomaen(const std::string &dirdatos, Textosui &textos, int &idiomaxogador) {
-  std::optional<std::string> config = lerficheiro(dirdatos + kficheiroconfig);
+std::string cartafolconfig() {
+  auto absoluta = [](const char *v) -> std::string {
+    if (!v || v[0] != '/') return {};
+    std::string s = v;
+    while (s.size() > 1 && s.back() == '/') s.pop_back();
+    return s == "/" ? "" : s;
+  };
+  std::string base = absoluta(std::getenv("XDG_CONFIG_HOME"));
+  if (base.empty()) {
+    const char *casa = std::getenv("HOME");
+    if (!casa || casa[0] != '/') return {};
+    base = absoluta(casa) + "/.config";
+  }
+  return base + "/tormid/";
+}
+
+int leridiomaen(const std::string &dirdatos, Textosui &textos, int &idiomaxogador,
+                const std::string &dirvello) {
+  auto ler = [&](const char *nome) {
+    std::optional<std::string> f = lerficheiro(dirdatos + nome);
+    if (!f && !dirvello.empty() && dirvello != dirdatos) f = lerficheiro(dirvello + nome);
+    return f;
+  };
+  std::optional<std::string> config = ler(kficheiroconfig);
   std::optional<std::string> lingua;
-  if (!config) lingua = lerficheiro(dirdatos + kficheirolingua);
+  if (!config) lingua = ler(kficheirolingua);
   return leridioma(config, lingua, textos, idiomaxogador);
 }
 
@@ -185,6 +209,8 @@ bool gardaidioma(const std::string &dirdatos, int n, Textosui &textos, int &idio
   bool gardado = false;
   std::string contido = contidoconfig(n);
   if (!contido.empty()) {
+    std::error_code ec;
+    if (!dirdatos.empty()) std::filesystem::create_directories(dirdatos, ec);
     std::ofstream f(dirdatos + kficheiroconfig, std::ios::binary | std::ios::trunc);
     if (f) {
       f << contido;

@@ -87,11 +87,21 @@ int leridioma(const std::optional<std::string> &config, const std::optional<std:
 /// Whole contents of a file, or nullopt when it does not exist or cannot be read.
 std::optional<std::string> lerficheiro(const std::string &ruta);
 
-/// leridioma on the two files in the data folder `dirdatos` (which ends with a separator).
-int leridiomaen(const std::string &dirdatos, Textosui &textos, int &idiomaxogador);
+/// The user's settings folder, with a trailing "/": "$XDG_CONFIG_HOME/tormid/", or
+/// "$HOME/.config/tormid/" when that variable is unset, empty or not absolute. Empty when neither
+/// gives an absolute folder.
+std::string cartafolconfig();
 
-/// A language choice of the author: rewrites the settings file in `dirdatos` with the code of n (any
-/// failure is ignored), then applies n. Returns whether the file was written.
+/// leridioma on the two files in the data folder `dirdatos` (which ends with a separator). When
+/// `dirvello` is given (the folder where earlier versions kept them), a file missing from `dirdatos`
+/// is looked for there: the settings file in either folder comes before a language file in either,
+/// and `dirdatos` before `dirvello`.
+int leridiomaen(const std::string &dirdatos, Textosui &textos, int &idiomaxogador,
+                const std::string &dirvello = {});
+
+/// A language choice of the author: rewrites the settings file in `dirdatos` (made when missing)
+/// with the code of n (any failure is ignored), then applies n. Returns whether the file was
+/// written.
 bool gardaidioma(const std::string &dirdatos, int n, Textosui &textos, int &idiomaxogador);
 
 // ---- relabelling map ----

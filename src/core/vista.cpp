@@ -1,7 +1,10 @@
 #include "core/vista.h"
 
 #include <recursos.h>  // the resources carried by the program
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,7 +23,29 @@ namespace {
 const std::string kLibroVista = "temp_zuk.zuk";
 }  // namespace
 
+bool cartafolprivado(const std::string &cartafol) {
+  std::string dir = cartafol;
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  struct stat st {};
+  return !dir.empty() && ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+         (st.st_mode & 07777) == 0700;
+}
+
 std::string cartafolvista() {
+  // The session's runtime folder, when it is the user's alone as it should be: a fixed name for
+  // this process, so that sessions running side by side never share their previews.
+  if (const char *v = std::getenv("XDG_RUNTIME_DIR"); v && v[0] == '/') {
+    std::string base = v;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    struct stat st {};
+    if (::stat(base.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 022) == 0) {
+      const std::string dir = (base == "/" ? "" : base) + "/tormid-preview-" + std::to_string(::getpid());
+      // A folder left by an earlier process of the same number is taken only when it is private.
+      if ((::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) && cartafolprivado(dir)) return dir + "/";
+    }
+  }
+  // Else a new folder in the temporary folder, that nobody else can have made or entered.
   std::string base;
   for (const char *var : {"TEMP", "TMP", "TMPDIR"}) {
     const char *v = std::getenv(var);
@@ -31,7 +56,9 @@ std::string cartafolvista() {
   }
   if (base.empty()) base = "/tmp/";
   if (base.back() != '/') base += '/';
-  return base + "temp_zuk/";
+  std::string modelo = base + "tormid-preview-XXXXXX";
+  if (!::mkdtemp(modelo.data())) return {};
+  return modelo + "/";
 }
 
 std::vector<std::string> paxinavista(int npax) {
@@ -51,11 +78,12 @@ std::vector<std::string> paxinavista(int npax) {
 }
 
 std::string escribirvista(Libro &libro, const std::string &cartafol, int npax) {
+  if (cartafol.empty()) return {};
   std::string dir = cartafol;
-  if (!dir.empty() && dir.back() != '/') dir += '/';
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) fs::create_directory(dir, ec);
-  if (!fs::is_directory(dir, ec)) return {};
+  if (dir.back() != '/') dir += '/';
+  // Only into a folder of this user's alone: made here when missing, else refused unless private.
+  ::mkdir(dir.c_str(), 0700);
+  if (!cartafolprivado(dir)) return {};
   // The book in its local form, then the same text as the script the player reads from disk.
   const std::string libroarq = dir + kLibroVista;
   std::string texto;
@@ -71,16 +99,12 @@ std::string escribirvista(Libro &libro, const std::string &cartafol, int npax) {
 }
 
 void limparvista(const std::string &cartafol) {
-  if (cartafol.empty()) return;
+  // Never a folder that this user does not own alone, nor through a link.
+  if (cartafol.empty() || !cartafolprivado(cartafol)) return;
   std::string dir = cartafol;
-  if (dir.back() != '/') dir += '/';
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return;
-  // "zuk.swf" too: the movie that earlier versions previewed with.
-  for (const std::string &f : {std::string("zuk.swf"), std::string(kLibroVista), nomescriptlibro(kLibroVista),
-                               std::string("temp_zuk.htm"), std::string(kXogadorWeb)})
-    fs::remove(dir + f, ec);
-  fs::remove(dir, ec);  // only removes an empty folder
+  fs::remove_all(dir, ec);
 }
 
 VistaPublicada vistapublicada(bool htmlpublicado, const std::string &donde, const std::string &txthtml) {

@@ -125,9 +125,9 @@ class TPublicar : public QWidget {
   int lingua() const;
 };
 
-/// The page preview (`btmirar`): writes "temp_zuk.zuk", "temp_zuk.htm" and "zuk.swf" into
-/// `dirtemporal` (created when missing), starting the player at the current page, and opens
-/// "temp_zuk.htm" through `abrir`. Returns false, opening nothing, when the page could not be
-/// written. The editor must have been committed before.
+/// The page preview (`btmirar`): writes the preview (`tormid::escribirvista`) into the private
+/// folder `dirtemporal`, starting the player at the current page, and opens "temp_zuk.htm"
+/// through `abrir`. Returns false, opening nothing, when the page could not be written (or the
+/// folder is not the user's alone). The editor must have been committed before.
 bool previsualizar(tormid::Libro &libro, const QString &dirtemporal,
                    const std::function<void(const QUrl &)> &abrir);

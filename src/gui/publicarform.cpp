@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/vista.h"
 #include "publicar.h"
 #include "tormidf.h"
 
@@ -33,7 +34,8 @@ void TForm1::previsualizar() {
   if (libro.paxinaactual < 1) return;
   const int pestanaeditor = tipaxinas->currentIndex();
   mostrarpestana(2);  // commits the editor
-  previsualizado = true;
+  // The preview folder is made by the first preview of the session and kept until the exit.
+  if (dirtemporal.isEmpty()) dirtemporal = QString::fromStdString(tormid::cartafolvista());
   ::previsualizar(libro, dirtemporal, abrirexterno);
   mostrarpestana(pestanaeditor);
 }

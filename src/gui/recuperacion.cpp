@@ -27,6 +27,8 @@ void TForm1::iniciarrecuperacion(const QString &cartafol, int intervalo) {
                    .arg(QDateTime::currentMSecsSinceEpoch());
   bloqueocopia_ = std::make_unique<tormid::BloqueoCopia>();
   bloqueocopia_->tomar(s(dir), s(clavecopia));
+  // Sessions that were killed before they wrote a copy leave only their lock file behind.
+  tormid::limparbloqueos(s(dir));
   if (!temporecuperacion) {
     temporecuperacion = new QTimer(this);
     connect(temporecuperacion, &QTimer::timeout, this, [this] { copiarrecuperacion(); });

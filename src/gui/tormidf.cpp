@@ -38,6 +38,7 @@
 #include "core/escritor.h"
 #include "core/fallos.h"
 #include "core/textosextra.h"
+#include "core/vista.h"
 #include "ctrlimx.h"
 #include "encaixar.h"
 #include "pintar.h"
@@ -141,13 +142,18 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
 
   // Folders.
   dirprograma = QCoreApplication::applicationDirPath() + "/";
+  // The settings are the user's own, in the user's settings folder. Earlier versions kept them in
+  // the home folder for an installed program and beside the program otherwise: read from there
+  // while the new folder has none.
   if (dirprograma.contains("/usr/")) {
     QString casa = QDir::homePath();
     if (casa.isEmpty()) casa = QDir::tempPath();
-    dirdatos = casa + "/";
+    dirdatosvello = casa + "/";
   } else {
-    dirdatos = dirprograma;
+    dirdatosvello = dirprograma;
   }
+  dirdatos = QString::fromStdString(tormid::cartafolconfig());
+  if (dirdatos.isEmpty()) dirdatos = dirdatosvello;
 
   construirventa();
 
@@ -173,7 +179,8 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   };
 
   // Start-up language (settings file or language file in the data folder).
-  const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador);
+  const int n =
+      tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador, dirdatosvello.toStdString());
   idiomaactual = n;
   tormid::traducirkit(n);
   if (n >= 0 && n < comboidiomas->count()) {
@@ -182,7 +189,6 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   }
 
   libro.inicializar();
-  dirtemporal = QDir::tempPath() + "/temp_zuk/";
 
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
   Panel1->hide();
@@ -859,10 +865,8 @@ void TForm1::closeEvent(QCloseEvent *e) {
 }
 
 void TForm1::limparsaida() {
-  // The preview folder, when a preview used it; every failure is ignored.
-  if (!previsualizado || dirtemporal.isEmpty()) return;
-  QDir d(dirtemporal);
-  if (!d.exists()) return;
-  for (const char *f : {"zuk.swf", "temp_zuk.zuk", "temp_zuk.htm"}) d.remove(f);
-  QDir().rmdir(dirtemporal);
+  // The preview folder, when a preview made it, with all it holds; every failure is ignored.
+  if (dirtemporal.isEmpty()) return;
+  tormid::limparvista(dirtemporal.toStdString());
+  dirtemporal.clear();
 }

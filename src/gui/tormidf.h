@@ -91,12 +91,14 @@ class TForm1 : public QMainWindow {
   // hiding an editor tab commits it (`pasar`) and showing one fills it (`entrapaxina`).
   // Dialogs: every question, message and file dialog goes through the std::function members
   // below, which tests replace so that nothing blocks on a modal window.
-  QString dirprograma, dirdatos, dirtemporal;
-  QString nomegardado;  ///< file name remembered by the save dialog; empty after New/Open
+  QString dirprograma;
+  QString dirdatos;       ///< the settings folder, where a language choice is written
+  QString dirdatosvello;  ///< where earlier versions kept the settings: read when `dirdatos` has none
+  QString dirtemporal;    ///< the preview folder, made by the first preview; exit removes it
+  QString nomegardado;    ///< file name remembered by the save dialog; empty after New/Open
   QString titulobase = QStringLiteral("Tormid  v4.1");  ///< the title without the change mark
-  bool previsualizado = false;  ///< the preview folder was used since start-up (exit removes it)
-  tormid::Textosui textosui;    ///< interface texts of the current language
-  int idiomaactual = 0;         ///< language applied last (0 to 11, or tormid::kIdiomaFicheiro)
+  tormid::Textosui textosui;                            ///< interface texts of the current language
+  int idiomaactual = 0;  ///< language applied last (0 to 11, or tormid::kIdiomaFicheiro)
   QToolBar *ToolBar2 = nullptr;
   QToolButton *SpeedButton135 = nullptr, *SpeedButton137 = nullptr, *bconf = nullptr, *bgardar = nullptr,
               *bgardarcomo = nullptr, *bpaxinas = nullptr, *btinserir = nullptr, *SpeedButton133 = nullptr,

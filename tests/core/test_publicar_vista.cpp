@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 #include <recursos.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "core/publicar.h"
@@ -39,28 +44,132 @@ TEST(Vista, PageStartsAtPage) {
   EXPECT_EQ(paxinavista(7), esperado);
 }
 
-TEST(Vista, TemporaryFolderFromEnvironment) {
-  const char *vars[] = {"TEMP", "TMP", "TMPDIR"};
-  std::string gardado[3];
-  bool habia[3];
-  for (int i = 0; i < 3; ++i) {
-    const char *v = std::getenv(vars[i]);
-    habia[i] = v != nullptr;
-    if (v) gardado[i] = v;
-  }
-  ::setenv("TEMP", "", 1);
-  ::setenv("TMP", "/var/t", 1);
-  ::setenv("TMPDIR", "/x", 1);
-  EXPECT_EQ(cartafolvista(), "/var/t/temp_zuk/");
-  ::unsetenv("TMP");
-  ::unsetenv("TMPDIR");
-  EXPECT_EQ(cartafolvista(), "/tmp/temp_zuk/");
-  for (int i = 0; i < 3; ++i) {
-    if (habia[i])
-      ::setenv(vars[i], gardado[i].c_str(), 1);
+namespace {
+
+// Sets environment variables for the life of the object, then puts the old values back.
+class Entorno {
+ public:
+  void pon(const char *nome, const char *valor) {
+    if (!antes_.count(nome)) {
+      const char *v = std::getenv(nome);
+      antes_[nome] = v ? std::optional<std::string>(v) : std::nullopt;
+    }
+    if (valor)
+      ::setenv(nome, valor, 1);
     else
-      ::unsetenv(vars[i]);
+      ::unsetenv(nome);
   }
+  ~Entorno() {
+    for (const auto &[nome, valor] : antes_) {
+      if (valor)
+        ::setenv(nome.c_str(), valor->c_str(), 1);
+      else
+        ::unsetenv(nome.c_str());
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> antes_;
+};
+
+class VistaCartafol : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / ("tormid-vista-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(base);
+    fs::create_directories(base / "runtime");
+    fs::create_directories(base / "tmp");
+    fs::permissions(base / "runtime", fs::perms(0700));
+    entorno.pon("TEMP", nullptr);
+    entorno.pon("TMP", (base / "tmp").c_str());
+    entorno.pon("TMPDIR", "/non/existe");
+    entorno.pon("XDG_RUNTIME_DIR", (base / "runtime").c_str());
+  }
+  void TearDown() override { fs::remove_all(base); }
+
+  std::string propia() const {
+    return (base / "runtime" / ("tormid-preview-" + std::to_string(::getpid()))).string();
+  }
+  // A new folder in the temporary folder.
+  void entemporal(const std::string &dir) const {
+    EXPECT_EQ(fs::path(dir).parent_path().parent_path(), base / "tmp") << dir;
+    EXPECT_EQ(fs::path(dir).parent_path().filename().string().rfind("tormid-preview-", 0), 0u) << dir;
+    EXPECT_TRUE(cartafolprivado(dir)) << dir;
+  }
+
+  fs::path base;
+  Entorno entorno;
+};
+
+}  // namespace
+
+TEST_F(VistaCartafol, TheSessionsOwnFolderInTheRuntimeFolder) {
+  const std::string dir = cartafolvista();
+  EXPECT_EQ(dir, propia() + "/");
+  EXPECT_TRUE(cartafolprivado(dir));
+  EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0700));
+  EXPECT_EQ(cartafolvista(), dir);  // a folder of its own left by this session is taken again
+}
+
+TEST_F(VistaCartafol, ElseANewFolderInTheTemporaryFolder) {
+  for (const char *runtime : {"", "relativo", "/non/existe"}) {
+    SCOPED_TRACE(runtime);
+    entorno.pon("XDG_RUNTIME_DIR", runtime);
+    const std::string a = cartafolvista(), b = cartafolvista();
+    entemporal(a);
+    entemporal(b);
+    EXPECT_NE(a, b);
+  }
+  // A runtime folder that others may write into is not used.
+  fs::permissions(base / "runtime", fs::perms(0777));
+  entemporal(cartafolvista());
+  EXPECT_FALSE(fs::exists(propia()));
+  // Nor a temporary folder that cannot be written: no folder at all.
+  entorno.pon("TMP", (base / "non" / "existe").c_str());
+  EXPECT_EQ(cartafolvista(), "");
+}
+
+TEST_F(VistaCartafol, AFolderThatIsNotTheUsersAloneIsNeverUsed) {
+  const fs::path alleo = base / "alleo";
+  fs::create_directories(alleo);
+  fs::permissions(alleo, fs::perms(0700));
+  struct Caso {
+    const char *nome;
+    std::function<bool()> plantar;  // false when this case cannot be made here
+  };
+  const Caso casos[] = {
+      {"open to others",
+       [&] { return fs::create_directory(propia()) && (fs::permissions(propia(), fs::perms(0755)), true); }},
+      {"a link to a private folder", [&] { return (fs::create_directory_symlink(alleo, propia()), true); }},
+      {"a file", [&] { return static_cast<bool>(std::ofstream(propia()) << "x"); }},
+      {"another user's",
+       [&] {
+         if (::geteuid() != 0) return false;  // only the superuser can give a folder away
+         return fs::create_directory(propia()) && (fs::permissions(propia(), fs::perms(0700)), true) &&
+                ::chown(propia().c_str(), 65534, 65534) == 0;
+       }},
+  };
+  Libro l;
+  l.paxinanova();
+  l.actual().campos[0] = "2";
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    fs::remove_all(propia());
+    if (!c.plantar()) {
+      std::cout << "[ SKIPPED  ] case \"" << c.nome << "\": needs the superuser\n";
+      continue;
+    }
+    EXPECT_FALSE(cartafolprivado(propia()));
+    const std::string dir = cartafolvista();
+    entemporal(dir);
+    // Neither written into nor removed.
+    EXPECT_EQ(escribirvista(l, propia(), 1), "");
+    limparvista(propia());
+    EXPECT_TRUE(fs::exists(fs::symlink_status(propia())));
+    EXPECT_TRUE(fs::is_empty(alleo));
+  }
+  fs::remove_all(propia());
 }
 
 TEST(Vista, WritesTheWebPlayerAndCleansUp) {
@@ -85,19 +194,17 @@ TEST(Vista, WritesTheWebPlayerAndCleansUp) {
   EXPECT_NE(ler(dir + "temp_zuk.htm").find("data-npax=\"3\" data-preview=\"1\""), std::string::npos);
   EXPECT_EQ(ler(dir + "tormid-player.js"), tormid_recurso("zukplayer5"));
   EXPECT_FALSE(tormid_recurso("zukplayer5").empty());
+  EXPECT_EQ(fs::status(dir).permissions(), fs::perms(0700));  // made by the preview, private
+  // The folder goes with everything in it.
   std::ofstream(dir + "zuk.swf") << "FWS";  // left by an earlier version's preview
+  fs::create_directories(dir + "sub");
+  std::ofstream(dir + "sub/alleo.txt") << "x";
   limparvista(dir);
   EXPECT_FALSE(fs::exists(dir));
-
-  // A foreign file keeps the folder; the preview files still go.
-  escribirvista(l, dir, 1);
-  std::ofstream(dir + "alleo.txt") << "x";
-  limparvista(dir);
-  EXPECT_TRUE(fs::exists(dir + "alleo.txt"));
-  for (const char *f : {"temp_zuk.zuk", "temp_zuk.zuk.js", "temp_zuk.htm", "tormid-player.js"})
-    EXPECT_FALSE(fs::exists(dir + f)) << f;
+  EXPECT_EQ(escribirvista(l, dir, 1), dir + "temp_zuk.htm");
 
   // The published-page preview.
+  std::ofstream(dir + "alleo.txt") << "x";
   EXPECT_EQ(vistapublicada(false, dir, "alleo.txt").texto, 160);
   EXPECT_EQ(vistapublicada(true, dir, "alleo.txt").paxina, dir + "alleo.txt");
   EXPECT_EQ(vistapublicada(true, dir, "alleo.txt").texto, 0);

@@ -1,10 +1,14 @@
 // Recovery copies: their folder, writing and listing them, removing them, and the session lock.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "core/lector.h"
@@ -156,4 +160,104 @@ TEST_F(Recuperacion, ALockIsHeldByOneClaimAtATime) {
   EXPECT_EQ(c.clave(), "s1");
   c.soltar(true);
   EXPECT_FALSE(fs::exists(dir / "s1.lock"));
+}
+
+TEST_F(Recuperacion, CopiesAndTheirFolderAreTheOwnersAlone) {
+  // Whatever the process's file creation mask, and whatever the folder's mode before.
+  struct Mascara {
+    mode_t antes = ::umask(0);
+    ~Mascara() { ::umask(antes); }
+  } mascara;
+  struct Caso {
+    const char *nome;
+    bool existia;
+  };
+  for (const Caso c : {Caso{"nova", false}, Caso{"de-antes", true}}) {
+    SCOPED_TRACE(c.nome);
+    const fs::path copias = dir / c.nome / "tormid";
+    if (c.existia) {
+      fs::create_directories(copias);
+      fs::permissions(copias, fs::perms(0755));
+    }
+    const fs::path libro = dir / c.nome / "privado.zuke";
+    fs::create_directories(libro.parent_path());
+    std::ofstream(libro) << "<zuk/>";
+    fs::permissions(libro, fs::perms(0600));
+
+    ASSERT_TRUE(gardarcopia(librode("segredo"), copias.string() + "/", "s", libro.string(), 10));
+    BloqueoCopia b;
+    ASSERT_TRUE(b.tomar(copias.string(), "s"));
+    EXPECT_EQ(fs::status(copias).permissions(), fs::perms(0700));
+    for (const char *f : {"s.zuke", "s.info", "s.lock"})
+      EXPECT_EQ(fs::status(copias / f).permissions(), fs::perms(0600)) << f;
+  }
+}
+
+namespace {
+
+// Runs `corpo` in a child process that tells this one when it is done, then waits to be killed.
+// Returns the child's id, or -1 when `corpo` failed.
+pid_t fillo(const std::function<bool()> &corpo) {
+  int tubo[2];
+  if (::pipe(tubo) != 0) return -1;
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(tubo[0]);
+    const char r = corpo() ? 'o' : 'x';
+    if (::write(tubo[1], &r, 1) != 1) ::_exit(1);
+    for (;;) ::pause();
+  }
+  ::close(tubo[1]);
+  char r = 0;
+  const bool listo = pid > 0 && ::read(tubo[0], &r, 1) == 1 && r == 'o';
+  ::close(tubo[0]);
+  if (pid > 0 && !listo) {
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return listo ? pid : -1;
+}
+
+void matar(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  int estado = 0;
+  ::waitpid(pid, &estado, 0);
+}
+
+}  // namespace
+
+TEST_F(Recuperacion, LocksOfKilledSessionsWithoutACopyAreRemoved) {
+  const std::string c = dir.string();
+  // A session killed before it wrote any copy, and one killed with its copy on disk.
+  const pid_t morta = fillo([&] {
+    static BloqueoCopia sen, con;  // held until the process is killed
+    return sen.tomar(c, "sen-copia") && con.tomar(c, "con-copia") &&
+           gardarcopia(librode("x"), c, "con-copia", "", 1);
+  });
+  ASSERT_GT(morta, 0);
+  matar(morta);
+  // A session that is still running, in another process, with no copy yet; and one in this one.
+  const pid_t viva = fillo([&] {
+    static BloqueoCopia b;
+    return b.tomar(c, "viva");
+  });
+  ASSERT_GT(viva, 0);
+  BloqueoCopia propia;
+  ASSERT_TRUE(propia.tomar(c, "propia"));
+  std::ofstream(dir / "alleo.txt") << "x";
+
+  EXPECT_EQ(limparbloqueos(c), 1);
+  EXPECT_FALSE(fs::exists(dir / "sen-copia.lock"));
+  EXPECT_TRUE(fs::exists(dir / "con-copia.lock"));  // the copy is offered, then both go
+  EXPECT_TRUE(fs::exists(dir / "viva.lock"));
+  EXPECT_TRUE(fs::exists(dir / "propia.lock"));
+  EXPECT_TRUE(fs::exists(dir / "alleo.txt"));
+  EXPECT_EQ(copiasrecuperacion(c).size(), 1u);
+  BloqueoCopia outra;
+  EXPECT_FALSE(outra.tomar(c, "viva")) << "the running session still holds its lock";
+
+  matar(viva);
+  EXPECT_EQ(limparbloqueos(c), 1);
+  EXPECT_FALSE(fs::exists(dir / "viva.lock"));
+  EXPECT_EQ(limparbloqueos((dir / "non-existe").string()), 0);
 }

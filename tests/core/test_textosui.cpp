@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -488,10 +490,93 @@ TEST_F(TextosuiFicheiros, LanguageFileUsedWithoutSettingsFile) {
 TEST_F(TextosuiFicheiros, UnwritableFolderStillAppliesTheLanguage) {
   Textosui t;
   int xogador = 0;
-  EXPECT_FALSE(gardaidioma(datos + "missing/", 5, t, xogador));
+  escribe("ficheiro", "x");
+  EXPECT_FALSE(gardaidioma(datos + "ficheiro/sub/", 5, t, xogador));
   EXPECT_EQ(t[0], "Open");
   EXPECT_EQ(xogador, 5);
   Textosui u;
   EXPECT_EQ(leridiomaen(datos + "missing/", u, xogador), 0);
   EXPECT_EQ(u[0], "Abrir");
+}
+
+TEST_F(TextosuiFicheiros, ChoiceWrittenToTheNewFolderAndTheOldFolderReadUntilThen) {
+  const std::string novo = datos + "config/tormid/", vello = datos + "programa/";
+  std::filesystem::create_directories(vello);
+  std::ofstream(vello + kficheiroconfig, std::ios::binary) << "ENG\n";
+  Textosui t;
+  int xogador = 0;
+  EXPECT_EQ(leridiomaen(novo, t, xogador, vello), 5);  // the new folder does not even exist yet
+
+  // The next choice makes the new folder and leaves the old file as it was.
+  EXPECT_TRUE(gardaidioma(novo, 9, t, xogador));
+  EXPECT_EQ(lerficheiro(novo + kficheiroconfig), "DEU\n");
+  EXPECT_EQ(lerficheiro(vello + kficheiroconfig), "ENG\n");
+  EXPECT_EQ(leridiomaen(novo, t, xogador, vello), 9);
+}
+
+TEST_F(TextosuiFicheiros, WhichFileWinsBetweenTheNewAndTheOldFolder) {
+  const struct {
+    const char *novocfg, *vellocfg, *novolng, *vellolng;
+    int esperado;
+  } casos[] = {
+      {"DEU\n", "ENG\n", nullptr, nullptr, 9},
+      {nullptr, "ENG\n", "nome\nAbrir\n", nullptr, 5},  // a settings file before a language file
+      {nullptr, nullptr, nullptr, "nome\nAbrir\n", kIdiomaFicheiro},
+      {nullptr, nullptr, "nome\nNovo\n", "nome\nVello\n", kIdiomaFicheiro},
+      {nullptr, nullptr, nullptr, nullptr, 0},
+  };
+  int n = 0;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(n);
+    const std::string novo = datos + "novo" + std::to_string(n) + "/",
+                      vello = datos + "vello" + std::to_string(n) + "/";
+    ++n;
+    std::filesystem::create_directories(novo);
+    std::filesystem::create_directories(vello);
+    auto pon = [](const std::string &ruta, const char *contido) {
+      if (contido) std::ofstream(ruta, std::ios::binary) << contido;
+    };
+    pon(novo + kficheiroconfig, c.novocfg);
+    pon(vello + kficheiroconfig, c.vellocfg);
+    pon(novo + kficheirolingua, c.novolng);
+    pon(vello + kficheirolingua, c.vellolng);
+    Textosui t;
+    int xogador = 3;
+    EXPECT_EQ(leridiomaen(novo, t, xogador, vello), c.esperado);
+    if (c.novolng && c.esperado == kIdiomaFicheiro) {
+      EXPECT_EQ(t[0], "Novo");  // the new folder's before the old one's
+    }
+  }
+}
+
+TEST(CartafolConfig, ConfigFolderOrItsDefaultUnderHome) {
+  const struct {
+    const char *config, *casa, *esperado;
+  } casos[] = {
+      {"/x/config", "/home/ana", "/x/config/tormid/"},
+      {"/x/config/", "/home/ana", "/x/config/tormid/"},
+      {nullptr, "/home/ana", "/home/ana/.config/tormid/"},
+      {"", "/home/ana/", "/home/ana/.config/tormid/"},
+      {"relativo", "/home/ana", "/home/ana/.config/tormid/"},  // must be absolute
+      {nullptr, nullptr, ""},
+      {nullptr, "relativa", ""},
+  };
+  auto pon = [](const char *nome, const char *valor) {
+    if (valor)
+      ::setenv(nome, valor, 1);
+    else
+      ::unsetenv(nome);
+  };
+  const char *antesc = std::getenv("XDG_CONFIG_HOME");
+  const char *antesh = std::getenv("HOME");
+  const std::optional<std::string> config = antesc ? std::optional<std::string>(antesc) : std::nullopt;
+  const std::optional<std::string> casa = antesh ? std::optional<std::string>(antesh) : std::nullopt;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(std::string(c.config ? c.config : "(unset)") + " " + (c.casa ? c.casa : "(unset)"));
+    pon("XDG_CONFIG_HOME", c.config);
+    pon("HOME", c.casa);
+    EXPECT_EQ(cartafolconfig(), c.esperado);
+  }
+  pon("XDG_CONFIG_HOME", config ? config->c_str() : nullptr);
+  pon("HOME", casa ? casa->c_str() : nullptr);
 }

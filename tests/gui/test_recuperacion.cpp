@@ -15,6 +15,7 @@
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -101,6 +102,8 @@ TEST_F(Recuperacion, CopyFollowsTheChangesAndGoesOnSaveAndCleanExit) {
   rutagardar = dir.filePath("ana.zuke");
   form->gardar();
   EXPECT_TRUE(lista().empty());  // the saved file holds the work
+  const QFile::Permissions soodono = QFile::ReadOwner | QFile::WriteOwner;
+  ASSERT_TRUE(QFile::setPermissions(rutagardar, soodono));  // a book for its owner's eyes only
 
   // Typing in the page editor reaches the copy without leaving the page.
   form->primeira();
@@ -109,6 +112,12 @@ TEST_F(Recuperacion, CopyFollowsTheChangesAndGoesOnSaveAndCleanExit) {
   EXPECT_EQ(QString::fromStdString(lista()[0].rutalibro), rutagardar);
   EXPECT_TRUE(ler(QString::fromStdString(lista()[0].rutacopia)).contains("Escrito agora"));
   EXPECT_TRUE(form->windowTitle().startsWith("* "));
+  // Its copy is no less private, in a folder that only its owner can enter.
+  namespace fs = std::filesystem;
+  const fs::path copia = lista()[0].rutacopia;
+  for (const fs::path &f : {copia, fs::path(copia).replace_extension(".info")})
+    EXPECT_EQ(fs::status(f).permissions(), fs::perms(0600)) << f;
+  EXPECT_EQ(fs::status(copias.toStdString()).permissions(), fs::perms(0700));
 
   EXPECT_TRUE(form->close());  // discards the change and ends cleanly
   EXPECT_TRUE(lista().empty());
@@ -205,10 +214,17 @@ TEST_F(Recuperacion, RefusedCopyStaysUntilACleanExitAndARunningSessionsCopyIsLef
   ASSERT_TRUE(tormid::gardarcopia(l, copias.toStdString(), "viva", "/l/viva.zuke", 2000));
   tormid::BloqueoCopia viva;  // a session that is still running
   ASSERT_TRUE(viva.tomar(copias.toStdString(), "viva"));
+  {
+    tormid::BloqueoCopia orfa;  // a session that ended before it wrote any copy
+    ASSERT_TRUE(orfa.tomar(copias.toStdString(), "orfa"));
+  }
+  ASSERT_TRUE(QFileInfo::exists(copias + "orfa.lock"));
 
   resposta = false;
   auto form = novoform();
   form->iniciarrecuperacion(copias, 3600000);
+  EXPECT_FALSE(QFileInfo::exists(copias + "orfa.lock"));  // gone at start-up
+  EXPECT_TRUE(QFileInfo::exists(copias + "viva.lock"));
   EXPECT_FALSE(form->ofrecerrecuperacion());
   ASSERT_EQ(preguntas.size(), 1);  // only the copy of the ended session
   EXPECT_TRUE(preguntas[0].contains("(nuevo, sin guardar)")) << preguntas[0].toStdString();

@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +29,7 @@
 #include "core/escritor.h"
 #include "core/htmlrico.h"
 #include "core/textosui.h"
+#include "core/vista.h"
 #include "estilo.h"
 #include "propiedades.h"
 #include "tormidapp.h"
@@ -340,24 +343,69 @@ TEST_F(Shell, HelpOpensTheManualOrOffersTheWebSite) {
   EXPECT_EQ(preguntas.size(), 2);
 }
 
-TEST_F(Shell, ExitRemovesTheUsedPreviewFolder) {
+TEST_F(Shell, APreviewsPrivateFolderGoesWithTheWindow) {
+  QTemporaryDir runtime;
+  ASSERT_TRUE(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray antes = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  libro(3);
+  form->seguinte();
+  form->previsualizar();
+  form->previsualizar();  // the same folder again
+  qputenv("XDG_RUNTIME_DIR", antes);
+  ASSERT_EQ(abertos.size(), 2);
+  EXPECT_EQ(abertos[0], abertos[1]);
+  const QString carta = QFileInfo(abertos[0].toLocalFile()).absolutePath();
+  EXPECT_EQ(carta, runtime.path() + "/tormid-preview-" + QString::number(QCoreApplication::applicationPid()));
+  EXPECT_EQ(form->dirtemporal, carta + "/");
+  EXPECT_TRUE(tormid::cartafolprivado(carta.toStdString()));
+  EXPECT_TRUE(QFileInfo::exists(carta + "/temp_zuk.zuk"));
+  EXPECT_TRUE(lertodo(carta + "/temp_zuk.htm").find("data-npax=\"2\"") != std::string::npos);
+  QDir().mkpath(carta + "/sub");
+  QFile(carta + "/sub/alleo.txt").open(QIODevice::WriteOnly);
+
+  form.reset();
+  EXPECT_FALSE(QFileInfo::exists(carta)) << "the whole folder goes";
+}
+
+TEST_F(Shell, NoPreviewFolderBeforeAPreviewAndNoneButTheUsersOwn) {
+  EXPECT_TRUE(form->dirtemporal.isEmpty()) << "the preview folder waits for the first preview";
+  // A folder that is not the user's alone is left alone by the exit, as by the preview.
   QTemporaryDir dir;
   const QString temp = dir.path() + "/temp_zuk/";
   QDir().mkpath(temp);
-  for (const char *f : {"zuk.swf", "temp_zuk.zuk", "temp_zuk.htm"}) {
-    QFile a(temp + f);
-    ASSERT_TRUE(a.open(QIODevice::WriteOnly));
-  }
+  ASSERT_TRUE(QFile::setPermissions(
+      temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+  QFile a(temp + "temp_zuk.htm");
+  ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+  a.close();
   form->dirtemporal = temp;
-  form->previsualizado = false;
+  libro(1);
+  form->previsualizar();
+  EXPECT_TRUE(abertos.isEmpty());
   form.reset();
-  EXPECT_TRUE(QFileInfo::exists(temp + "zuk.swf")) << "an unused preview folder is left alone";
+  EXPECT_TRUE(QFileInfo::exists(temp + "temp_zuk.htm"));
+}
 
-  form = std::make_unique<TForm1>();
-  form->dirtemporal = temp;
-  form->previsualizado = true;
-  form.reset();
-  EXPECT_FALSE(QFileInfo::exists(temp));
+TEST(ShellSettings, TheLanguageIsKeptInTheUsersSettingsFolder) {
+  QTemporaryDir config;
+  const QByteArray antes = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  const QString cfg = config.path() + "/tormid/tormid.cfg";
+  {
+    // No settings yet: the first choice makes the folder and the file.
+    TForm1 form;
+    EXPECT_EQ(form.dirdatos, config.path() + "/tormid/");
+    EXPECT_EQ(form.idiomaactual, 0);
+    form.gardaidioma(9);
+    EXPECT_EQ(lertodo(cfg), "DEU\n");
+  }
+  {
+    TForm1 form;  // the next start reads it
+    EXPECT_EQ(form.idiomaactual, 9);
+    EXPECT_EQ(form.comboidiomas->currentIndex(), 9);
+  }
+  qputenv("XDG_CONFIG_HOME", antes);
 }
 
 TEST_F(Shell, VersionItemAndModes) {
