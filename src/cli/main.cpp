@@ -28,7 +28,7 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
           [--player web|flash]
                       publish BOOK into DIR as the Publish button does; the page
                       plays the book with the web player (default) or the Flash movie
-    --dest DIR        the folder to publish into (required)
+    --dest DIR        the folder to publish into (required; made when missing)
     --name NAME       the base name of the published files (default: the book's)
     --resources SUB   the subfolder for the book's media files
     --html PAGE       the name of the web page; --no-html writes no page
