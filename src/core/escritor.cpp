@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "core/arquivo.h"
 #include "core/catalogo.h"
@@ -90,13 +91,33 @@ std::string escapar(std::string_view texto) {
 }
 
 std::string desescapar(std::string_view texto) {
-  std::string s(texto);
-  if (s.find('&') == std::string::npos) return s;
-  substituirtodo(s, "&apos;", "'");
-  substituirtodo(s, "&quot;", "\"");
-  substituirtodo(s, "&lt;", "<");
-  substituirtodo(s, "&gt;", ">");
-  substituirtodo(s, "&amp;", "&");
+  size_t i = texto.find('&');
+  if (i == std::string_view::npos) return std::string(texto);
+  // One pass: the five names never overlap (each starts with "&" and holds no other), and what
+  // one gives back is never read again, so "&amp;lt;" stays "&lt;".
+  static constexpr std::pair<std::string_view, char> kNomes[] = {
+      {"&apos;", '\''}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+  std::string s;
+  s.reserve(texto.size());
+  s.append(texto.substr(0, i));
+  while (i < texto.size()) {
+    const size_t a = texto.find('&', i);
+    if (a == std::string_view::npos) {
+      s.append(texto.substr(i));
+      break;
+    }
+    s.append(texto.substr(i, a - i));
+    i = a + 1;
+    char c = '&';
+    for (const auto &[nome, ch] : kNomes) {
+      if (texto.substr(a, nome.size()) == nome) {
+        c = ch;
+        i = a + nome.size();
+        break;
+      }
+    }
+    s.push_back(c);
+  }
   return s;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace tormid {
 namespace {
@@ -50,8 +51,10 @@ bool minusculasxml(std::string_view s) {
 /// The parser proper: one pass over a zero-terminated copy; the text ends at its first NUL.
 class AnalizadorXML {
  public:
-  AnalizadorXML(TXMLDoc &doc, const std::string &texto)
-      : doc_(doc), p_(texto.c_str()), fin_(texto.c_str() + std::strlen(texto.c_str())) {}
+  /// `texto` is followed by a NUL.
+  AnalizadorXML(TXMLDoc &doc, std::string_view texto) : doc_(doc), p_(texto.data()), fin_(p_ + texto.size()) {
+    if (const void *nul = std::memchr(p_, 0, texto.size())) fin_ = static_cast<const char *>(nul);
+  }
 
   void executar() {
     const void *lt = std::memchr(p_, '<', static_cast<size_t>(fin_ - p_));
@@ -111,10 +114,10 @@ class AnalizadorXML {
     ++p_;
     return q;
   }
-  std::string ataacomiña(char q) {
+  std::string_view ataacomiña(char q) {
     const void *e = std::memchr(p_, q, static_cast<size_t>(fin_ - p_));
     if (!e) erro(xmlmsg::sattrquote);
-    std::string v(p_, static_cast<const char *>(e));
+    const std::string_view v(p_, static_cast<size_t>(static_cast<const char *>(e) - p_));
     p_ = static_cast<const char *>(e) + 1;
     return v;
   }
@@ -133,13 +136,13 @@ class AnalizadorXML {
     if (comeza("encoding")) {
       p_ += 8;
       const char qe = igualecomiña();
-      d.SetEncoding(ataacomiña(qe));
+      d.SetEncoding(std::string(ataacomiña(qe)));
       saltarbrancos();
     }
     if (comeza("standalone")) {
       p_ += 10;
       const char qs = igualecomiña();
-      d.SetStandalone(ataacomiña(qs));
+      d.SetStandalone(std::string(ataacomiña(qs)));
       saltarbrancos();
     }
     if (!comeza("?>")) erro(formatarxml(xmlmsg::smissingendtag, {"<?xml", "?>"}));
@@ -216,14 +219,29 @@ class AnalizadorXML {
     erro(formatarxml(xmlmsg::smissingendtag, {"<", ">"}));
   }
 
+  /// The attributes of a start tag, read first where they stand and then stored with room for
+  /// all of them at once. A tag with a repeated name and a later fault reports the name, as
+  /// when each attribute is stored as soon as it is read.
   void atributos(TXMLAttributes &attrs) {
-    for (;;) {
-      saltarbrancos();
-      if (p_ >= fin_ || !inicio(*p_)) return;
-      std::string n(nome());
-      const char q = igualecomiña();
-      attrs.Add(std::move(n), ataacomiña(q));
+    lidos_.clear();
+    try {
+      for (;;) {
+        saltarbrancos();
+        if (p_ >= fin_ || !inicio(*p_)) break;
+        const std::string_view n = nome();
+        const char q = igualecomiña();
+        lidos_.emplace_back(n, ataacomiña(q));
+      }
+    } catch (const EXMLException &) {
+      gardaratributos(attrs);
+      throw;
     }
+    gardaratributos(attrs);
+  }
+  void gardaratributos(TXMLAttributes &attrs) {
+    if (lidos_.empty()) return;
+    attrs.Reservar(lidos_.size());
+    for (const auto &[n, v] : lidos_) attrs.Add(std::string(n), std::string(v));
   }
 
   /// True when an end tag of `nome` stands at the position; moves past it.
@@ -272,6 +290,7 @@ class AnalizadorXML {
   TXMLDoc &doc_;
   const char *p_;
   const char *fin_;
+  std::vector<std::pair<std::string_view, std::string_view>> lidos_;  ///< attributes of the tag being read
 };
 
 std::string formatarxml(std::string_view modelo, std::initializer_list<std::string_view> args) {
@@ -443,7 +462,7 @@ void TXMLNodes::Extraer(std::vector<std::unique_ptr<TXMLNode>> &destino) {
 }
 
 TXMLNode::TXMLNode(TTagType tipo) : tipo_(tipo) {
-  if (tipo == ttElement) fillos_ = std::make_unique<TXMLNodes>(this);
+  if (tipo == ttElement) fillos_.emplace(this);
 }
 
 TXMLNode::~TXMLNode() = default;
@@ -575,6 +594,19 @@ void TXMLDoc::LoadFromFile(const std::string &ruta) {
   ::close(fd);
   texto_ = std::move(texto);
   Parse();
+}
+
+void TXMLDoc::Analizar(std::string_view texto) {
+  arquivo_.clear();
+  Clear();
+  texto_.clear();
+  if (texto.empty()) return;
+  try {
+    AnalizadorXML(*this, texto).executar();
+  } catch (...) {
+    Clear();
+    throw;
+  }
 }
 
 void TXMLDoc::Parse() {

@@ -5,6 +5,7 @@
 // EXMLException with a fixed message.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ struct TXMLAttribute {
 /// An ordered list of attributes with unique, non-empty names.
 class TXMLAttributes {
  public:
+  /// Makes room for `n` attributes in all.
+  void Reservar(size_t n) { lista_.reserve(n); }
   /// Adds an attribute; throws on an empty or repeated name.
   TXMLAttribute &Add(std::string nome, std::string valor);
   int Count() const { return static_cast<int>(lista_.size()); }
@@ -140,8 +143,8 @@ class TXMLNode {
   /// Elements only; nullptr for other kinds.
   TXMLAttributes *Attributes() { return tipo_ == ttElement ? &atributos_ : nullptr; }
   const TXMLAttributes *Attributes() const { return tipo_ == ttElement ? &atributos_ : nullptr; }
-  TXMLNodes *Children() { return fillos_.get(); }
-  const TXMLNodes *Children() const { return fillos_.get(); }
+  TXMLNodes *Children() { return fillos_ ? &*fillos_ : nullptr; }
+  const TXMLNodes *Children() const { return fillos_ ? &*fillos_ : nullptr; }
 
   int ChildCount() const { return fillos_ ? fillos_->Count() : 0; }
   /// The child at `i`, or nullptr outside 0..ChildCount()-1.
@@ -174,7 +177,7 @@ class TXMLNode {
   TTagType tipo_;
   std::string nome_, valor_;
   TXMLAttributes atributos_;
-  std::unique_ptr<TXMLNodes> fillos_;
+  std::optional<TXMLNodes> fillos_;  ///< elements only; inside the node, not one more allocation
   TXMLNodes *dono_ = nullptr;
   int indice_ = -1;
 };
@@ -210,6 +213,9 @@ class TXMLDoc {
   /// Sets the text: clears the file name; when the text differs from the stored one, clears
   /// the document and parses it. Parsing consumes the text, so the same text parses again.
   void SetXML(std::string texto);
+  /// As SetXML, reading `texto` where it is: nothing is copied or kept. A NUL must follow the
+  /// text (as after a std::string's); the text ends at its first NUL.
+  void Analizar(std::string_view texto);
   const std::string &XML() const { return texto_; }
   /// Clears the document, records the path, reads the whole file and parses it.
   void LoadFromFile(const std::string &ruta);

@@ -36,6 +36,8 @@ TEST(XML, EdgeCasesTable) {
       {"bom before the declaration", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>", ""},
       {"declaration only", "<?xml version=\"1.0\"?>", xmlmsg::smainempty},
       {"repeated attribute", "<a x=\"1\" x=\"2\"/>", "Attribute x already used."},
+      {"repeated attribute, then a fault", "<a x=\"1\" x=\"2\" y=3/>", "Attribute x already used."},
+      {"a fault, then a repeated attribute", "<a x=\"1\" y=3 x=\"2\"/>", xmlmsg::sattrquote},
       {"attribute without =", "<a x \"1\"/>", xmlmsg::sattrequal},
       {"attribute without quote", "<a x=1/>", xmlmsg::sattrquote},
       {"attribute value not closed", "<a x=\"1/>", xmlmsg::sattrquote},
