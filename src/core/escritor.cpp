@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -90,34 +91,40 @@ std::string escapar(std::string_view texto) {
   return s;
 }
 
-std::string desescapar(std::string_view texto) {
-  size_t i = texto.find('&');
-  if (i == std::string_view::npos) return std::string(texto);
-  // One pass: the five names never overlap (each starts with "&" and holds no other), and what
-  // one gives back is never read again, so "&amp;lt;" stays "&lt;".
+void desescaparen(std::string &s) {
+  size_t r = s.find('&');
+  if (r == std::string::npos) return;
+  // One pass, writing behind the reading: the five names never overlap (each starts with "&"
+  // and holds no other), and what one gives back is never read again, so "&amp;lt;" stays "&lt;".
   static constexpr std::pair<std::string_view, char> kNomes[] = {
       {"&apos;", '\''}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
-  std::string s;
-  s.reserve(texto.size());
-  s.append(texto.substr(0, i));
-  while (i < texto.size()) {
-    const size_t a = texto.find('&', i);
-    if (a == std::string_view::npos) {
-      s.append(texto.substr(i));
-      break;
-    }
-    s.append(texto.substr(i, a - i));
-    i = a + 1;
+  size_t w = r;
+  while (r < s.size()) {
+    size_t a = s.find('&', r);
+    if (a == std::string::npos) a = s.size();
+    if (w != r) std::memmove(s.data() + w, s.data() + r, a - r);
+    w += a - r;
+    r = a;
+    if (r == s.size()) break;
+    const std::string_view resto(s.data() + r, s.size() - r);
     char c = '&';
+    size_t n = 1;
     for (const auto &[nome, ch] : kNomes) {
-      if (texto.substr(a, nome.size()) == nome) {
+      if (resto.substr(0, nome.size()) == nome) {
         c = ch;
-        i = a + nome.size();
+        n = nome.size();
         break;
       }
     }
-    s.push_back(c);
+    s[w++] = c;
+    r += n;
   }
+  s.resize(w);
+}
+
+std::string desescapar(std::string_view texto) {
+  std::string s(texto);
+  desescaparen(s);
   return s;
 }
 

@@ -621,8 +621,7 @@ void LoadItem(Libro &libro, const TXMLNode &raiz, EstadoLectura &e) {
   }
   // Final pass: the pages filled by this read are decoded once.
   for (int k = desde + 1; k <= e.posicion && k <= kPosicions; ++k)
-    for (auto &c : libro.paxina(k).campos)
-      if (c.find('&') != std::string::npos) c = desescapar(c);
+    for (auto &c : libro.paxina(k).campos) desescaparen(c);
   if (libro.numpaxinas > kMaxPaxinas) libro.numpaxinas = kMaxPaxinas;
   if (libro.numpaxinas > 0) libro.paxinaactual = 1;
   if (e.modo == ModoLectura::Abrir) libro.dirrecursos = e.prefixo;

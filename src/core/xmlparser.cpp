@@ -431,7 +431,7 @@ void TXMLNodes::Liberar(std::vector<std::unique_ptr<TXMLNode>> pendentes) {
   while (!pendentes.empty()) {
     std::unique_ptr<TXMLNode> n = std::move(pendentes.back());
     pendentes.pop_back();
-    if (n->fillos_) n->fillos_->Extraer(pendentes);
+    if (n->elemento_) n->elemento_->fillos.Extraer(pendentes);
   }
 }
 
@@ -462,7 +462,7 @@ void TXMLNodes::Extraer(std::vector<std::unique_ptr<TXMLNode>> &destino) {
 }
 
 TXMLNode::TXMLNode(TTagType tipo) : tipo_(tipo) {
-  if (tipo == ttElement) fillos_.emplace(this);
+  if (tipo == ttElement) elemento_ = std::make_unique<Elemento>(this);
 }
 
 TXMLNode::~TXMLNode() = default;
@@ -487,21 +487,21 @@ void TXMLNode::SetName(std::string nome) {
 
 std::string TXMLNode::AttributeValue(std::string_view nome) const {
   if (tipo_ != ttElement) return {};
-  const TXMLAttribute *a = atributos_.Find(nome);
+  const TXMLAttribute *a = elemento_->atributos.Find(nome);
   return a ? a->Value : std::string();
 }
 
 TXMLNode *TXMLNode::FindOrAdd(std::string_view nome) {
-  if (!fillos_) return nullptr;
-  if (TXMLNode *n = fillos_->Find(nome)) return n;
+  if (!elemento_) return nullptr;
+  if (TXMLNode *n = elemento_->fillos.Find(nome)) return n;
   return AddChild(ttElement, std::string(nome));
 }
 
 TXMLNode *TXMLNode::AddChild(TTagType tipo, std::string nome) {
-  if (!fillos_) return nullptr;
+  if (!elemento_) return nullptr;
   auto n = std::make_unique<TXMLNode>(tipo);
   n->SetName(std::move(nome));
-  return fillos_->Add(std::move(n));
+  return elemento_->fillos.Add(std::move(n));
 }
 
 int TXMLNode::Index() const { return dono_ ? indice_ : -1; }

@@ -5,7 +5,6 @@
 // EXMLException with a fixed message.
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -141,23 +140,25 @@ class TXMLNode {
   void SetValue(std::string valor) { valor_ = std::move(valor); }
 
   /// Elements only; nullptr for other kinds.
-  TXMLAttributes *Attributes() { return tipo_ == ttElement ? &atributos_ : nullptr; }
-  const TXMLAttributes *Attributes() const { return tipo_ == ttElement ? &atributos_ : nullptr; }
-  TXMLNodes *Children() { return fillos_ ? &*fillos_ : nullptr; }
-  const TXMLNodes *Children() const { return fillos_ ? &*fillos_ : nullptr; }
+  TXMLAttributes *Attributes() { return elemento_ ? &elemento_->atributos : nullptr; }
+  const TXMLAttributes *Attributes() const { return elemento_ ? &elemento_->atributos : nullptr; }
+  TXMLNodes *Children() { return elemento_ ? &elemento_->fillos : nullptr; }
+  const TXMLNodes *Children() const { return elemento_ ? &elemento_->fillos : nullptr; }
 
-  int ChildCount() const { return fillos_ ? fillos_->Count() : 0; }
+  int ChildCount() const { return elemento_ ? elemento_->fillos.Count() : 0; }
   /// The child at `i`, or nullptr outside 0..ChildCount()-1.
-  TXMLNode *Child(int i) const { return fillos_ ? fillos_->Item(i) : nullptr; }
-  int AttributeCount() const { return tipo_ == ttElement ? atributos_.Count() : 0; }
-  const TXMLAttribute *Attribute(int i) const { return tipo_ == ttElement ? atributos_.Item(i) : nullptr; }
+  TXMLNode *Child(int i) const { return elemento_ ? elemento_->fillos.Item(i) : nullptr; }
+  int AttributeCount() const { return elemento_ ? elemento_->atributos.Count() : 0; }
+  const TXMLAttribute *Attribute(int i) const { return elemento_ ? elemento_->atributos.Item(i) : nullptr; }
   /// The value of attribute `nome`, or empty.
   std::string AttributeValue(std::string_view nome) const;
   bool HasAttributes() const { return AttributeCount() > 0; }
   bool HasChildren() const { return ChildCount() > 0; }
 
   /// The first child called `nome`, or nullptr.
-  TXMLNode *FindNode(std::string_view nome) const { return fillos_ ? fillos_->Find(nome) : nullptr; }
+  TXMLNode *FindNode(std::string_view nome) const {
+    return elemento_ ? elemento_->fillos.Find(nome) : nullptr;
+  }
   /// The first child called `nome`, added as an element when there is none (elements only).
   TXMLNode *FindOrAdd(std::string_view nome);
   /// Adds a child of the given kind and name (elements only; nullptr otherwise).
@@ -176,8 +177,13 @@ class TXMLNode {
   friend class AnalizadorXML;
   TTagType tipo_;
   std::string nome_, valor_;
-  TXMLAttributes atributos_;
-  std::optional<TXMLNodes> fillos_;  ///< elements only; inside the node, not one more allocation
+  /// What only an element has, apart: a text node, as many as the elements, stays small.
+  struct Elemento {
+    explicit Elemento(TXMLNode *n) : fillos(n) {}
+    TXMLAttributes atributos;
+    TXMLNodes fillos;
+  };
+  std::unique_ptr<Elemento> elemento_;
   TXMLNodes *dono_ = nullptr;
   int indice_ = -1;
 };
