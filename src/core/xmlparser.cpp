@@ -31,6 +31,7 @@ inline bool inicio(char c) { return kTaboas.inicio[static_cast<unsigned char>(c)
 inline bool seguinte(char c) { return kTaboas.seguinte[static_cast<unsigned char>(c)]; }
 
 [[noreturn]] void erro(const char *mensaxe) { throw EXMLException(mensaxe); }
+void referencias(std::string_view s, std::string *saida);
 [[noreturn]] void erro(const std::string &mensaxe) { throw EXMLException(mensaxe); }
 
 std::string_view recortar(std::string_view s) {
@@ -192,11 +193,11 @@ class AnalizadorXML {
     p_ = e;
     if (bruto.empty()) return;
     auto n = std::make_unique<TXMLNode>(ttText);
-    n->SetValue(std::string(bruto));
-    if (bruto.find('&') == std::string_view::npos)
-      n->nome_ = std::string(bruto);
-    else
-      n->nome_ = std::string(recortar(decodificarxml(bruto)));
+    // The references are checked now, as strictly as decoding them; the decoded text is only
+    // made when the name is asked for (a book's pages read the raw value).
+    if (bruto.find('&') != std::string_view::npos) referencias(bruto, nullptr);
+    n->valor_ = std::string(bruto);
+    n->pendente_ = true;
     lista.Add(std::move(n));
   }
 
@@ -316,21 +317,29 @@ bool NomeValido(std::string_view s) {
   return true;
 }
 
-std::string decodificarxml(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+namespace {
+
+/// Reads the references of a raw text, with the errors of `decodificarxml`; writes the decoded
+/// text to `saida` unless it is null.
+void referencias(std::string_view s, std::string *saida) {
+  auto pon = [saida](std::string_view t) {
+    if (saida) saida->append(t);
+  };
+  auto ponc = [saida](char c) {
+    if (saida) saida->push_back(c);
+  };
   size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
     const size_t a = s.find('&', i);
     if (a == std::string_view::npos) {
-      out.append(s.substr(i));
+      pon(s.substr(i));
       break;
     }
-    out.append(s.substr(i, a - i));
+    pon(s.substr(i, a - i));
     const size_t pc = s.find(';', a + 1);
     if (pc == std::string_view::npos) {  // a lone "&": dropped
-      out.append(s.substr(a + 1));
+      pon(s.substr(a + 1));
       break;
     }
     if (a + 1 < n && s[a + 1] == '#') {
@@ -353,26 +362,34 @@ std::string decodificarxml(std::string_view s) {
           erro("'" + std::string(hex ? "0x" : "") + std::string(s.substr(j, k - j)) +
                "' is not a valid integer value.");
       }
-      out.push_back(static_cast<char>(v & 0xFF));
+      ponc(static_cast<char>(v & 0xFF));
       i = k + 1;
       continue;
     }
     const std::string_view ref = s.substr(a + 1, pc - a - 1);
     if (!NomeValido(ref)) erro(xmlmsg::srefwrong);
     if (ref == "lt")
-      out.push_back('<');
+      ponc('<');
     else if (ref == "gt")
-      out.push_back('>');
+      ponc('>');
     else if (ref == "amp")
-      out.push_back('&');
+      ponc('&');
     else if (ref == "apos")
-      out.push_back('\'');
+      ponc('\'');
     else if (ref == "quot")
-      out.push_back('"');
+      ponc('"');
     else
-      out.append(s.substr(a, pc - a + 1));
+      pon(s.substr(a, pc - a + 1));
     i = pc + 1;
   }
+}
+
+}  // namespace
+
+std::string decodificarxml(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  referencias(s, &out);
   return out;
 }
 
@@ -483,6 +500,15 @@ void TXMLNode::SetName(std::string nome) {
       break;
   }
   nome_ = std::move(nome);
+  pendente_ = false;
+}
+
+const std::string &TXMLNode::nomedotexto() const {
+  if (pendente_) {
+    nome_ = valor_.find('&') == std::string::npos ? valor_ : std::string(recortar(decodificarxml(valor_)));
+    pendente_ = false;
+  }
+  return nome_;
 }
 
 std::string TXMLNode::AttributeValue(std::string_view nome) const {

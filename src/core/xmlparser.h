@@ -133,11 +133,15 @@ class TXMLNode {
   TXMLNode &operator=(const TXMLNode &) = delete;
 
   TTagType TagType() const { return tipo_; }
-  const std::string &Name() const { return nome_; }
+  /// A text node's name (its text decoded) is made from its value when first asked for.
+  const std::string &Name() const { return pendente_ ? nomedotexto() : nome_; }
   const std::string &Value() const { return valor_; }
   /// Sets the name, with the checks of comments, CDATA sections and processing instructions.
   void SetName(std::string nome);
-  void SetValue(std::string valor) { valor_ = std::move(valor); }
+  void SetValue(std::string valor) {
+    if (pendente_) nomedotexto();
+    valor_ = std::move(valor);
+  }
 
   /// Elements only; nullptr for other kinds.
   TXMLAttributes *Attributes() { return elemento_ ? &elemento_->atributos : nullptr; }
@@ -175,8 +179,12 @@ class TXMLNode {
  private:
   friend class TXMLNodes;
   friend class AnalizadorXML;
+  /// Decodes the value of a text node into its name, once.
+  const std::string &nomedotexto() const;
   TTagType tipo_;
-  std::string nome_, valor_;
+  mutable bool pendente_ = false;  ///< a text node whose name is still to be made from its value
+  mutable std::string nome_;
+  std::string valor_;
   /// What only an element has, apart: a text node, as many as the elements, stays small.
   struct Elemento {
     explicit Elemento(TXMLNode *n) : fillos(n) {}

@@ -109,6 +109,22 @@ TEST(XML, TextKeepsRawValueAndDecodedName) {
   }
 }
 
+TEST(XML, TextNameIsTheValueReadWhenParsed) {
+  // The decoded name belongs to the text as parsed: a later value or name does not mix with it.
+  for (const char *xml : {"<t>a &amp; b</t>", "<t>a e b</t>"}) {
+    TXMLDoc doc;
+    doc.SetXML(xml);
+    TXMLNode *t = doc.Root()->Child(0);
+    const std::string nome = std::string(xml).find('&') != std::string::npos ? "a & b" : "a e b";
+    t->SetValue("x &amp; y");
+    EXPECT_EQ(t->Name(), nome) << xml;
+    EXPECT_EQ(t->Value(), "x &amp; y");
+    t->SetName("z");
+    EXPECT_EQ(t->Name(), "z");
+    EXPECT_EQ(doc.Root()->FindNode("z"), t);
+  }
+}
+
 TEST(XML, TreeOfADocument) {
   TXMLDoc doc;
   doc.SetXML(
