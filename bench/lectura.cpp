@@ -1,10 +1,24 @@
-// Opening a 99-page book of about 1 MB (parse and LoadItem) against libxml2's xmlReadMemory
-// on the same text. Target: not slower than libxml2.
+// Opening a 99-page book of about 1 MB, each figure as a ratio to its baseline measured in the
+// same run, the two interleaved (ours, baseline, ours, baseline...) so that a busy machine slows
+// both alike:
+//   - in the process: parse + LoadItem against libxml2's xmlReadMemory on the same text
+//     (target: not slower);
+//   - whole processes: `tormid-cli check FILE` against `xmllint --noout FILE` on the book written
+//     to a file, start-up included (target: at most 0.7).
+// Usage: bench_lectura [TORMID-CLI [BOOK-FILE-TO-WRITE]]
+#include <fcntl.h>
 #include <libxml/parser.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -43,44 +57,91 @@ std::string libro() {
   return t + "    </libro>\n</zuk>\n";
 }
 
-template <class F>
-double mediana(F f, int voltas) {
-  std::vector<double> ms;
+using Reloxo = std::chrono::steady_clock;
+
+double ms(Reloxo::time_point a, Reloxo::time_point b) {
+  return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+double mediana(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+/// Runs `f` then `base` in turn, `voltas` times each; the medians of both, in milliseconds.
+template <class F, class G>
+std::pair<double, double> intercalado(F f, G base, int voltas) {
+  std::vector<double> a, b;
   for (int i = 0; i < voltas; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+    auto t0 = Reloxo::now();
     f();
-    const auto t1 = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    auto t1 = Reloxo::now();
+    base();
+    auto t2 = Reloxo::now();
+    a.push_back(ms(t0, t1));
+    b.push_back(ms(t1, t2));
   }
-  std::sort(ms.begin(), ms.end());
-  return ms[ms.size() / 2];
+  return {mediana(a), mediana(b)};
+}
+
+/// Runs a program with its output thrown away; its exit code (-1 when it could not run) and the
+/// processor time it took (user and system), in milliseconds.
+int executar(const std::vector<std::string> &argv, double *cpu = nullptr) {
+  std::vector<char *> av;
+  for (const std::string &s : argv) av.push_back(const_cast<char *>(s.c_str()));
+  av.push_back(nullptr);
+  posix_spawn_file_actions_t accions;
+  posix_spawn_file_actions_init(&accions);
+  posix_spawn_file_actions_addopen(&accions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&accions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int r = posix_spawnp(&pid, av[0], &accions, nullptr, av.data(), environ);
+  posix_spawn_file_actions_destroy(&accions);
+  if (r != 0) return -1;
+  int estado = 0;
+  rusage uso{};
+  if (wait4(pid, &estado, 0, &uso) != pid) return -1;
+  auto msde = [](const timeval &t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  if (cpu) *cpu = msde(uso.ru_utime) + msde(uso.ru_stime);
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
   using namespace tormid;
   const std::string texto = libro();
   const int voltas = 40;
   size_t paxinas = 0;
+  bool ok = true;
 
-  const double analise = mediana(
+  // ---- In the process.
+  xmlInitParser();
+  auto libxml = [&] {
+    xmlDocPtr d =
+        xmlReadMemory(texto.data(), static_cast<int>(texto.size()), "libro.zuke", nullptr, XML_PARSE_NONET);
+    paxinas += d ? 1 : 0;
+    xmlFreeDoc(d);
+  };
+  const auto [analise, libxml1] = intercalado(
       [&] {
         TXMLDoc doc;
         doc.SetXML(texto);
         paxinas += static_cast<size_t>(doc.Root()->Child(1)->ChildCount());
       },
-      voltas);
+      libxml, voltas);
   Libro l;
-  const double abrir = mediana(
+  const auto [abrir, libxml2] = intercalado(
       [&] {
         const ResultadoLectura r = cargartexto(l, texto, "/home/autor/libro/libro.zuke");
         paxinas += static_cast<size_t>(r.libro ? l.numpaxinas : 0);
       },
-      voltas);
+      libxml, voltas);
   TXMLDoc doc;
   doc.SetXML(texto);
-  const double mapa = mediana(
+  const auto [mapa, libxml3] = intercalado(
       [&] {
         l.inicializar();
         EstadoLectura e;
@@ -88,23 +149,54 @@ int main() {
         LoadItem(l, *doc.Root(), e);
         paxinas += static_cast<size_t>(l.numpaxinas);
       },
-      voltas);
-  xmlInitParser();
-  const double libxml = mediana(
-      [&] {
-        xmlDocPtr d = xmlReadMemory(texto.data(), static_cast<int>(texto.size()), "libro.zuke", nullptr,
-                                    XML_PARSE_NONET);
-        paxinas += d ? 1 : 0;
-        xmlFreeDoc(d);
-      },
-      voltas);
+      libxml, voltas);
   xmlCleanupParser();
 
-  std::printf("book of %zu bytes, 99 pages; median of %d runs\n", texto.size(), voltas);
-  std::printf("parse only (TXMLDoc):            %7.2f ms\n", analise);
-  std::printf("open (parse + LoadItem):         %7.2f ms\n", abrir);
-  std::printf("  of which LoadItem alone:        %7.2f ms\n", mapa);
-  std::printf("libxml2 xmlReadMemory + free:    %7.2f ms\n", libxml);
-  std::printf("open / libxml2: %.2f (target <= 1)\n", abrir / libxml);
-  return paxinas > 0 && abrir <= libxml ? 0 : 1;
+  std::printf("book of %zu bytes, 99 pages; medians of %d interleaved runs, ours / libxml2 xmlReadMemory\n",
+              texto.size(), voltas);
+  std::printf("parse only (TXMLDoc):        %7.2f ms / %7.2f ms = %.2f\n", analise, libxml1,
+              analise / libxml1);
+  std::printf("open (parse + LoadItem):     %7.2f ms / %7.2f ms = %.2f (target <= 1)\n", abrir, libxml2,
+              abrir / libxml2);
+  std::printf("  LoadItem alone:            %7.2f ms / %7.2f ms = %.2f\n", mapa, libxml3, mapa / libxml3);
+  ok = ok && paxinas > 0 && abrir <= libxml2;
+
+  // ---- Whole processes on the book in a file.
+  const std::string cli = argc > 1 ? argv[1] : TORMID_CLI;
+  std::string arquivo;
+  std::filesystem::path cartafol;
+  if (argc > 2) {
+    arquivo = argv[2];
+  } else {
+    std::string modelo = (std::filesystem::temp_directory_path() / "bench_lectura.XXXXXX").string();
+    if (!mkdtemp(modelo.data())) {
+      std::perror("mkdtemp");
+      return 1;
+    }
+    cartafol = modelo;
+    arquivo = (cartafol / "libro.zuke").string();
+  }
+  std::ofstream(arquivo, std::ios::binary) << texto;
+  const std::vector<std::string> check = {cli, "check", arquivo}, xmllint = {"xmllint", "--noout", arquivo};
+  if (executar(check) != 0 || executar(xmllint) != 0) {
+    std::fprintf(stderr, "cannot run \"%s check\" or \"xmllint --noout\" on %s\n", cli.c_str(),
+                 arquivo.c_str());
+    return 1;
+  }
+  // Each process's wall-clock time, and its processor time, which a machine busy with other work
+  // disturbs less (the time spent waiting for a processor is not in it).
+  const int procesos = 21;
+  std::vector<double> cpunos, cpubase;
+  double cpu = 0;
+  const auto [nos, base] = intercalado([&] { executar(check, &cpu), cpunos.push_back(cpu); },
+                                       [&] { executar(xmllint, &cpu), cpubase.push_back(cpu); }, procesos);
+  if (!cartafol.empty()) std::filesystem::remove_all(cartafol);
+  std::printf("medians of %d interleaved processes, tormid-cli check FILE / xmllint --noout FILE:\n",
+              procesos);
+  std::printf("  wall clock:                %7.2f ms / %7.2f ms = %.2f (target <= 0.7)\n", nos, base,
+              nos / base);
+  std::printf("  processor time:            %7.2f ms / %7.2f ms = %.2f\n", mediana(cpunos), mediana(cpubase),
+              mediana(cpunos) / mediana(cpubase));
+  ok = ok && nos <= 0.7 * base;
+  return ok ? 0 : 1;
 }

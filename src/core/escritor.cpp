@@ -6,9 +6,11 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 #include "core/arquivo.h"
 #include "core/catalogo.h"
@@ -89,14 +91,40 @@ std::string escapar(std::string_view texto) {
   return s;
 }
 
+void desescaparen(std::string &s) {
+  size_t r = s.find('&');
+  if (r == std::string::npos) return;
+  // One pass, writing behind the reading: the five names never overlap (each starts with "&"
+  // and holds no other), and what one gives back is never read again, so "&amp;lt;" stays "&lt;".
+  static constexpr std::pair<std::string_view, char> kNomes[] = {
+      {"&apos;", '\''}, {"&quot;", '"'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
+  size_t w = r;
+  while (r < s.size()) {
+    size_t a = s.find('&', r);
+    if (a == std::string::npos) a = s.size();
+    if (w != r) std::memmove(s.data() + w, s.data() + r, a - r);
+    w += a - r;
+    r = a;
+    if (r == s.size()) break;
+    const std::string_view resto(s.data() + r, s.size() - r);
+    char c = '&';
+    size_t n = 1;
+    for (const auto &[nome, ch] : kNomes) {
+      if (resto.substr(0, nome.size()) == nome) {
+        c = ch;
+        n = nome.size();
+        break;
+      }
+    }
+    s[w++] = c;
+    r += n;
+  }
+  s.resize(w);
+}
+
 std::string desescapar(std::string_view texto) {
   std::string s(texto);
-  if (s.find('&') == std::string::npos) return s;
-  substituirtodo(s, "&apos;", "'");
-  substituirtodo(s, "&quot;", "\"");
-  substituirtodo(s, "&lt;", "<");
-  substituirtodo(s, "&gt;", ">");
-  substituirtodo(s, "&amp;", "&");
+  desescaparen(s);
   return s;
 }
 

@@ -19,6 +19,8 @@ std::string depuranome(std::string_view nome);
 std::string escapar(std::string_view texto);
 /// The reverse passes, "&amp;" last, as the reader decodes page fields.
 std::string desescapar(std::string_view texto);
+/// `desescapar` in place.
+void desescaparen(std::string &texto);
 /// A CDATA section holding `texto`; a "]]>" inside is split over two sections.
 std::string cdata(std::string_view texto);
 

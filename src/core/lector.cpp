@@ -1,6 +1,7 @@
 #include "core/lector.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -468,27 +469,36 @@ Fallo falloda(const std::string &ruta, const std::string &mensaxe) {
   return f;
 }
 
-bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) {
-  texto.clear();
+namespace {
+
+/// Opens a regular file for reading; -1 (with `erro` set and the failure noted) otherwise.
+int abrirregular(const std::string &ruta, struct stat &st, std::string &erro) {
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     const int e = errno;
     anotarfallo(e, ruta);
     erro = "Cannot open file \"" + ruta + "\". " + std::strerror(e);
-    return false;
+    return -1;
   }
-  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     // A folder or a device (which might never end) is not a book file.
     anotarfallo(S_ISDIR(st.st_mode) ? EISDIR : kFalloNonRegular, ruta);
     erro = "Cannot read file \"" + ruta + "\". It is not a regular file.";
     ::close(fd);
-    return false;
+    return -1;
   }
-  texto.reserve(static_cast<size_t>(st.st_size));
-  char buf[65536];
+  return fd;
+}
+
+/// Reads the rest of an open file into `texto` and closes it.
+bool lerata(int fd, size_t tamano, const std::string &ruta, std::string &texto, std::string &erro) {
+  // Straight into the text, in one read when the file keeps the size it had (one more byte
+  // asked for shows whether it grew).
+  size_t lidos = 0;
+  texto.resize(tamano + 1);
   for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (lidos == texto.size()) texto.resize(texto.size() * 2);
+    const ssize_t n = ::read(fd, texto.data() + lidos, texto.size() - lidos);
     if (n < 0) {
       if (errno == EINTR) continue;
       const int e = errno;
@@ -499,10 +509,49 @@ bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) 
       return false;
     }
     if (n == 0) break;
-    texto.append(buf, static_cast<size_t>(n));
+    lidos += static_cast<size_t>(n);
   }
+  texto.resize(lidos);
   ::close(fd);
   return true;
+}
+
+}  // namespace
+
+bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) {
+  texto.clear();
+  struct stat st {};
+  const int fd = abrirregular(ruta, st, erro);
+  return fd >= 0 && lerata(fd, static_cast<size_t>(st.st_size), ruta, texto, erro);
+}
+
+ContidoArquivo::~ContidoArquivo() {
+  if (mapa_) ::munmap(mapa_, tamano_);
+}
+
+bool ContidoArquivo::ler(const std::string &ruta, std::string &erro) {
+  struct stat st {};
+  const int fd = abrirregular(ruta, st, erro);
+  if (fd < 0) return false;
+  const auto tamano = static_cast<size_t>(st.st_size);
+  const auto paxina = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  // Mapped, with every page at hand at once, when the end of the file falls inside a page:
+  // the rest of that page reads as zeros, so a NUL follows the text as it follows a string's.
+  // A fresh copy would cost a page fault per page written, more than the parse itself.
+  if (tamano > 0 && paxina > 0 && tamano % paxina != 0) {
+    void *m = ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    if (m != MAP_FAILED) {
+      ::close(fd);
+      mapa_ = m;
+      tamano_ = tamano;
+      return true;
+    }
+  }
+  return lerata(fd, tamano, ruta, lido_, erro);
+}
+
+std::string_view ContidoArquivo::texto() const {
+  return mapa_ ? std::string_view(static_cast<const char *>(mapa_), tamano_) : std::string_view(lido_);
 }
 
 std::string latin1autf8(std::string_view texto) {
@@ -520,14 +569,14 @@ std::string latin1autf8(std::string_view texto) {
   return out;
 }
 
-void analizarlibro(TXMLDoc &doc, const std::string &texto) {
-  doc.SetXML(texto);
+void analizarlibro(TXMLDoc &doc, std::string_view texto) {
+  doc.Analizar(texto);
   std::string enc = doc.Declaration().Encoding();
   for (auto &c : enc) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
   if (enc != "utf-8")
-    doc.SetXML(latin1autf8(texto));
+    doc.Analizar(latin1autf8(texto));
   else if (!utf8valido(texto))
-    doc.SetXML(repararutf8(texto));  // bytes that are not UTF-8 become U+FFFD: a saved book is valid
+    doc.Analizar(repararutf8(texto));  // bytes that are not UTF-8 become U+FFFD: a saved book is valid
 }
 
 const std::string &textoelemento(const TXMLNode &n) {
@@ -572,8 +621,7 @@ void LoadItem(Libro &libro, const TXMLNode &raiz, EstadoLectura &e) {
   }
   // Final pass: the pages filled by this read are decoded once.
   for (int k = desde + 1; k <= e.posicion && k <= kPosicions; ++k)
-    for (auto &c : libro.paxina(k).campos)
-      if (c.find('&') != std::string::npos) c = desescapar(c);
+    for (auto &c : libro.paxina(k).campos) desescaparen(c);
   if (libro.numpaxinas > kMaxPaxinas) libro.numpaxinas = kMaxPaxinas;
   if (libro.numpaxinas > 0) libro.paxinaactual = 1;
   if (e.modo == ModoLectura::Abrir) libro.dirrecursos = e.prefixo;
@@ -591,14 +639,13 @@ ResultadoLectura abrirlibro(Libro &libro, const std::string &ruta, const std::st
   libro.prop.txtlibro = nomesenextension(ruta);
   esquecerfallo();
   try {
-    std::string lido;
+    ContidoArquivo lido;
     if (!texto) {
       std::string erro;
-      if (!lerarquivo(ruta, lido, erro)) throw EXMLException(erro);
-      texto = &lido;
+      if (!lido.ler(ruta, erro)) throw EXMLException(erro);
     }
     TXMLDoc doc;
-    analizarlibro(doc, *texto);
+    analizarlibro(doc, texto ? std::string_view(*texto) : lido.texto());
     res.ok = true;
     const TXMLNode *primeiro = doc.Nodes().Item(0);
     if (!primeiro || primeiro->Name() != "zuk") {

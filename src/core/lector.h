@@ -55,13 +55,32 @@ std::string cartafolabsoluto(const std::string &ruta);
 /// Reads a whole file. On failure returns false and sets `erro`.
 bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro);
 
+/// The whole text of a file, for reading once: the file mapped into memory where it can be,
+/// else read. A NUL always follows the text.
+class ContidoArquivo {
+ public:
+  ContidoArquivo() = default;
+  ~ContidoArquivo();
+  ContidoArquivo(const ContidoArquivo &) = delete;
+  ContidoArquivo &operator=(const ContidoArquivo &) = delete;
+  /// As `lerarquivo`, with the same failures and messages.
+  bool ler(const std::string &ruta, std::string &erro);
+  /// Valid while the object lives.
+  std::string_view texto() const;
+
+ private:
+  void *mapa_ = nullptr;
+  size_t tamano_ = 0;
+  std::string lido_;
+};
+
 /// ISO-8859-1 bytes to UTF-8.
 std::string latin1autf8(std::string_view texto);
 
 /// Parses `texto` into `doc`; when the declared encoding is not "utf-8" (any letter case; no
 /// declaration counts as not), converts the text from ISO-8859-1 and parses it again.
-/// Throws EXMLException.
-void analizarlibro(TXMLDoc &doc, const std::string &texto);
+/// A NUL must follow the text (as after a std::string's). Throws EXMLException.
+void analizarlibro(TXMLDoc &doc, std::string_view texto);
 
 /// The text of an element: the raw text of its first child when that is a text node
 /// (trimmed, references not decoded), otherwise empty.

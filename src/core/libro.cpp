@@ -1,6 +1,7 @@
 #include "core/libro.h"
 
 #include <cctype>
+#include <cstddef>
 
 namespace tormid {
 
@@ -29,8 +30,9 @@ void Propiedades::reiniciar() {
 
 // What a change is measured against: every value the book file keeps, and the resource folder.
 struct Libro::Gardado {
-  std::array<Paxina, kPosicions + 1> paxinas;
-  int numpaxinas;
+  /// The positions up to the last one that is not empty: a new book keeps none.
+  std::vector<Paxina> paxinas;
+  int numpaxinas = 0;
   Propiedades prop;
   std::string dirrecursos;
 };
@@ -38,15 +40,25 @@ struct Libro::Gardado {
 Libro::Libro() { marcargardado(); }
 
 void Libro::marcargardado() {
-  gardado_ = std::make_shared<const Gardado>(Gardado{paxinas, numpaxinas, prop, dirrecursos});
+  auto g = std::make_shared<Gardado>();
+  size_t n = paxinas.size();
+  while (n > 0 && paxinas[n - 1].baleira()) --n;
+  g->paxinas.assign(paxinas.begin(), paxinas.begin() + static_cast<std::ptrdiff_t>(n));
+  g->numpaxinas = numpaxinas;
+  g->prop = prop;
+  g->dirrecursos = dirrecursos;
+  gardado_ = std::move(g);
 }
 
 void Libro::marcarcambiado() { gardado_.reset(); }
 
 bool Libro::cambiado() const {
   if (!gardado_) return true;
-  return numpaxinas != gardado_->numpaxinas || dirrecursos != gardado_->dirrecursos ||
-         !(prop == gardado_->prop) || paxinas != gardado_->paxinas;
+  const Gardado &g = *gardado_;
+  if (numpaxinas != g.numpaxinas || dirrecursos != g.dirrecursos || !(prop == g.prop)) return true;
+  for (size_t i = 0; i < paxinas.size(); ++i)
+    if (i < g.paxinas.size() ? !(paxinas[i] == g.paxinas[i]) : !paxinas[i].baleira()) return true;
+  return false;
 }
 
 bool Libro::paxinanova(int k) {

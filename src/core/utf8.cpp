@@ -1,7 +1,22 @@
 #include "core/utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace tormid {
 namespace {
+
+/// The length of the run of ASCII bytes that starts at `i`, read eight bytes at a time.
+size_t ascii(std::string_view s, size_t i) {
+  const size_t a = i;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t v;
+    std::memcpy(&v, s.data() + i, 8);
+    if (v & 0x8080808080808080ULL) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i - a;
+}
 
 /// The length of the valid UTF-8 sequence at `i`, or 0 when the byte there starts none.
 size_t secuencia(std::string_view s, size_t i) {
@@ -32,6 +47,8 @@ size_t secuencia(std::string_view s, size_t i) {
 
 bool utf8valido(std::string_view texto) {
   for (size_t i = 0; i < texto.size();) {
+    i += ascii(texto, i);
+    if (i == texto.size()) break;
     const size_t n = secuencia(texto, i);
     if (n == 0) return false;
     i += n;

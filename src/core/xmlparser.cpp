@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace tormid {
 namespace {
@@ -30,6 +31,7 @@ inline bool inicio(char c) { return kTaboas.inicio[static_cast<unsigned char>(c)
 inline bool seguinte(char c) { return kTaboas.seguinte[static_cast<unsigned char>(c)]; }
 
 [[noreturn]] void erro(const char *mensaxe) { throw EXMLException(mensaxe); }
+void referencias(std::string_view s, std::string *saida);
 [[noreturn]] void erro(const std::string &mensaxe) { throw EXMLException(mensaxe); }
 
 std::string_view recortar(std::string_view s) {
@@ -50,8 +52,10 @@ bool minusculasxml(std::string_view s) {
 /// The parser proper: one pass over a zero-terminated copy; the text ends at its first NUL.
 class AnalizadorXML {
  public:
-  AnalizadorXML(TXMLDoc &doc, const std::string &texto)
-      : doc_(doc), p_(texto.c_str()), fin_(texto.c_str() + std::strlen(texto.c_str())) {}
+  /// `texto` is followed by a NUL.
+  AnalizadorXML(TXMLDoc &doc, std::string_view texto) : doc_(doc), p_(texto.data()), fin_(p_ + texto.size()) {
+    if (const void *nul = std::memchr(p_, 0, texto.size())) fin_ = static_cast<const char *>(nul);
+  }
 
   void executar() {
     const void *lt = std::memchr(p_, '<', static_cast<size_t>(fin_ - p_));
@@ -111,10 +115,10 @@ class AnalizadorXML {
     ++p_;
     return q;
   }
-  std::string ataacomiña(char q) {
+  std::string_view ataacomiña(char q) {
     const void *e = std::memchr(p_, q, static_cast<size_t>(fin_ - p_));
     if (!e) erro(xmlmsg::sattrquote);
-    std::string v(p_, static_cast<const char *>(e));
+    const std::string_view v(p_, static_cast<size_t>(static_cast<const char *>(e) - p_));
     p_ = static_cast<const char *>(e) + 1;
     return v;
   }
@@ -133,13 +137,13 @@ class AnalizadorXML {
     if (comeza("encoding")) {
       p_ += 8;
       const char qe = igualecomiña();
-      d.SetEncoding(ataacomiña(qe));
+      d.SetEncoding(std::string(ataacomiña(qe)));
       saltarbrancos();
     }
     if (comeza("standalone")) {
       p_ += 10;
       const char qs = igualecomiña();
-      d.SetStandalone(ataacomiña(qs));
+      d.SetStandalone(std::string(ataacomiña(qs)));
       saltarbrancos();
     }
     if (!comeza("?>")) erro(formatarxml(xmlmsg::smissingendtag, {"<?xml", "?>"}));
@@ -189,11 +193,11 @@ class AnalizadorXML {
     p_ = e;
     if (bruto.empty()) return;
     auto n = std::make_unique<TXMLNode>(ttText);
-    n->SetValue(std::string(bruto));
-    if (bruto.find('&') == std::string_view::npos)
-      n->nome_ = std::string(bruto);
-    else
-      n->nome_ = std::string(recortar(decodificarxml(bruto)));
+    // The references are checked now, as strictly as decoding them; the decoded text is only
+    // made when the name is asked for (a book's pages read the raw value).
+    if (bruto.find('&') != std::string_view::npos) referencias(bruto, nullptr);
+    n->valor_ = std::string(bruto);
+    n->pendente_ = true;
     lista.Add(std::move(n));
   }
 
@@ -216,14 +220,29 @@ class AnalizadorXML {
     erro(formatarxml(xmlmsg::smissingendtag, {"<", ">"}));
   }
 
+  /// The attributes of a start tag, read first where they stand and then stored with room for
+  /// all of them at once. A tag with a repeated name and a later fault reports the name, as
+  /// when each attribute is stored as soon as it is read.
   void atributos(TXMLAttributes &attrs) {
-    for (;;) {
-      saltarbrancos();
-      if (p_ >= fin_ || !inicio(*p_)) return;
-      std::string n(nome());
-      const char q = igualecomiña();
-      attrs.Add(std::move(n), ataacomiña(q));
+    lidos_.clear();
+    try {
+      for (;;) {
+        saltarbrancos();
+        if (p_ >= fin_ || !inicio(*p_)) break;
+        const std::string_view n = nome();
+        const char q = igualecomiña();
+        lidos_.emplace_back(n, ataacomiña(q));
+      }
+    } catch (const EXMLException &) {
+      gardaratributos(attrs);
+      throw;
     }
+    gardaratributos(attrs);
+  }
+  void gardaratributos(TXMLAttributes &attrs) {
+    if (lidos_.empty()) return;
+    attrs.Reservar(lidos_.size());
+    for (const auto &[n, v] : lidos_) attrs.Add(std::string(n), std::string(v));
   }
 
   /// True when an end tag of `nome` stands at the position; moves past it.
@@ -272,6 +291,7 @@ class AnalizadorXML {
   TXMLDoc &doc_;
   const char *p_;
   const char *fin_;
+  std::vector<std::pair<std::string_view, std::string_view>> lidos_;  ///< attributes of the tag being read
 };
 
 std::string formatarxml(std::string_view modelo, std::initializer_list<std::string_view> args) {
@@ -297,21 +317,29 @@ bool NomeValido(std::string_view s) {
   return true;
 }
 
-std::string decodificarxml(std::string_view s) {
-  std::string out;
-  out.reserve(s.size());
+namespace {
+
+/// Reads the references of a raw text, with the errors of `decodificarxml`; writes the decoded
+/// text to `saida` unless it is null.
+void referencias(std::string_view s, std::string *saida) {
+  auto pon = [saida](std::string_view t) {
+    if (saida) saida->append(t);
+  };
+  auto ponc = [saida](char c) {
+    if (saida) saida->push_back(c);
+  };
   size_t i = 0;
   const size_t n = s.size();
   while (i < n) {
     const size_t a = s.find('&', i);
     if (a == std::string_view::npos) {
-      out.append(s.substr(i));
+      pon(s.substr(i));
       break;
     }
-    out.append(s.substr(i, a - i));
+    pon(s.substr(i, a - i));
     const size_t pc = s.find(';', a + 1);
     if (pc == std::string_view::npos) {  // a lone "&": dropped
-      out.append(s.substr(a + 1));
+      pon(s.substr(a + 1));
       break;
     }
     if (a + 1 < n && s[a + 1] == '#') {
@@ -334,26 +362,34 @@ std::string decodificarxml(std::string_view s) {
           erro("'" + std::string(hex ? "0x" : "") + std::string(s.substr(j, k - j)) +
                "' is not a valid integer value.");
       }
-      out.push_back(static_cast<char>(v & 0xFF));
+      ponc(static_cast<char>(v & 0xFF));
       i = k + 1;
       continue;
     }
     const std::string_view ref = s.substr(a + 1, pc - a - 1);
     if (!NomeValido(ref)) erro(xmlmsg::srefwrong);
     if (ref == "lt")
-      out.push_back('<');
+      ponc('<');
     else if (ref == "gt")
-      out.push_back('>');
+      ponc('>');
     else if (ref == "amp")
-      out.push_back('&');
+      ponc('&');
     else if (ref == "apos")
-      out.push_back('\'');
+      ponc('\'');
     else if (ref == "quot")
-      out.push_back('"');
+      ponc('"');
     else
-      out.append(s.substr(a, pc - a + 1));
+      pon(s.substr(a, pc - a + 1));
     i = pc + 1;
   }
+}
+
+}  // namespace
+
+std::string decodificarxml(std::string_view s) {
+  std::string out;
+  out.reserve(s.size());
+  referencias(s, &out);
   return out;
 }
 
@@ -412,7 +448,7 @@ void TXMLNodes::Liberar(std::vector<std::unique_ptr<TXMLNode>> pendentes) {
   while (!pendentes.empty()) {
     std::unique_ptr<TXMLNode> n = std::move(pendentes.back());
     pendentes.pop_back();
-    if (n->fillos_) n->fillos_->Extraer(pendentes);
+    if (n->elemento_) n->elemento_->fillos.Extraer(pendentes);
   }
 }
 
@@ -443,7 +479,7 @@ void TXMLNodes::Extraer(std::vector<std::unique_ptr<TXMLNode>> &destino) {
 }
 
 TXMLNode::TXMLNode(TTagType tipo) : tipo_(tipo) {
-  if (tipo == ttElement) fillos_ = std::make_unique<TXMLNodes>(this);
+  if (tipo == ttElement) elemento_ = std::make_unique<Elemento>(this);
 }
 
 TXMLNode::~TXMLNode() = default;
@@ -464,25 +500,34 @@ void TXMLNode::SetName(std::string nome) {
       break;
   }
   nome_ = std::move(nome);
+  pendente_ = false;
+}
+
+const std::string &TXMLNode::nomedotexto() const {
+  if (pendente_) {
+    nome_ = valor_.find('&') == std::string::npos ? valor_ : std::string(recortar(decodificarxml(valor_)));
+    pendente_ = false;
+  }
+  return nome_;
 }
 
 std::string TXMLNode::AttributeValue(std::string_view nome) const {
   if (tipo_ != ttElement) return {};
-  const TXMLAttribute *a = atributos_.Find(nome);
+  const TXMLAttribute *a = elemento_->atributos.Find(nome);
   return a ? a->Value : std::string();
 }
 
 TXMLNode *TXMLNode::FindOrAdd(std::string_view nome) {
-  if (!fillos_) return nullptr;
-  if (TXMLNode *n = fillos_->Find(nome)) return n;
+  if (!elemento_) return nullptr;
+  if (TXMLNode *n = elemento_->fillos.Find(nome)) return n;
   return AddChild(ttElement, std::string(nome));
 }
 
 TXMLNode *TXMLNode::AddChild(TTagType tipo, std::string nome) {
-  if (!fillos_) return nullptr;
+  if (!elemento_) return nullptr;
   auto n = std::make_unique<TXMLNode>(tipo);
   n->SetName(std::move(nome));
-  return fillos_->Add(std::move(n));
+  return elemento_->fillos.Add(std::move(n));
 }
 
 int TXMLNode::Index() const { return dono_ ? indice_ : -1; }
@@ -575,6 +620,19 @@ void TXMLDoc::LoadFromFile(const std::string &ruta) {
   ::close(fd);
   texto_ = std::move(texto);
   Parse();
+}
+
+void TXMLDoc::Analizar(std::string_view texto) {
+  arquivo_.clear();
+  Clear();
+  texto_.clear();
+  if (texto.empty()) return;
+  try {
+    AnalizadorXML(*this, texto).executar();
+  } catch (...) {
+    Clear();
+    throw;
+  }
 }
 
 void TXMLDoc::Parse() {

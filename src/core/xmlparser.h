@@ -70,6 +70,8 @@ struct TXMLAttribute {
 /// An ordered list of attributes with unique, non-empty names.
 class TXMLAttributes {
  public:
+  /// Makes room for `n` attributes in all.
+  void Reservar(size_t n) { lista_.reserve(n); }
   /// Adds an attribute; throws on an empty or repeated name.
   TXMLAttribute &Add(std::string nome, std::string valor);
   int Count() const { return static_cast<int>(lista_.size()); }
@@ -131,30 +133,36 @@ class TXMLNode {
   TXMLNode &operator=(const TXMLNode &) = delete;
 
   TTagType TagType() const { return tipo_; }
-  const std::string &Name() const { return nome_; }
+  /// A text node's name (its text decoded) is made from its value when first asked for.
+  const std::string &Name() const { return pendente_ ? nomedotexto() : nome_; }
   const std::string &Value() const { return valor_; }
   /// Sets the name, with the checks of comments, CDATA sections and processing instructions.
   void SetName(std::string nome);
-  void SetValue(std::string valor) { valor_ = std::move(valor); }
+  void SetValue(std::string valor) {
+    if (pendente_) nomedotexto();
+    valor_ = std::move(valor);
+  }
 
   /// Elements only; nullptr for other kinds.
-  TXMLAttributes *Attributes() { return tipo_ == ttElement ? &atributos_ : nullptr; }
-  const TXMLAttributes *Attributes() const { return tipo_ == ttElement ? &atributos_ : nullptr; }
-  TXMLNodes *Children() { return fillos_.get(); }
-  const TXMLNodes *Children() const { return fillos_.get(); }
+  TXMLAttributes *Attributes() { return elemento_ ? &elemento_->atributos : nullptr; }
+  const TXMLAttributes *Attributes() const { return elemento_ ? &elemento_->atributos : nullptr; }
+  TXMLNodes *Children() { return elemento_ ? &elemento_->fillos : nullptr; }
+  const TXMLNodes *Children() const { return elemento_ ? &elemento_->fillos : nullptr; }
 
-  int ChildCount() const { return fillos_ ? fillos_->Count() : 0; }
+  int ChildCount() const { return elemento_ ? elemento_->fillos.Count() : 0; }
   /// The child at `i`, or nullptr outside 0..ChildCount()-1.
-  TXMLNode *Child(int i) const { return fillos_ ? fillos_->Item(i) : nullptr; }
-  int AttributeCount() const { return tipo_ == ttElement ? atributos_.Count() : 0; }
-  const TXMLAttribute *Attribute(int i) const { return tipo_ == ttElement ? atributos_.Item(i) : nullptr; }
+  TXMLNode *Child(int i) const { return elemento_ ? elemento_->fillos.Item(i) : nullptr; }
+  int AttributeCount() const { return elemento_ ? elemento_->atributos.Count() : 0; }
+  const TXMLAttribute *Attribute(int i) const { return elemento_ ? elemento_->atributos.Item(i) : nullptr; }
   /// The value of attribute `nome`, or empty.
   std::string AttributeValue(std::string_view nome) const;
   bool HasAttributes() const { return AttributeCount() > 0; }
   bool HasChildren() const { return ChildCount() > 0; }
 
   /// The first child called `nome`, or nullptr.
-  TXMLNode *FindNode(std::string_view nome) const { return fillos_ ? fillos_->Find(nome) : nullptr; }
+  TXMLNode *FindNode(std::string_view nome) const {
+    return elemento_ ? elemento_->fillos.Find(nome) : nullptr;
+  }
   /// The first child called `nome`, added as an element when there is none (elements only).
   TXMLNode *FindOrAdd(std::string_view nome);
   /// Adds a child of the given kind and name (elements only; nullptr otherwise).
@@ -171,10 +179,19 @@ class TXMLNode {
  private:
   friend class TXMLNodes;
   friend class AnalizadorXML;
+  /// Decodes the value of a text node into its name, once.
+  const std::string &nomedotexto() const;
   TTagType tipo_;
-  std::string nome_, valor_;
-  TXMLAttributes atributos_;
-  std::unique_ptr<TXMLNodes> fillos_;
+  mutable bool pendente_ = false;  ///< a text node whose name is still to be made from its value
+  mutable std::string nome_;
+  std::string valor_;
+  /// What only an element has, apart: a text node, as many as the elements, stays small.
+  struct Elemento {
+    explicit Elemento(TXMLNode *n) : fillos(n) {}
+    TXMLAttributes atributos;
+    TXMLNodes fillos;
+  };
+  std::unique_ptr<Elemento> elemento_;
   TXMLNodes *dono_ = nullptr;
   int indice_ = -1;
 };
@@ -210,6 +227,9 @@ class TXMLDoc {
   /// Sets the text: clears the file name; when the text differs from the stored one, clears
   /// the document and parses it. Parsing consumes the text, so the same text parses again.
   void SetXML(std::string texto);
+  /// As SetXML, reading `texto` where it is: nothing is copied or kept. A NUL must follow the
+  /// text (as after a std::string's); the text ends at its first NUL.
+  void Analizar(std::string_view texto);
   const std::string &XML() const { return texto_; }
   /// Clears the document, records the path, reads the whole file and parses it.
   void LoadFromFile(const std::string &ruta);

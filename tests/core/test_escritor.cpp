@@ -386,6 +386,21 @@ TEST(Escritor, CdataSplitsTheEndMarker) {
   EXPECT_EQ(desescapar(escapar("Tom & Jerry's \"<b>\" &lt;")), "Tom & Jerry's \"<b>\" &lt;");
 }
 
+TEST(Escritor, UnescapingNamesEachReferenceOnce) {
+  const std::pair<const char *, const char *> casos[] = {
+      {"", ""},
+      {"sen nada", "sen nada"},
+      {"&quot;&apos;&lt;&gt;&amp;", "\"'<>&"},
+      {"&amp;lt;", "&lt;"},  // what a name gives back is not read again
+      {"&amp;amp;", "&amp;"},
+      {"&&amp;", "&&"},
+      {"a &b; c &#65; &apos", "a &b; c &#65; &apos"},  // other names and unfinished ones stay
+      {"fin &", "fin &"},
+      {"&lt", "&lt"},
+  };
+  for (const auto &[texto, agardado] : casos) EXPECT_EQ(desescapar(texto), agardado) << texto;
+}
+
 TEST(Escritor, SaveReplacesAndFailureKeepsOldFile) {
   const fs::path dir = fs::temp_directory_path() / "tormid-gardar";
   fs::remove_all(dir);

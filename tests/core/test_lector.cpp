@@ -409,6 +409,32 @@ TEST(Lector, RepeatedElementsBeyondTheFieldsAreIgnored) {
   EXPECT_TRUE(l.paxina(3).baleira());
 }
 
+TEST(Lector, AFileOpensAsItsTextWhateverItsSize) {
+  // The file is read where it lies when its end falls inside a page, and copied otherwise;
+  // sizes on and around a page's end, and a text that ends at a NUL, open alike.
+  Temporal t;
+  const std::string libro = paxinas(2);
+  for (size_t tamano : {libro.size(), size_t{4095}, size_t{4096}, size_t{4097}, size_t{8192}}) {
+    SCOPED_TRACE(tamano);
+    std::string texto = libro;
+    texto.insert(texto.size() - 7, tamano - libro.size(), ' ');  // blanks before "</zuk>"
+    ASSERT_EQ(texto.size(), tamano);
+    Libro dofile, dotexto;
+    const ResultadoLectura a = cargar(dofile, t.escribir("l.zuk", texto));
+    const ResultadoLectura b = cargartexto(dotexto, texto, t.ruta + "l.zuk");
+    ASSERT_TRUE(a.ok && a.libro) << a.motivo();
+    EXPECT_TRUE(b.ok && b.libro);
+    EXPECT_EQ(dofile.numpaxinas, 2);
+    EXPECT_EQ(dofile.paxinas, dotexto.paxinas);
+  }
+  Libro l;
+  const std::string nul = paxinas(1) + std::string(1, '\0') + "<more/>";
+  EXPECT_EQ(cargar(l, t.escribir("nul.zuk", nul)).libro, cargartexto(l, nul, t.ruta + "nul.zuk").libro);
+  EXPECT_EQ(l.numpaxinas, 1);
+  const ResultadoLectura baleiro = cargar(l, t.escribir("baleiro.zuk", ""));
+  EXPECT_FALSE(baleiro.libro);
+}
+
 TEST(Lector, PagesAreCountedAndDecodedOnce) {
   Libro l;
   const std::string texto =

@@ -181,7 +181,10 @@ TEST(Libro, ChangedSinceSavedCountsContentNotMoving) {
       {"resource folder", [](Libro &l) { l.dirrecursos = "/tmp/outro/"; }, true},
       {"current page", [](Libro &l) { l.paxinaactual = 1; }, false},
       {"same value again", [](Libro &l) { l.paxina(1).campos[35] = "A"; }, false},
+      {"position past the pages", [](Libro &l) { l.paxina(kPosicions).campos[0] = "2"; }, true},
+      {"page emptied", [](Libro &l) { l.paxina(3).baleirar(); }, true},
   };
+  EXPECT_FALSE(Libro().cambiado());  // a new book is its own saved state
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
     Libro l = librocon(3);

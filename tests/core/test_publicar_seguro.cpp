@@ -349,6 +349,16 @@ TEST(Utf8, RepairAndXmlText) {
   for (const char *mal : {"\xff", "a\xc3", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80"})
     EXPECT_FALSE(utf8valido(mal)) << mal;
   EXPECT_EQ(repararutf8("a\xffz"), "a\xEF\xBF\xBDz");
+  // Long ASCII runs are read eight bytes at a time: a sequence on either side of each boundary.
+  for (size_t pos : {0, 1, 7, 8, 9, 15, 16, 22, 23}) {
+    std::string ben(24, 'a'), mal(24, 'a'), curto(24, 'a');
+    ben.replace(pos, 1, "\xC3\xBA");
+    mal[pos] = '\xff';
+    curto[pos] = '\xC3';
+    EXPECT_TRUE(utf8valido(ben)) << pos;
+    EXPECT_FALSE(utf8valido(mal)) << pos;
+    EXPECT_FALSE(utf8valido(curto)) << pos;
+  }
   EXPECT_EQ(textoxml("a\x01\x1f<b>\xff\tc"), "a&lt;b&gt;\xEF\xBF\xBD\tc");
 }
 

@@ -36,6 +36,8 @@ TEST(XML, EdgeCasesTable) {
       {"bom before the declaration", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><a/>", ""},
       {"declaration only", "<?xml version=\"1.0\"?>", xmlmsg::smainempty},
       {"repeated attribute", "<a x=\"1\" x=\"2\"/>", "Attribute x already used."},
+      {"repeated attribute, then a fault", "<a x=\"1\" x=\"2\" y=3/>", "Attribute x already used."},
+      {"a fault, then a repeated attribute", "<a x=\"1\" y=3 x=\"2\"/>", xmlmsg::sattrquote},
       {"attribute without =", "<a x \"1\"/>", xmlmsg::sattrequal},
       {"attribute without quote", "<a x=1/>", xmlmsg::sattrquote},
       {"attribute value not closed", "<a x=\"1/>", xmlmsg::sattrquote},
@@ -104,6 +106,22 @@ TEST(XML, TextKeepsRawValueAndDecodedName) {
     EXPECT_EQ(t->TagType(), ttText);
     EXPECT_EQ(t->Name(), c.nome) << c.xml;
     EXPECT_EQ(t->Value(), c.valor) << c.xml;
+  }
+}
+
+TEST(XML, TextNameIsTheValueReadWhenParsed) {
+  // The decoded name belongs to the text as parsed: a later value or name does not mix with it.
+  for (const char *xml : {"<t>a &amp; b</t>", "<t>a e b</t>"}) {
+    TXMLDoc doc;
+    doc.SetXML(xml);
+    TXMLNode *t = doc.Root()->Child(0);
+    const std::string nome = std::string(xml).find('&') != std::string::npos ? "a & b" : "a e b";
+    t->SetValue("x &amp; y");
+    EXPECT_EQ(t->Name(), nome) << xml;
+    EXPECT_EQ(t->Value(), "x &amp; y");
+    t->SetName("z");
+    EXPECT_EQ(t->Name(), "z");
+    EXPECT_EQ(doc.Root()->FindNode("z"), t);
   }
 }
 
