@@ -526,7 +526,7 @@ bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro) 
 }
 
 ContidoArquivo::~ContidoArquivo() {
-  if (mapa_) ::munmap(mapa_, tamano_);
+  if (mapa_) ::munmap(mapa_, reservado_);
 }
 
 bool ContidoArquivo::ler(const std::string &ruta, std::string &erro) {
@@ -534,17 +534,39 @@ bool ContidoArquivo::ler(const std::string &ruta, std::string &erro) {
   const int fd = abrirregular(ruta, st, erro);
   if (fd < 0) return false;
   const auto tamano = static_cast<size_t>(st.st_size);
-  const auto paxina = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-  // Mapped, with every page at hand at once, when the end of the file falls inside a page:
-  // the rest of that page reads as zeros, so a NUL follows the text as it follows a string's.
-  // A fresh copy would cost a page fault per page written, more than the parse itself.
-  if (tamano > 0 && paxina > 0 && tamano % paxina != 0) {
-    void *m = ::mmap(nullptr, tamano, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+  // Read into fresh memory whose pages are all at hand at once: a copy into an ordinary buffer
+  // costs a page fault per page written, more than the parse itself. The memory starts zeroed,
+  // so a NUL follows the text as it follows a string's. The file is read, not mapped: a file
+  // that another program shortens meanwhile is then only a shorter text, never a crash.
+  if (tamano > 0) {
+    const size_t reserva = tamano + 1;
+    void *m =
+        ::mmap(nullptr, reserva, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
     if (m != MAP_FAILED) {
-      ::close(fd);
-      mapa_ = m;
-      tamano_ = tamano;
-      return true;
+      char *datos = static_cast<char *>(m);
+      size_t lidos = 0;
+      bool ok = true;
+      while (lidos < tamano) {
+        const ssize_t n = ::read(fd, datos + lidos, tamano - lidos);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        lidos += static_cast<size_t>(n);
+      }
+      char mais = 0;
+      // A file that grew since its size was taken, or a failed read: read it again the plain way.
+      if (ok && (lidos < tamano || ::read(fd, &mais, 1) == 0)) {
+        ::close(fd);
+        mapa_ = m;
+        reservado_ = reserva;
+        tamano_ = lidos;
+        return true;
+      }
+      ::munmap(m, reserva);
+      if (::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return lerarquivo(ruta, lido_, erro);
+      }
     }
   }
   return lerata(fd, tamano, ruta, lido_, erro);

@@ -55,8 +55,8 @@ std::string cartafolabsoluto(const std::string &ruta);
 /// Reads a whole file. On failure returns false and sets `erro`.
 bool lerarquivo(const std::string &ruta, std::string &texto, std::string &erro);
 
-/// The whole text of a file, for reading once: the file mapped into memory where it can be,
-/// else read. A NUL always follows the text.
+/// The whole text of a file, for reading once, read into memory that is made ready in one step.
+/// A NUL always follows the text.
 class ContidoArquivo {
  public:
   ContidoArquivo() = default;
@@ -69,8 +69,9 @@ class ContidoArquivo {
   std::string_view texto() const;
 
  private:
-  void *mapa_ = nullptr;
-  size_t tamano_ = 0;
+  void *mapa_ = nullptr;  ///< the memory the text was read into, when it was
+  size_t reservado_ = 0;  ///< its size
+  size_t tamano_ = 0;     ///< the text's length
   std::string lido_;
 };
 
