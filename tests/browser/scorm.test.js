@@ -160,7 +160,21 @@ async function main() {
       assert.equal(b.cmi.comments, '[2] No completado - ');
       assert.deepEqual(interaccion(b.cmi, 1), { id: 'Pagina2', result: 'wrong', student_response: 'Incorrecta' });
 
-      // 3. Reading time format, and the page opened without an LMS records nothing.
+      // 3. A 99-page book, every page answered wrongly twelve times before it is right: the progress
+      // fits the 4,096 characters of SCORM 1.2 (scorm-again takes more) and comes back on resume.
+      const todas = {};
+      for (let p = 1; p <= 99; p++) todas[p] = [...Array(12).fill('mal'), 'ben'];
+      const c = await sesion(browser, base, null, { paxinas: 99, actividades: 99, visitadas: 99, respostas: todas });
+      assert.deepEqual(c.escritas.filter(([, , r]) => r !== 'true'), []);
+      const longas = c.escritas.filter(([k]) => k === 'cmi.suspend_data').map(([, v]) => v.length);
+      assert.ok(Math.max(...longas) <= 4096, `suspend_data of ${Math.max(...longas)} characters`);
+      assert.equal(c.cmi.suspend_data, '1;99;1;' + Array(99).fill('13b').join(','));
+      const d = await sesion(browser, base, { core: { entry: 'resume' }, suspend_data: c.cmi.suspend_data },
+        { paxinas: 99, actividades: 99, visitadas: 0, respostas: {} });
+      assert.deepEqual(d.xogado.pedidos[2], ['estado', c.cmi.suspend_data]);
+      assert.equal(interaccion(d.cmi, 98).result, 'correct');
+
+      // 4. Reading time format, and the page opened without an LMS records nothing.
       const page = await browser.newPage();
       await page.goto(`${base}/sco/libro.html`);
       await page.waitForFunction(() => typeof tempo_total === 'function' && zuk_inicio !== null);
