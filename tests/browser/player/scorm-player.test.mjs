@@ -113,19 +113,30 @@ before(async () => {
     fs.copyFileSync(path.join(pub.dir, 'tormid-player.js'), path.join(sco, 'tormid-player.js'));
     packages[kind] = { sco, html: path.basename(pub.html) };
   }
+  // The 1.2 package of the same book in English (the program publishes its own language).
+  const en = path.join(path.dirname(packages['1.2'].sco), 'sco-en');
+  fs.cpSync(packages['1.2'].sco, en, { recursive: true });
+  for (const f of fs.readdirSync(en).filter((n) => /\.zuk(\.js)?$/.test(n))) {
+    const text = fs.readFileSync(path.join(en, f), 'utf8');
+    const english = text.replace('<idioma>0<', '<idioma>5<').replace('\\u003cidioma>0\\u003c', '\\u003cidioma>5\\u003c');
+    assert.notEqual(english, text, f);
+    fs.writeFileSync(path.join(en, f), english);
+  }
+  packages.en = { sco: en, html: packages['1.2'].html };
   srv = http.createServer((req, res) => {
     const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (url === '/favicon.ico') {
       res.writeHead(204);
       return res.end();
     }
-    const m = /^\/(1\.2|2004)\/(.*)$/.exec(url);
+    const m = /^\/(1\.2|2004|en)\/(.*)$/.exec(url);
+    const k = m && KINDS[m[1] === 'en' ? '1.2' : m[1]];
     if (m && m[2] === 'lms.html') {
       res.writeHead(200, { 'Content-Type': TYPES['.html'] });
-      return res.end(lmsPage(KINDS[m[1]]));
+      return res.end(lmsPage(k));
     }
     let file = '';
-    if (m && m[2] === KINDS[m[1]].script) file = path.join(dist, m[2]);
+    if (m && m[2] === k.script) file = path.join(dist, m[2]);
     else if (m && m[2].startsWith('sco/')) {
       file = path.join(packages[m[1]].sco, path.normalize(m[2].slice(4)));
       if (!file.startsWith(packages[m[1]].sco)) file = '';
@@ -297,4 +308,11 @@ test('Outside a platform: reloading the page in the same tab keeps the progress'
     await page.close();
     await site.close();
   }
+});
+
+test('SCORM: the comment for the teacher is in the book\'s language', async () => {
+  const s = await session('en', { steps: PLAY, polite: true });
+  assert.deepEqual(s.faults, []);
+  assert.equal(s.final.comments, '[1] Completed with 67 out of 100 - ');
+  assert.equal(s.final.core.lesson_status, 'completed');
 });
