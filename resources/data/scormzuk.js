@@ -142,6 +142,9 @@ function zuk_lerprogreso(texto) {
     if (!m) continue;
     zuk_intentos[t] = Number(m[1]);
     zuk_estado[t] = m[2] == "b" ? "1" : "2";
+    // An answered page was seen; the time it is shown again sets its latency.
+    if (!zuk_vista[t]) zuk_vistas++;
+    zuk_vista[t] = 1;
   }
   return true;
 }
@@ -176,7 +179,8 @@ function zuk_escribir() {
     zuk_pon("cmi.score.max", zuk_maximo);
     zuk_pon("cmi.score.raw", nota);
     zuk_pon("cmi.score.scaled", zuk_actividades > 0 ? Math.round((zuk_correctas * 10000) / zuk_actividades) / 10000 : 0);
-    zuk_pon("cmi.progress_measure", zuk_paxinas > 0 ? Math.round((zuk_vistas * 10000) / zuk_paxinas) / 10000 : 0);
+    var medida = zuk_final || zuk_paxinas == 0 ? 1 : Math.round((zuk_vistas * 10000) / zuk_paxinas) / 10000;
+    zuk_pon("cmi.progress_measure", medida);
     zuk_pon("cmi.location", zuk_paxina);
     zuk_pon("cmi.exit", "suspend");
   } else {
@@ -276,11 +280,14 @@ function zuk_sc(variable, valor) {
       zuk_interaccion(t, "result", feito);
     }
     zuk_xogador.zuk_dat("nome_usuario", zuk_le(zuk_2004 ? "cmi.learner_name" : "cmi.core.student_name"));
-    // The player takes back the progress (an empty text: this is a new attempt).
-    zuk_xogador.zuk_dat("estado", progreso);
+    // The player takes back the progress (an empty text: this is a new attempt). The Flash movie
+    // does not know this call.
+    try {
+      zuk_xogador.zuk_dat("estado", progreso);
+    } catch (e) {}
   } else if (variable == "paxina") {
     zuk_paxina = v;
-    if (!zuk_vista[n]) zuk_vistas++;
+    if (!zuk_vista[n] && n >= 0 && n < zuk_paxinas) zuk_vistas++;
     zuk_vista[n] = new Date().getTime();
     if (n == zuk_paxinas - 1) zuk_final = true;
   } else if (variable == "avben") {
