@@ -394,6 +394,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // reload in the same tab, in session storage.
   let finished = false;
   const keepKey = 'zk-progress:' + name;
+  // A page named in the address or by the page (a link into the book, preview) is opened as asked.
+  const pinned = startPos !== 1;
   const progress = () => progressText({ at: order[index] ?? 1, finished,
     pages: pages.map((p) => (host.isActivity(p.pos) ? host.entry(p.pos).state : null)) });
   let keeping = false;
@@ -406,8 +408,8 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       try { sessionStorage.setItem(keepKey, progress()); } catch (e) { /* no session storage */ }
     }, 0);
   }
-  /** Takes back the progress in `text`: whether it moved the pupil to another page. */
-  function restore(text) {
+  /** Takes back the progress in `text`: whether it moved the pupil to another page (`move`). */
+  function restore(text, move = true) {
     const p = readProgress(text, pages.length);
     if (!p) return false;
     finished = p.finished;
@@ -416,7 +418,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       Object.assign(host.entry(i + 1).state, { solved: s.solved, tries: s.tries, last: s.solved ? 'right' : 'wrong', restored: true });
     });
     const i = order.indexOf(p.at);
-    if (i >= 0 && i !== index) return go(i, { own: true, focus: false });
+    if (move && i >= 0 && i !== index) return go(i, { own: true, focus: false });
     if (index >= 0) updateNav();
     return false;
   }
@@ -436,7 +438,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     },
     answer: (pos) => (pos >= 1 && pos <= pages.length ? host.entry(pos).state.answer || '' : ''),
     text: (key) => t(key),
-    unrestored: () => { if (bridge.scripted() && saved()) restore(saved()); },
+    unrestored: () => { if (bridge.scripted() && saved()) restore(saved(), !pinned); },
   });
 
   if (!pages.length) {
@@ -451,7 +453,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // Without a SCORM script the tab's own record is all there is; with one, the platform answers first.
   const before = bridge.scripted() ? null : saved();
   go(startIndex, { own: true, focus: false });
-  if (before) restore(before);
+  if (before) restore(before, !pinned);
   globalThis.performance?.mark?.('zk-first-page');
 
   if (sonido) startMusic().catch(needCover);

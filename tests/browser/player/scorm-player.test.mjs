@@ -298,6 +298,11 @@ test('Outside a platform: reloading the page in the same tab keeps the progress'
     await page.waitForSelector('#objzuk.zk');
     await page.waitForFunction(() => document.querySelector('.zk-heading').textContent === 'Type');
     assert.equal(await page.evaluate(() => document.getElementById('objzuk').zuk_dat('get', 'total_ben')), 1);
+    // A page named in the address still opens as asked, with the progress kept.
+    await page.goto(`${site.base}/${path.basename(pub.html)}?seed=1&npax=4`);
+    await page.waitForSelector('#objzuk.zk');
+    assert.equal(await page.locator('.zk-heading').textContent(), 'Largest');
+    assert.equal(await page.evaluate(() => document.getElementById('objzuk').zuk_dat('get', 'total_ben')), 1);
     // A new tab starts afresh.
     const other = await browser.newPage();
     await other.goto(`${site.base}/${path.basename(pub.html)}?seed=1`);
