@@ -2,30 +2,22 @@
 // say it itself (`view.answer()`); otherwise the page's own form controls are read: the options
 // ticked (by their labels), the words typed and the entries chosen, in page order.
 
-const TYPED = new Set(['text', 'search', 'number', 'tel', 'email', 'url', '']);
-
-function labelOf(c) {
-  const label = c.labels && c.labels[0] ? c.labels[0].textContent : '';
-  return (label || c.getAttribute('aria-label') || c.value || '').trim();
+/** The text one control holds as an answer ('' for none). */
+function controlText(c) {
+  if (c.type === 'radio' || c.type === 'checkbox') {
+    return c.checked ? (c.labels?.[0]?.textContent || c.getAttribute('aria-label') || c.value) : '';
+  }
+  if (c.tagName === 'SELECT') return c.value === '' ? '' : c.selectedOptions[0]?.textContent;
+  return /^(button|submit|reset|hidden|image|file)$/.test(c.type) ? '' : c.value;
 }
 
 export function answerText(view) {
-  if (typeof view.answer === 'function') {
-    try {
-      const own = view.answer();
-      if (own) return String(own);
-    } catch (e) { /* fall back to the controls */ }
-  }
-  const parts = [];
-  for (const c of view.el.querySelectorAll('input, select, textarea')) {
-    if (c.tagName === 'SELECT') {
-      const o = c.selectedOptions[0];
-      if (o && o.value !== '') parts.push(o.textContent.trim());
-    } else if (c.tagName === 'TEXTAREA' || TYPED.has(c.type)) {
-      if (c.value.trim()) parts.push(c.value.trim());
-    } else if ((c.type === 'radio' || c.type === 'checkbox') && c.checked) {
-      parts.push(labelOf(c));
-    }
-  }
-  return parts.filter(Boolean).join('; ').replace(/\s+/g, ' ').trim();
+  try {
+    const own = view.answer?.();
+    if (own) return String(own);
+  } catch (e) { /* read the controls instead */ }
+  return [...view.el.querySelectorAll('input, select, textarea')]
+    .map((c) => (controlText(c) || '').replace(/\s+/g, ' ').trim())
+    .filter(Boolean)
+    .join('; ');
 }
