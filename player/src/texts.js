@@ -141,6 +141,8 @@ dropHere=Ponlas aquí|Ponas aquí|Posa-les aquí|Jarri hemen|Coloca-as aqui|Put 
 line=Línea {n}|Liña {n}|Línia {n}|{n}. lerroa|Linha {n}|Line {n}|Llinia {n}|
 showAgain=Mostrar otra vez|Amosar outra vez|Torna-ho a mostrar|Erakutsi berriro|Mostrar outra vez|Show again|Amosar otra vegada|
 letter=Línea {r}, letra {n}|Liña {r}, letra {n}|Línia {r}, lletra {n}|{r}. lerroa, {n}. letra|Linha {r}, letra {n}|Line {r}, letter {n}|Llinia {r}, lletra {n}|
+scormDone=Completado con {n} sobre {m}||Completat amb {n} sobre {m}|Osatuta, {n} puntu {m}tik|Concluído com {n} em {m}|Completed with {n} out of {m}|Completáu con {n} sobre {m}|
+scormNotDone=No completado|Non completado|No completat|Osatu gabe|Não concluído|Not completed|Non completáu|
 `;
 
 // Which language an empty slot copies, by language (-1: none, the slot may not be empty).

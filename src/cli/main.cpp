@@ -24,7 +24,7 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
                       add pages FIRST to LAST of OTHER to BOOK after page P
                       (default: after the last page) and write OUT
   publish BOOK --dest DIR [--name NAME] [--resources SUB] [--html PAGE | --no-html]
-          [--template FILE] [--width W] [--height H] [--zip NAME] [--scorm] [--lom FILE]
+          [--template FILE] [--width W] [--height H] [--zip NAME] [--scorm [1.2|2004]] [--lom FILE]
           [--player web|flash]
                       publish BOOK into DIR as the Publish button does; the page
                       plays the book with the web player (default) or the Flash movie
@@ -35,7 +35,9 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
     --template FILE   the page template to fill in
     --width W, --height H   the size of the player on the page
     --zip NAME        also pack the folder into the zip archive NAME
-    --scorm           pack a SCORM 1.2 package; --lom FILE adds its metadata
+    --scorm [1.2|2004]
+                      pack a SCORM package (1.2 unless 2004 is given); --lom FILE
+                      adds its metadata
   --help, -h          print this help
   --version           print the version
 

@@ -5,6 +5,7 @@
 #include "core/lector.h"
 #include "core/libro.h"
 #include "core/publicar.h"
+#include "core/scorm.h"
 #include "core/zip.h"
 #include "ordes.h"
 
@@ -39,6 +40,7 @@ const char *motivo(int texto) {
 int publish(const Args &args) {
   std::string libroarq, dest, nome, recursos, html, plantilla, ancho, alto, zip, lom, xogador = "web";
   bool tenrecursos = false, tenhtml = false, senhtml = false, scorm = false;
+  int versionscorm = kScorm12;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
     auto valor = [&](std::string &v) {
@@ -65,9 +67,12 @@ int publish(const Args &args) {
       ok = valor(alto);
     else if (a == "--zip")
       ok = valor(zip);
-    else if (a == "--scorm")
+    else if (a == "--scorm") {
       scorm = true;
-    else if (a == "--lom")
+      // The package kind may follow: 1.2 (also when nothing follows) or 2004.
+      if (i + 1 < args.size() && (args[i + 1] == "1.2" || args[i + 1] == "2004"))
+        versionscorm = args[++i] == "2004" ? kScorm2004 : kScorm12;
+    } else if (a == "--lom")
       ok = valor(lom);
     else if (a == "--player")
       ok = valor(xogador) && (xogador == "web" || xogador == "flash");
@@ -106,6 +111,7 @@ int publish(const Args &args) {
     o.txtempa = zip;
   }
   o.chscorm = scorm;
+  o.versionscorm = versionscorm;
   o.edlomes = lom;
   o.chweb = xogador == "web";
 

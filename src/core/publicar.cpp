@@ -690,11 +690,11 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
       listar("scormzuk.js");
       for (const auto &e : zip.entradas()) listar(e.nome);
       if (!o.edlomes.empty()) zip.engadirarquivo(o.edlomes, nomelom);
-      zip.engadirdatos(
-          "imsmanifest.xml",
-          o.chweb ? manifestoscormweb(o.txthtml, titulopublicar(libro.prop, o.nlibro), nomelom, ficheiros)
-                  : manifestoscorm(o.nlibro, o.txthtml, r.titulo, nomelom));
-      zip.engadirdatos("scormzuk.js", scriptscorm());
+      zip.engadirdatos("imsmanifest.xml",
+                       o.chweb ? manifestoscormweb(o.txthtml, titulopublicar(libro.prop, o.nlibro), nomelom,
+                                                   ficheiros, o.versionscorm)
+                               : manifestoscorm(o.nlibro, o.txthtml, r.titulo, nomelom, o.versionscorm));
+      zip.engadirdatos("scormzuk.js", scriptscorm(o.versionscorm));
     }
     if (!o.txthtml.empty() && existe(o.txthtml)) engadirzip(o.txthtml);
     engadirzip(o.nlibro);

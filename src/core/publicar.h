@@ -41,6 +41,7 @@ struct OpcionsPublicar {
   bool empa = false;            ///< also write a zip archive
   std::string txtempa;          ///< file name of the zip archive
   bool chscorm = false;         ///< make the archive a SCORM package, the page loads the script
+  int versionscorm = 12;        ///< the package kind: 12 (SCORM 1.2) or 2004 (SCORM 2004 4th Edition)
   std::string edlomes;          ///< metadata file for the SCORM manifest (may be empty)
   /// The folder of the opened book: the report lists the published files from outside it and
   /// outside the resource folder (nothing when empty, as for a new book).

@@ -23,9 +23,17 @@ std::string manifestoscorm(std::string_view modelo, const std::string &nlibro, c
   return texto;
 }
 
+namespace {
+
+std::string_view modeloscorm(int versionscorm) {
+  return tormid_recurso(versionscorm == kScorm2004 ? "zukxml2004" : "zukxml");
+}
+
+}  // namespace
+
 std::string manifestoscorm(const std::string &nlibro, const std::string &txthtml, const std::string &titulo,
-                           const std::string &lom) {
-  return manifestoscorm(tormid_recurso("zukxml"), nlibro, txthtml, titulo, lom);
+                           const std::string &lom, int versionscorm) {
+  return manifestoscorm(modeloscorm(versionscorm), nlibro, txthtml, titulo, lom);
 }
 
 std::string manifestoscormweb(std::string_view modelo, const std::string &txthtml, const std::string &titulo,
@@ -52,10 +60,15 @@ std::string manifestoscormweb(std::string_view modelo, const std::string &txthtm
 }
 
 std::string manifestoscormweb(const std::string &txthtml, const std::string &titulo, const std::string &lom,
-                              const std::vector<std::string> &ficheiros) {
-  return manifestoscormweb(tormid_recurso("zukxml"), txthtml, titulo, lom, ficheiros);
+                              const std::vector<std::string> &ficheiros, int versionscorm) {
+  return manifestoscormweb(modeloscorm(versionscorm), txthtml, titulo, lom, ficheiros);
 }
 
-std::string_view scriptscorm() { return tormid_recurso("zukscorm"); }
+std::string scriptscorm(int versionscorm) {
+  std::string script(tormid_recurso("zukscorm"));
+  if (versionscorm == kScorm2004)
+    substituirtodo(script, "var zuk_versionscorm = \"1.2\";", "var zuk_versionscorm = \"2004\";");
+  return script;
+}
 
 }  // namespace tormid

@@ -1,6 +1,7 @@
 #include "publicar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -17,6 +18,7 @@
 #include <algorithm>
 
 #include "core/recursosfaltan.h"
+#include "core/scorm.h"
 #include "core/textosextra.h"
 #include "core/textosui.h"
 #include "core/vista.h"
@@ -120,9 +122,17 @@ void TPublicar::construir() {
 
   empa = caixa("empa", tx(57), 8, 170, 130);
   txtempa = edit("txtempa", 150, 170, 190);
-  chscorm = caixa("chscorm", "SCORM 1.2", 350, 170, 100);
-  edlomes = edit("edlomes", 490, 170, 160);
-  rotulo(nullptr, edlomes, "LOM", 455, 170, 35);
+  chscorm = caixa("chscorm", "SCORM", 350, 170, 64);
+  // The package kind: SCORM 1.2 or SCORM 2004 (4th Edition).
+  versionscorm = new QComboBox(this);
+  versionscorm->setObjectName("versionscorm");
+  versionscorm->setGeometry(414, 168, 58, 26);
+  versionscorm->addItem("1.2", tormid::kScorm12);
+  versionscorm->addItem("2004", tormid::kScorm2004);
+  versionscorm->setAccessibleName("SCORM");
+  versionscorm->setEnabled(false);
+  edlomes = edit("edlomes", 506, 170, 144);
+  rotulo(nullptr, edlomes, "LOM", 476, 170, 30);
   btlomes = boton("btlomes", "...", 655, 170);
 
   txtlicencia = edit("txtlicencia", 150, 214, 530);
@@ -176,6 +186,7 @@ void TPublicar::construir() {
   connect(sihtml, &QCheckBox::toggled, this, [this] { cubrirhtml(); });
   connect(empa, &QCheckBox::toggled, this, [this] { cubrirzip(); });
   connect(chscorm, &QCheckBox::toggled, this, [this] { cubrirzip(); });
+  connect(chscorm, &QCheckBox::toggled, versionscorm, &QWidget::setEnabled);
   for (QLineEdit *e : {nlibro, txthtml, txtempa, edlomes, txtlicencia}) e->installEventFilter(this);
 
   // Buttons.
@@ -248,6 +259,7 @@ tormid::OpcionsPublicar TPublicar::opcions() const {
   o.empa = empa->isChecked();
   o.txtempa = s(txtempa->text());
   o.chscorm = chscorm->isChecked();
+  o.versionscorm = versionscorm->currentData().toInt();
   o.edlomes = s(edlomes->text());
   return o;
 }
@@ -266,6 +278,7 @@ void TPublicar::poneropcions(const tormid::OpcionsPublicar &o, const tormid::Opc
   sihtml->setChecked(o.sihtml);
   empa->setChecked(o.empa);
   chscorm->setChecked(o.chscorm);
+  versionscorm->setCurrentIndex(std::max(0, versionscorm->findData(o.versionscorm)));
   pon(txtempa, o.txtempa, &tormid::OpcionsPublicar::txtempa);
 }
 

@@ -16,6 +16,7 @@
 #include "core/zip.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -92,6 +93,7 @@ class TPublicar : public QWidget {
   QCheckBox *empa;
   QLineEdit *txtempa;
   QCheckBox *chscorm;
+  QComboBox *versionscorm;  ///< the package kind: 1.2 or 2004
   QLineEdit *edlomes;
   QToolButton *btlomes;
   QFrame *cubrehtml, *cubrezip;  ///< the cover panels of the HTML and the archive controls

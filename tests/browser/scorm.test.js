@@ -60,6 +60,7 @@ function xogar({ paxinas, actividades, visitadas, respostas }) {
     pedidos.push([a, b]);
     if (a === 'get' && b === 'total_activ') return actividades;
     if (a === 'get' && b === 'total_ben') return ben;
+    if (a === 'resposta') return respostas.texto?.[b] ?? '';
     return '';
   };
   zuk_sc('totalp', paxinas);
@@ -101,7 +102,7 @@ async function sesion(browser, base, previo, xogo) {
 }
 
 function interaccion(cmi, n) {
-  const i = cmi.interactions[String(n)];
+  const i = cmi.interactions[String(n)] ?? cmi.interactions.childArray[n];
   return { id: i.id, result: i.result, student_response: i.student_response };
 }
 
@@ -123,28 +124,29 @@ async function main() {
     });
     try {
       // 1. Ten pages, all read, eight solved; page 3 answered wrongly twice, then correctly; page 5 wrong.
+      // What the pupil answered: page 3 in words, page 5 longer than SCORM 1.2 takes.
       const respostas = { 1: ['ben'], 2: ['ben'], 3: ['mal', 'mal', 'ben'], 4: ['ben'], 5: ['mal'], 6: ['ben'],
-        7: ['ben'], 8: ['ben'], 9: ['ben'], 10: [] };
+        7: ['ben'], 8: ['ben'], 9: ['ben'], 10: [], texto: { 3: '  Mars;\n Venus ', 5: 'x'.repeat(300) } };
       const a = await sesion(browser, base, null, { paxinas: 10, actividades: 10, visitadas: 10, respostas });
       assert.equal(a.xogado.status, 'v API SCORM');
-      assert.deepEqual(a.xogado.pedidos.slice(0, 2), [['get', 'total_activ'], ['nome_usuario', '']]);
+      assert.deepEqual(a.xogado.pedidos.slice(0, 3), [['get', 'total_activ'], ['nome_usuario', ''], ['estado', '']]);
       assert.equal(a.cmi.core.lesson_status, 'completed');
       assert.equal(a.cmi.core.score.raw, '80');
       assert.equal(a.cmi.core.score.max, '100');
       assert.equal(a.cmi.comments, '[1] Completado con 80 sobre 100 - ');
+      // The session time goes with every commit, in the 1.2 form.
       const tempo = a.escritas.filter(([k]) => k === 'cmi.core.session_time');
-      assert.equal(tempo.length, 1);
-      assert.match(tempo[0][1], /^\d{4}:\d{2}:\d{2}$/);
-      assert.equal(tempo[0][2], 'true');
-      // The LMS accepted every value but the interactions' score.raw, which SCORM 1.2 lacks.
-      const rexeitadas = a.escritas.filter(([, , r]) => r !== 'true').map(([k]) => k);
-      assert.deepEqual(rexeitadas, Array.from({ length: 10 }, (_, t) => `cmi.interactions.${t}.score.raw`));
-      assert.equal(Object.keys(a.cmi.interactions).length, 10);
-      assert.deepEqual(interaccion(a.cmi, 2),
-        { id: 'Pagina3', result: 'correct', student_response: 'Correcta   | Intentos:3' });
-      assert.deepEqual(interaccion(a.cmi, 4),
-        { id: 'Pagina5', result: 'wrong', student_response: 'Incorrecta   | Intentos:1' });
+      assert.ok(tempo.length >= 10);
+      for (const [, v] of tempo) assert.match(v, /^\d{4}:\d{2}:\d{2}$/);
+      // The LMS accepted every value.
+      assert.deepEqual(a.escritas.filter(([, , r]) => r !== 'true'), []);
+      assert.equal(Object.keys(a.cmi.interactions.childArray ?? a.cmi.interactions).length, 10);
+      // The answer in words, blanks folded; without one the result word, as the Flash movie gives no answer.
+      assert.deepEqual(interaccion(a.cmi, 2), { id: 'Pagina3', result: 'correct', student_response: 'Mars; Venus' });
+      assert.deepEqual(interaccion(a.cmi, 4), { id: 'Pagina5', result: 'wrong', student_response: 'x'.repeat(255) });
+      assert.deepEqual(interaccion(a.cmi, 0), { id: 'Pagina1', result: 'correct', student_response: 'Correcta' });
       assert.deepEqual(interaccion(a.cmi, 9), { id: 'Pagina10', result: 'neutral', student_response: '' });
+      assert.equal(a.cmi.suspend_data, '1;10;1;1b,1b,3b,1b,1m,1b,1b,1b,1b');
       assert.equal(a.final.cmi.core.lesson_status, 'completed');
       assert.equal(a.final.cmi.core.score.raw, '80');
 
@@ -156,10 +158,23 @@ async function main() {
       assert.equal(b.cmi.core.score.raw, '25');  // round(2 x 50 / 4)
       assert.equal(b.cmi.core.score.max, '50');
       assert.equal(b.cmi.comments, '[2] No completado - ');
-      assert.deepEqual(interaccion(b.cmi, 1),
-        { id: 'Pagina2', result: 'wrong', student_response: 'Incorrecta   | Intentos:1' });
+      assert.deepEqual(interaccion(b.cmi, 1), { id: 'Pagina2', result: 'wrong', student_response: 'Incorrecta' });
 
-      // 3. Reading time format, and the page opened without an LMS records nothing.
+      // 3. A 99-page book, every page answered wrongly twelve times before it is right: the progress
+      // fits the 4,096 characters of SCORM 1.2 (scorm-again takes more) and comes back on resume.
+      const todas = {};
+      for (let p = 1; p <= 99; p++) todas[p] = [...Array(12).fill('mal'), 'ben'];
+      const c = await sesion(browser, base, null, { paxinas: 99, actividades: 99, visitadas: 99, respostas: todas });
+      assert.deepEqual(c.escritas.filter(([, , r]) => r !== 'true'), []);
+      const longas = c.escritas.filter(([k]) => k === 'cmi.suspend_data').map(([, v]) => v.length);
+      assert.ok(Math.max(...longas) <= 4096, `suspend_data of ${Math.max(...longas)} characters`);
+      assert.equal(c.cmi.suspend_data, '1;99;1;' + Array(99).fill('13b').join(','));
+      const d = await sesion(browser, base, { core: { entry: 'resume' }, suspend_data: c.cmi.suspend_data },
+        { paxinas: 99, actividades: 99, visitadas: 0, respostas: {} });
+      assert.deepEqual(d.xogado.pedidos[2], ['estado', c.cmi.suspend_data]);
+      assert.equal(interaccion(d.cmi, 98).result, 'correct');
+
+      // 4. Reading time format, and the page opened without an LMS records nothing.
       const page = await browser.newPage();
       await page.goto(`${base}/sco/libro.html`);
       await page.waitForFunction(() => typeof tempo_total === 'function' && zuk_inicio !== null);

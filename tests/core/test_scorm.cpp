@@ -81,3 +81,35 @@ TEST(Scorm, PlaceholdersInOwnTemplate) {
   EXPECT_EQ(manifestoscorm(modelo, "b.zuk", "[[titulo]].html", "T", "/l.xml"),
             kBom + "b.zuk|T.html\nT\n<adlcp:location>l.xml</adlcp:location>\n");
 }
+
+TEST(Scorm, PackageKinds) {
+  struct Caso {
+    int version;
+    std::string schemaversion, espazo, sco, script;
+  };
+  const Caso casos[] = {
+      {kScorm12, "<schemaversion>1.2</schemaversion>",
+       "xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"", "adlcp:scormtype=\"sco\" href=\"l.html\"",
+       "var zuk_versionscorm = \"1.2\";"},
+      {kScorm2004, "<schemaversion>2004 4th Edition</schemaversion>",
+       "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"", "adlcp:scormType=\"sco\" href=\"l.html\"",
+       "var zuk_versionscorm = \"2004\";"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.version);
+    for (const std::string &m :
+         {manifestoscorm("l.zuk", "l.html", "T", "/x/lom.xml", c.version),
+          manifestoscormweb("l.html", "T", "/x/lom.xml", {"l.html", "l.zuk"}, c.version)}) {
+      EXPECT_TRUE(ten(m, c.schemaversion));
+      EXPECT_TRUE(ten(m, c.espazo));
+      EXPECT_TRUE(ten(m, c.sco));
+      EXPECT_TRUE(ten(m, "<adlcp:location>lom.xml</adlcp:location>"));
+      EXPECT_EQ(m.find("[["), std::string::npos);
+    }
+    const std::string s = scriptscorm(c.version);
+    EXPECT_NE(s.find(c.script), std::string::npos);
+    // Only the version line differs between the two.
+    EXPECT_EQ(s.size(), scriptscorm(kScorm12).size() + (c.version == kScorm2004 ? 1 : 0));
+  }
+  EXPECT_EQ(scriptscorm(kScorm12), std::string(scriptscorm()));
+}

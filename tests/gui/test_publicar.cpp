@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFocusEvent>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "core/scorm.h"
 #include "core/textosui.h"
 #include "publicar.h"
 
@@ -120,7 +122,8 @@ TEST(Publicar, ControlsAndDefaults) {
 TEST(Publicar, CoverPanelsLieOverTheirControls) {
   Banco b;
   for (QWidget *w : {static_cast<QWidget *>(b.panel.txtempa), static_cast<QWidget *>(b.panel.chscorm),
-                     static_cast<QWidget *>(b.panel.edlomes), static_cast<QWidget *>(b.panel.btlomes)})
+                     static_cast<QWidget *>(b.panel.versionscorm), static_cast<QWidget *>(b.panel.edlomes),
+                     static_cast<QWidget *>(b.panel.btlomes)})
     EXPECT_TRUE(b.panel.cubrezip->geometry().contains(w->geometry())) << w->objectName().toStdString();
   for (QWidget *w : {static_cast<QWidget *>(b.panel.txthtml), static_cast<QWidget *>(b.panel.txplant),
                      static_cast<QWidget *>(b.panel.btplant), static_cast<QWidget *>(b.panel.txdimx),
@@ -161,6 +164,14 @@ TEST(Publicar, PackBoxUncoversAndNamesTheArchive) {
   b.panel.txtempa->setText("outro.zip");
   marcar(b.panel.chscorm);
   EXPECT_EQ(b.panel.txtempa->text(), "planetas.zip");
+  // The package kind: 1.2 unless 2004 is chosen, offered while SCORM is checked.
+  EXPECT_TRUE(b.panel.versionscorm->isEnabled());
+  EXPECT_EQ(b.panel.opcions().versionscorm, tormid::kScorm12);
+  b.panel.versionscorm->setCurrentIndex(b.panel.versionscorm->findText("2004"));
+  EXPECT_EQ(b.panel.opcions().versionscorm, tormid::kScorm2004);
+  marcar(b.panel.chscorm);
+  EXPECT_FALSE(b.panel.versionscorm->isEnabled());
+  marcar(b.panel.chscorm);
   marcar(b.panel.empa);
   EXPECT_FALSE(b.panel.cubrezip->isHidden());
   EXPECT_TRUE(b.panel.txtempa->text().isEmpty());

@@ -7,6 +7,8 @@ import { makeRand, hash } from '../ui/rand.js';
 import { translator } from '../i18n.js';
 import { makeHost } from './host.js';
 import { makeBridge } from '../scorm.js';
+import { progressText, readProgress } from '../progress.js';
+import { answerText } from './answer.js';
 import { helpDialog, reportDialog, aboutDialog } from './panels.js';
 
 const PICTURE = /\.(png|jpe?g|gif|webp|svg|bmp)$/i;
@@ -161,6 +163,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     const pos = order[index];
     host.reset(pos);
     host.entry(pos).state.last = '';
+    host.entry(pos).state.restored = false;
     showMessage('', '');
     againBtn.hidden = true;
   }, null, t('tryAgain'));
@@ -266,8 +269,13 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     if (el) {
       e.state.tries++;
       e.state.last = r.result;
-      if (!e.state.solved) bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
+      e.state.restored = false;
+      if (!e.state.solved) {
+        e.state.answer = answerText(e.view);
+        bridge.call(r.result === 'right' ? 'avben' : 'avmal', pos);
+      }
       if (r.result === 'right') e.state.solved = true;
+      keep();
       const sound = book.attr(el, 'son').trim();
       if (sound) audio.play(sound, 'effects');
       if (order[index] === pos) {
@@ -346,13 +354,17 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     if (page.env.mais) headTools.append(linkControl(page.env.mais.ir, '+ ' + page.env.mais.text, 'zk-more', true));
     area.replaceChildren(e.view.el);
     checkBtn.hidden = !checkable(e);
-    againBtn.hidden = !(checkable(e) && e.state.last);
     feedback.hidden = !e.view.activity;
-    showMessage(e.state.last ? messageFor(page, e.state.last) : '', e.state.last);
+    // A page restored from an earlier visit shows afresh: its answers were not kept.
+    const last = e.state.restored ? '' : e.state.last;
+    showMessage(last ? messageFor(page, last) : '', last);
+    againBtn.hidden = !(checkable(e) && last);
+    if (pos === pages.length) finished = true;
     updateNav();
     host.start(pos);
     if (page.env.son?.auto) playPageSound(e);
     bridge.call('paxina', pos);
+    keep();
     if (focus) heading.focus({ preventScroll: false });
     area.scrollTop = 0;
     return true;
@@ -378,6 +390,40 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     if (!b.disabled && !(ev.key === 'PageDown' && index === order.length - 1)) b.click();
   });
 
+  // ---- Progress kept between visits: by the platform (through the SCORM script) and, for a
+  // reload in the same tab, in session storage.
+  let finished = false;
+  const keepKey = 'zk-progress:' + name;
+  // A page named in the address or by the page (a link into the book, preview) is opened as asked.
+  const pinned = startPos !== 1;
+  const progress = () => progressText({ at: order[index] ?? 1, finished,
+    pages: pages.map((p) => (host.isActivity(p.pos) ? host.entry(p.pos).state : null)) });
+  let keeping = false;
+  /** Records the progress in the tab's session storage, once the current task is done. */
+  function keep() {
+    if (keeping) return;
+    keeping = true;
+    setTimeout(() => {
+      keeping = false;
+      try { sessionStorage.setItem(keepKey, progress()); } catch (e) { /* no session storage */ }
+    }, 0);
+  }
+  /** Takes back the progress in `text`: whether it moved the pupil to another page (`move`). */
+  function restore(text, move = true) {
+    const p = readProgress(text, pages.length);
+    if (!p) return false;
+    finished = p.finished;
+    p.pages.forEach((s, i) => {
+      if (!s || !host.isActivity(i + 1)) return;
+      Object.assign(host.entry(i + 1).state, { solved: s.solved, tries: s.tries, last: s.solved ? 'right' : 'wrong', restored: true });
+    });
+    const i = order.indexOf(p.at);
+    if (move && i >= 0 && i !== index) return go(i, { own: true, focus: false });
+    if (index >= 0) updateNav();
+    return false;
+  }
+  const saved = () => { try { return sessionStorage.getItem(keepKey); } catch (e) { return null; } };
+
   const bridge = makeBridge(root, {
     totalActiv: () => activities().length,
     totalBen: () => solvedCount(),
@@ -385,6 +431,14 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       pupil = name;
       pupilEl.textContent = name;
     },
+    progress,
+    restore: (text) => {
+      keep(); // with an empty text a new attempt: what this tab kept is of an earlier one
+      return restore(text);
+    },
+    answer: (pos) => (pos >= 1 && pos <= pages.length ? host.entry(pos).state.answer || '' : ''),
+    text: (key) => t(key),
+    unrestored: () => { if (bridge.scripted() && saved()) restore(saved(), !pinned); },
   });
 
   if (!pages.length) {
@@ -396,7 +450,10 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
 
   bridge.call('totalp', pages.length);
   const startIndex = Math.max(0, order.indexOf(startPos));
+  // Without a SCORM script the tab's own record is all there is; with one, the platform answers first.
+  const before = bridge.scripted() ? null : saved();
   go(startIndex, { own: true, focus: false });
+  if (before) restore(before, !pinned);
   globalThis.performance?.mark?.('zk-first-page');
 
   if (sonido) startMusic().catch(needCover);

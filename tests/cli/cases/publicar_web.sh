@@ -115,6 +115,15 @@ if [l.firstChild.data for l in dom.getElementsByTagName("adlcp:location")] != ["
     sys.exit("metadata location")
 EOP
 
+# The package kind: --scorm 2004 gives the 2004 manifest and the script speaking to its run-time;
+# a kind that does not exist is taken as a book name, so the command is a usage error.
+d=$web_tmp/w5b
+expect 0 "$cli" publish "$web_tmp/Mi Libro.zuke" --dest "$d" --name libro --zip libro --scorm 2004
+unzip -p "$d/libro.zip" imsmanifest.xml | grep -q '<schemaversion>2004 4th Edition</schemaversion>' || web_fail "2004 manifest"
+unzip -p "$d/libro.zip" scormzuk.js | grep -q 'var zuk_versionscorm = "2004";' || web_fail "2004 script"
+unzip -p "$d/libro.zip" imsmanifest.xml | xmllint --noout - || web_fail "2004 manifest not well-formed"
+expect 2 "$cli" publish "$web_tmp/Mi Libro.zuke" --dest "$web_tmp/w5c" --zip libro --scorm 2005
+
 # 4. The player option.
 expect 0 "$cli" publish "$web_tmp/Mi Libro.zuke" --dest "$web_tmp/w6" --player web
 [ -f "$web_tmp/w6/tormid-player.js" ] || web_fail "--player web"
