@@ -33,6 +33,7 @@
 #include "core/familias/controis.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "core/textosextra.h"
 #include "editores/construir.h"
 #include "editores/editor.h"
 #include "editortexto.h"
@@ -466,6 +467,11 @@ void mostrarraios(TForm1 &form, QWidget *t, Paxina &p) {
 void construirtextos(TForm1 &form, QWidget *t) {
   auto *txdicta = memo(t, "txdicta", 8, 30, 560, 360);
   etiqueta(t, "Label48", form.texto(47), 8, 8, txdicta);
+  // Under the text, how a gap is written.
+  auto *pista = novo<QLabel>(t, "pistaocos", 8, 394, 560, 36);
+  pista->setWordWrap(true);
+  pista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pista->setText(QString::fromStdString(textoextra("pista.ocos", form.idiomaactual)));
   auto *grupo = novo<QGroupBox>(t, "GroupBox14", 580, 8, 160, 100);
   grupo->setTitle("Tipo");
   const std::array<std::pair<const char *, int>, 3> modos = {
