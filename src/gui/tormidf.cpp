@@ -228,13 +228,26 @@ class BarraOculta : public QTabBar {
   QSize minimumTabSizeHint(int) const override { return {1, 1}; }
 };
 
-/// The page control of the editor pane: tabs whose headers never show.
+/// The page control of the editor pane: tabs whose headers never show. The pane scrolls for the
+/// size of the tab on show alone (a stack counts its largest page, hidden or not): its layout's
+/// minimum, or for a tab of hand-placed controls the room they take.
 class PestanasOcultas : public QTabWidget {
  public:
   PestanasOcultas() {
     setTabBar(new BarraOculta);
     tabBar()->hide();
   }
+  QSize minimumSizeHint() const override {
+    const QWidget *w = currentWidget();
+    if (!w) return {};
+    QSize s = w->minimumSizeHint().expandedTo(w->minimumSize());
+    if (!w->layout()) {
+      const QRect r = w->childrenRect();
+      s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    return s;
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
 }  // namespace
@@ -546,6 +559,10 @@ void TForm1::pestanacambiada(int nova) {
     ocultarcomunes();
     titular->clear();
   }
+  // The pane measures the tab now on show, built by now.
+  tipaxinas->updateGeometry();
+  QEvent medir(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(modelos, &medir);
 }
 
 void TForm1::ocultarcomunes() {
