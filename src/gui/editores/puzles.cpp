@@ -257,9 +257,10 @@ QLabel *panelcor(TForm1 &form, QWidget *pai, const char *nome, int texto, int x,
 /// The time box with its caption and unit.
 void tempo(TForm1 &form, QWidget *pai, const char *nome, const char *rotulotempo, const char *unidade, int x,
            int y) {
-  auto *e = linha(pai, nome, x + 70, y, 50);
-  rotulo(pai, rotulotempo, form.texto(101), x, y + 1, 66, e);
-  rotulo(pai, unidade, form.texto(102), x + 126, y + 1, 40);
+  // The caption over the box and the unit beside it: 130 pixels wide in all.
+  auto *e = linha(pai, nome, x, y + 22, 50);
+  rotulo(pai, rotulotempo, form.texto(101), x, y, 130, e);
+  rotulo(pai, unidade, form.texto(102), x + 56, y + 23, 74);
 }
 
 // ---- type 17, pairs ----
