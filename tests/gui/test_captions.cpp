@@ -242,7 +242,7 @@ TEST_F(Rotulos, TheDefaultSizeShowsEveryEditorAndThePropertiesWhole) {
 
 /// Editors still laid out for a pane wider or taller than the default window gives them (beside
 /// the resource panel and between the page lines): they scroll.
-const std::set<int> kmaisanchos = {2, 39};
+const std::set<int> kmaisanchos = {39};
 
 /// The window as a Debian desktop shows it: the desktop's font, DejaVu Sans at its default size,
 /// for the whole program, and a new book open, with its resource panel beside the editor pane.
