@@ -240,10 +240,6 @@ TEST_F(Rotulos, TheDefaultSizeShowsEveryEditorAndThePropertiesWhole) {
   EXPECT_GE(form->minimumHeight(), 560);
 }
 
-/// Editors still laid out for a pane wider or taller than the default window gives them (beside
-/// the resource panel and between the page lines): they scroll.
-const std::set<int> kmaisanchos = {39};
-
 /// The window as a Debian desktop shows it: the desktop's font, DejaVu Sans at its default size,
 /// for the whole program, and a new book open, with its resource panel beside the editor pane.
 class Escritorio : public Rotulos {
@@ -296,13 +292,6 @@ TEST_F(Escritorio, EveryTabFitsTheDefaultWindowWithTheDesktopFont) {
   for (int k = 1; k <= 51; ++k) {
     form->saltaapaxina(k);
     const QStringList r = naonocabe(form->tipoactual + 6);
-    if (kmaisanchos.count(form->tipoactual)) {
-      // Listed, and still wider or taller than the pane: the list shrinks as they are laid out.
-      EXPECT_FALSE(r.isEmpty()) << "editor of type " << form->tipoactual << " fits now: take it off the list";
-      std::printf("Still larger than the pane, editor of type %d: %s\n", form->tipoactual,
-                  qPrintable(r.join("; ")));
-      continue;
-    }
     EXPECT_TRUE(r.isEmpty()) << "editor of type " << form->tipoactual << ": " << qPrintable(r.join("; "));
   }
 }
