@@ -283,6 +283,17 @@ TEST_F(Escritorio, EveryTabFitsTheDefaultWindowWithTheDesktopFont) {
   ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
   EXPECT_EQ(form->size(), QSize(892, 636));
   ASSERT_TRUE(form->Panel1->isVisible());
+  // The tool bar shows every button whole in every language, the language button among them.
+  for (int n = 0; n < tormid::kNumIdiomas; ++n) {
+    form->aplicaidioma(n);
+    QCoreApplication::processEvents();
+    for (QToolButton *b :
+         {form->SpeedButton135, form->SpeedButton137, form->bconf, form->bgardar, form->bgardarcomo,
+          form->bpaxinas, form->btinserir, form->bidioma, form->SpeedButton133, form->SpeedButton169})
+      EXPECT_TRUE(b->isVisible() && form->ToolBar2->rect().contains(b->geometry()))
+          << b->objectName().toStdString() << " in language " << n;
+  }
+  form->aplicaidioma(0);
   todoslostipos();
   // The start screen, the chooser, the order, the properties, the publish tab, the import tab.
   for (int tab : {0, 1, 3, 4, 5, 6}) {
