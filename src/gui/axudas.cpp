@@ -1,6 +1,7 @@
 #include "axudas.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -12,34 +13,62 @@
 namespace tormid::gui {
 namespace {
 
+/// Where a text goes: a tool tip, the caption of a label, or the grey text an empty box shows.
+enum class Onde { Axuda, Rotulo, Suxestion };
+
 struct Axuda {
   const char *control;  ///< object name; a name ending in '#' stands for the names ending 1 to `ata`
   int ata;
   const char *clave;  ///< key of the extra text
-  bool rotulo;        ///< the caption of a label rather than a tool tip
+  Onde onde;
 };
 
+constexpr Onde A = Onde::Axuda, R = Onde::Rotulo, S = Onde::Suxestion;
+
 constexpr Axuda kaxudas[] = {
-    {"txtmult#", 4, "axuda.resposta", false},
-    {"txtmulta#", 4, "axuda.textoresposta", false},
-    {"chktest#", 4, "axuda.correcta", false},
-    {"sopae#", 8, "axuda.pista", false},
-    {"tamtextos", 0, "axuda.tamanotexto", false},
-    {"btrefresca", 0, "axuda.refrescar", false},
-    {"btraer", 0, "axuda.traer", false},
-    {"bteditaimx", 0, "axuda.editarimaxe", false},
-    {"btborrarrec", 0, "axuda.borrarrecurso", false},
-    {"labelengadedesde", 0, "rotulo.desde", true},
-    {"labelengadeata", 0, "rotulo.ata", true},
-    {"engadedesde", 0, "rotulo.desde", false},
-    {"engadeata", 0, "rotulo.ata", false},
+    {"txtmult#", 4, "axuda.resposta", A},
+    {"txtmulta#", 4, "axuda.textoresposta", A},
+    {"chktest#", 4, "axuda.correcta", A},
+    {"sopae#", 8, "axuda.pista", A},
+    {"tamtextos", 0, "axuda.tamanotexto", A},
+    {"btrefresca", 0, "axuda.refrescar", A},
+    {"btraer", 0, "axuda.traer", A},
+    {"bteditaimx", 0, "axuda.editarimaxe", A},
+    {"btborrarrec", 0, "axuda.borrarrecurso", A},
+    {"labelengadedesde", 0, "rotulo.desde", R},
+    {"labelengadeata", 0, "rotulo.ata", R},
+    {"engadedesde", 0, "rotulo.desde", A},
+    {"engadeata", 0, "rotulo.ata", A},
+    // The tool bar.
+    {"SpeedButton135", 0, "barra.novo", A},
+    {"SpeedButton137", 0, "barra.abrir", A},
+    {"bconf", 0, "barra.propiedades", A},
+    {"bgardar", 0, "barra.gardar", A},
+    {"bgardarcomo", 0, "barra.publicar", A},
+    {"bpaxinas", 0, "barra.paxinas", A},
+    {"btinserir", 0, "barra.importar", A},
+    {"SpeedButton133", 0, "barra.axuda", A},
+    {"SpeedButton169", 0, "barra.pechar", A},
+    {"bidioma", 0, "barra.idioma", A},
+    // Text page: how gaps are written.
+    {"pistaocos", 0, "pista.ocos", R},
+    // Relating: the optional third column.
+    {"relacionadocon", 0, "axuda.relacionadocon", A},
+    {"relaciona3tx#", 6, "axuda.relacionadocon", A},
+    {"relaciona3tx#", 6, "relaciona.opcional", S},
 };
 
 void poner(QObject *o, const Axuda &a, const QString &t) {
-  if (a.rotulo) {
-    if (auto *l = qobject_cast<QLabel *>(o)) l->setText(t);
-  } else if (auto *w = qobject_cast<QWidget *>(o)) {
-    w->setToolTip(t);
+  switch (a.onde) {
+    case Onde::Rotulo:
+      if (auto *l = qobject_cast<QLabel *>(o)) l->setText(t);
+      break;
+    case Onde::Suxestion:
+      if (auto *e = qobject_cast<QLineEdit *>(o)) e->setPlaceholderText(t);
+      break;
+    case Onde::Axuda:
+      if (auto *w = qobject_cast<QWidget *>(o)) w->setToolTip(t);
+      break;
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Captions and tool tips of the controls that the language tables leave unlabelled (answer and
-// clue boxes, the import range, the resource panel's buttons), given in the interface language
-// from the table of extra texts.
+// Captions, tool tips and hints of the controls that the language tables leave unlabelled (answer
+// and clue boxes, the import range, the buttons of the resource panel and of the tool bar, how the
+// gaps of a text are written, the optional column of the relating page), given in the interface
+// language from the table of extra texts.
 
 class QObject;
 

@@ -51,7 +51,7 @@ TPropiedades::TPropiedades(tormid::Libro &libro, QWidget *parent) : QWidget(pare
 }
 
 void TPropiedades::construir() {
-  setMinimumSize(760, 560);
+  setMinimumSize(740, 560);  // beside the resource panel in the default window
   auto edit = [this](QWidget *pai, const char *nome, int x, int y, int w) {
     auto *e = new QLineEdit(pai);
     e->setObjectName(nome);
@@ -91,25 +91,25 @@ void TPropiedades::construir() {
 
   txtlibro = edit(this, "txtlibro", 110, 4, 200);
   rotulo(this, txtlibro, "Nombre del libro", 8, 4, 100);
-  txtdirrec = edit(this, "txtdirrec", 480, 4, 244);
+  txtdirrec = edit(this, "txtdirrec", 480, 4, 228);
   rotulo(this, txtdirrec, "Directorio de recursos", 330, 4, 150);
-  btdirrec = boton(this, "btdirrec", "...", 726, 4);
+  btdirrec = boton(this, "btdirrec", "...", 710, 4);
   txttitulo = edit(this, "txttitulo", 110, 32, 200);
   rotulo(this, txttitulo, "Título", 8, 32, 100);
-  txtsub = edit(this, "txtsub", 480, 32, 270);
+  txtsub = edit(this, "txtsub", 480, 32, 254);
   rotulo(this, txtsub, "Subtítulo", 330, 32, 150);
   txtautor = edit(this, "txtautor", 110, 60, 200);
   rotulo(this, txtautor, "Autor", 8, 60, 100);
-  txtiden = edit(this, "txtiden", 480, 60, 270);
+  txtiden = edit(this, "txtiden", 480, 60, 254);
   rotulo(this, txtiden, "Identificación", 330, 60, 150);
   txcaracter = edit(this, "txcaracter", 110, 88, 120);
   rotulo(this, txcaracter, "Letras", 8, 88, 100);
   txtag = edit(this, "txtag", 280, 88, 80);
   rotulo(this, txtag, "Tag", 240, 88, 40);
   tipolibro = edit(this, "tipolibro", 370, 88, 30);
-  txtenlacefinal = edit(this, "txtenlacefinal", 480, 88, 230);
+  txtenlacefinal = edit(this, "txtenlacefinal", 480, 88, 214);
   rotulo(this, txtenlacefinal, "Enlace", 420, 88, 60);
-  btmenu = boton(this, "btmenu", "[+]", 716, 88);
+  btmenu = boton(this, "btmenu", "[+]", 700, 88);
   btmenu->setFixedWidth(34);
 
   txtlogo = edit(this, "txtlogo", 110, 116, 130);
@@ -118,11 +118,11 @@ void TPropiedades::construir() {
   saltologo = edit(this, "saltologo", 300, 116, 150);
   rotulo(this, saltologo, "Enlace", 245, 116, 55);
   SpeedButton5 = boton(this, "SpeedButton5", "x", 455, 116);
-  desordenpax = caixa(this, "desordenpax", "Sin orden", 490, 116);
-  binfor = caixa(this, "binfor", "Informe", 600, 116, 80);
-  bson = caixa(this, "bson", "Sonido", 680, 116, 80);
-  bmaxi = caixa(this, "bmaxi", "Maximizar", 600, 144, 100);
-  pel = caixa(this, "pel", "Máscara", 700, 144, 60);
+  desordenpax = caixa(this, "desordenpax", "Sin orden", 490, 116, 100);
+  binfor = caixa(this, "binfor", "Informe", 590, 116, 76);
+  bson = caixa(this, "bson", "Sonido", 666, 116, 74);
+  bmaxi = caixa(this, "bmaxi", "Maximizar", 590, 144, 90);
+  pel = caixa(this, "pel", "Máscara", 680, 144, 60);
   pel->hide();  // only an opened book sets it
   axuda = edit(this, "axuda", 110, 144, 340);
   rotulo(this, axuda, "Archivo de ayuda", 8, 144, 100);
@@ -153,8 +153,8 @@ void TPropiedades::construir() {
   skin2 = edit(this, "skin2", 560, 200, 100);
   skin2->setReadOnly(true);
   noskin2 = boton(this, "noskin2", "x", 665, 200);
-  chskin1 = caixa(this, "chskin1", "1", 695, 172, 50);
-  chskin2 = caixa(this, "chskin2", "2", 695, 200, 50);
+  chskin1 = caixa(this, "chskin1", "1", 690, 172, 50);
+  chskin2 = caixa(this, "chskin2", "2", 690, 200, 50);
 
   // The half-scale sketch of the player's screen.
   logo = new QLabel(this);
@@ -193,17 +193,17 @@ void TPropiedades::construir() {
   bcortexto = panelcor(GroupBox1, "bcortexto", 70, 112, 30, 20);
   nomeado(rotulo(GroupBox1, nullptr, "Texto", 8, 112, 60), "Label40");
 
-  soncontinuo = edit(this, "soncontinuo", 580, 232, 110);
+  soncontinuo = edit(this, "soncontinuo", 580, 232, 104);
   soncontinuo->setReadOnly(true);
   rotulo(this, soncontinuo, "Sonido", 520, 232, 60);
-  btsoncontinuo = boton(this, "btsoncontinuo", "▶", 695, 232);
-  brsoncontinuo = boton(this, "brsoncontinuo", "x", 722, 232);
+  btsoncontinuo = boton(this, "btsoncontinuo", "▶", 689, 232);
+  brsoncontinuo = boton(this, "brsoncontinuo", "x", 716, 232);
   sonvol = edit(this, "sonvol", 580, 260, 40);
   chkrepiteson = caixa(this, "chkrepiteson", "↻", 630, 260, 60);
 
   GroupBox58 = new QGroupBox("Evaluación", this);
   GroupBox58->setObjectName("GroupBox58");
-  GroupBox58->setGeometry(320, 390, 430, 110);
+  GroupBox58->setGeometry(312, 390, 428, 110);
   chkben = caixa(GroupBox58, "chkben", "", 8, 24, 24);
   txtben = edit(GroupBox58, "txtben", 100, 24, 130);
   rotulo(GroupBox58, txtben, "Correcto", 32, 24, 68);

@@ -41,6 +41,7 @@
 #include "core/vista.h"
 #include "ctrlimx.h"
 #include "encaixar.h"
+#include "panelboton.h"
 #include "pintar.h"
 #include "propiedades.h"
 #include "tormidapp.h"
@@ -183,6 +184,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
       tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador, dirdatosvello.toStdString());
   idiomaactual = n;
   tormid::traducirkit(n);
+  if (const tormid::Idioma *id = tormid::idioma(n)) bidioma->setText(QString::fromUtf8(id->nome));
   if (n >= 0 && n < comboidiomas->count()) {
     QSignalBlocker b(comboidiomas);
     comboidiomas->setCurrentIndex(n);
@@ -226,13 +228,26 @@ class BarraOculta : public QTabBar {
   QSize minimumTabSizeHint(int) const override { return {1, 1}; }
 };
 
-/// The page control of the editor pane: tabs whose headers never show.
+/// The page control of the editor pane: tabs whose headers never show. The pane scrolls for the
+/// size of the tab on show alone (a stack counts its largest page, hidden or not): its layout's
+/// minimum, or for a tab of hand-placed controls the room they take.
 class PestanasOcultas : public QTabWidget {
  public:
   PestanasOcultas() {
     setTabBar(new BarraOculta);
     tabBar()->hide();
   }
+  QSize minimumSizeHint() const override {
+    const QWidget *w = currentWidget();
+    if (!w) return {};
+    QSize s = w->minimumSizeHint().expandedTo(w->minimumSize());
+    if (!w->layout()) {
+      const QRect r = w->childrenRect();
+      s = s.expandedTo(QSize(r.right() + 1, r.bottom() + 1));
+    }
+    return s;
+  }
+  QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
 }  // namespace
@@ -408,6 +423,18 @@ void TForm1::construirbarra() {
     if (ordeimportar) ordeimportar();
   });
   connect(SpeedButton169, &QToolButton::clicked, this, &QWidget::close);
+
+  // The interface language, within reach with a book open: the button shows the language in its
+  // own name and opens the list of the twelve, which changes it as the start screen's list does.
+  bidioma = botonbarra(ToolBar2, "bidioma");
+  bidioma->setPopupMode(QToolButton::InstantPopup);
+  auto *menuidiomas = new QMenu(bidioma);
+  menuidiomas->setObjectName("menuidiomas");
+  for (const tormid::Idioma &id : tormid::idiomas())
+    connect(menuidiomas->addAction(QString::fromUtf8(id.nome)), &QAction::triggered, this,
+            [this, n = id.indice] { gardaidioma(n); });
+  bidioma->setMenu(menuidiomas);
+  ToolBar2->insertWidget(ToolBar2->actions().at(ToolBar2->actions().size() - 2), bidioma);
   SpeedButton133->setToolButtonStyle(Qt::ToolButtonIconOnly);
   SpeedButton133->setIcon(iconabarra(true));
   SpeedButton169->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -532,6 +559,10 @@ void TForm1::pestanacambiada(int nova) {
     ocultarcomunes();
     titular->clear();
   }
+  // The pane measures the tab now on show, built by now.
+  tipaxinas->updateGeometry();
+  QEvent medir(QEvent::LayoutRequest);
+  QCoreApplication::sendEvent(modelos, &medir);
 }
 
 void TForm1::ocultarcomunes() {
@@ -568,7 +599,13 @@ void TForm1::gardaidioma(int n) {
 
 void TForm1::cambiartextos() {
   tormid::traducirkit(idiomaactual);  // the toolkit's dialogs and standard buttons
+  if (const tormid::Idioma *id = tormid::idioma(idiomaactual)) bidioma->setText(QString::fromUtf8(id->nome));
   construirescolledor();
+  // Each button of the chooser says in one line what its type of page is.
+  for (int b = 0; b < tormid::kNumTipos; ++b)
+    if (Tpanelboton *t = botonstipo[static_cast<size_t>(b)])
+      t->setToolTip(
+          QString::fromStdString(tormid::textoextra("tipo." + std::to_string(b + 1), idiomaactual)));
   // The title bar of the editor or properties on show speaks the new language too.
   if (tipoactual > 0 && pestanavisible_ == tipoactual + 6)
     titular->setText(QString::fromStdString(

@@ -103,6 +103,7 @@ class TForm1 : public QMainWindow {
   QToolButton *SpeedButton135 = nullptr, *SpeedButton137 = nullptr, *bconf = nullptr, *bgardar = nullptr,
               *bgardarcomo = nullptr, *bpaxinas = nullptr, *btinserir = nullptr, *SpeedButton133 = nullptr,
               *SpeedButton169 = nullptr;
+  QToolButton *bidioma = nullptr;  ///< the interface language, with the list of the twelve
   QMenu *popm = nullptr;
   QAction *Tormidv270 = nullptr;  ///< version item of `popm`
   QWidget *Panel1 = nullptr;      ///< resource panel (contents: recursos.cpp)

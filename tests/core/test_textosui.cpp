@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/catalogo.h"
+#include "core/textosextra.h"
 #include "core/textosui.h"
 #include "core/textosui_datos.h"
 
@@ -367,6 +368,27 @@ TEST(Textosui, TypeNamesAgreeWithTheCatalogue) {
     }
   }
   EXPECT_EQ(nomes.size(), static_cast<size_t>(kNumTipos));
+}
+
+TEST(Textosui, EveryPageTypeHasItsOwnOneLineDescriptionInEveryLanguage) {
+  for (int n = 0; n < kNumIdiomas; ++n) {
+    std::set<std::string> vistas;
+    for (int t = 1; t <= kNumTipos; ++t) {
+      const std::string clave = "tipo." + std::to_string(t);
+      ASSERT_TRUE(haitextoextra(clave)) << clave;
+      const std::string d = textoextra(clave, n);
+      EXPECT_FALSE(d.empty()) << clave << " in language " << n;
+      EXPECT_EQ(d.find('\n'), std::string::npos) << clave << " in language " << n;
+      EXPECT_LE(d.size(), 100u) << clave << " in language " << n << ": " << d;  // one line of a tool tip
+      EXPECT_TRUE(vistas.insert(d).second) << clave << " repeats another type's in language " << n;
+    }
+  }
+  EXPECT_FALSE(haitextoextra("tipo.0"));
+  EXPECT_FALSE(haitextoextra("tipo.52"));
+  // Written for each language, not copied from another.
+  EXPECT_NE(textoextra("tipo.18", 0), textoextra("tipo.18", 5));
+  EXPECT_NE(textoextra("tipo.18", 0), textoextra("tipo.18", 1));
+  EXPECT_NE(textoextra("tipo.18", 4), textoextra("tipo.18", 10));
 }
 
 // ---- settings file and language file ----

@@ -6,12 +6,16 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -234,6 +238,73 @@ TEST_F(Rotulos, TheDefaultSizeShowsEveryEditorAndThePropertiesWhole) {
   EXPECT_EQ(foradavista(form->pestana(4)), QStringList()) << "properties";
   EXPECT_GE(form->minimumWidth(), 790);
   EXPECT_GE(form->minimumHeight(), 560);
+}
+
+/// The window as a Debian desktop shows it: the desktop's font, DejaVu Sans at its default size,
+/// for the whole program, and a new book open, with its resource panel beside the editor pane.
+class Escritorio : public Rotulos {
+ protected:
+  void SetUp() override {
+    anterior = QApplication::font();
+    QApplication::setFont(QFont("DejaVu Sans", 10));
+    Rotulos::SetUp();
+    form->novolibro();
+  }
+  void TearDown() override {
+    Rotulos::TearDown();
+    QApplication::setFont(anterior);
+  }
+  /// What does not fit in the editor pane as tab `indice` shows: scroll bars, or controls that
+  /// lie outside what the pane shows.
+  QStringList naonocabe(int indice) {
+    form->mostrarpestana(indice);
+    QCoreApplication::processEvents();
+    QStringList r;
+    QScrollArea *pano = form->modelos;
+    if (pano->horizontalScrollBar()->isVisible() || pano->verticalScrollBar()->isVisible())
+      r << QString("scroll bars: the tab needs %1 x %2, the pane shows %3 x %4")
+               .arg(form->tipaxinas->minimumSizeHint().width())
+               .arg(form->tipaxinas->minimumSizeHint().height())
+               .arg(pano->viewport()->width())
+               .arg(pano->viewport()->height());
+    QWidget *pestana = form->pestana(indice);
+    const QRect visto(pestana->mapFrom(pano->viewport(), QPoint(0, 0)), pano->viewport()->size());
+    for (const QString &f : foradavista(pestana)) r << f;
+    for (QWidget *w : pestana->findChildren<QWidget *>()) {
+      if (!w->isVisible() || !econtrol(w) || w->parentWidget() != pestana) continue;
+      if (!visto.contains(w->geometry())) r << nomede(w) + " outside the pane";
+    }
+    return r;
+  }
+  QFont anterior;
+};
+
+TEST_F(Escritorio, EveryTabFitsTheDefaultWindowWithTheDesktopFont) {
+  ASSERT_EQ(QFontInfo(QApplication::font()).family(), "DejaVu Sans");
+  EXPECT_EQ(form->size(), QSize(892, 636));
+  ASSERT_TRUE(form->Panel1->isVisible());
+  // The tool bar shows every button whole in every language, the language button among them.
+  for (int n = 0; n < tormid::kNumIdiomas; ++n) {
+    form->aplicaidioma(n);
+    QCoreApplication::processEvents();
+    for (QToolButton *b :
+         {form->SpeedButton135, form->SpeedButton137, form->bconf, form->bgardar, form->bgardarcomo,
+          form->bpaxinas, form->btinserir, form->bidioma, form->SpeedButton133, form->SpeedButton169})
+      EXPECT_TRUE(b->isVisible() && form->ToolBar2->rect().contains(b->geometry()))
+          << b->objectName().toStdString() << " in language " << n;
+  }
+  form->aplicaidioma(0);
+  todoslostipos();
+  // The start screen, the chooser, the order, the properties, the publish tab, the import tab.
+  for (int tab : {0, 1, 3, 4, 5, 6}) {
+    const QStringList r = naonocabe(tab);
+    EXPECT_TRUE(r.isEmpty()) << "tab " << tab << ": " << qPrintable(r.join("; "));
+  }
+  for (int k = 1; k <= 51; ++k) {
+    form->saltaapaxina(k);
+    const QStringList r = naonocabe(form->tipoactual + 6);
+    EXPECT_TRUE(r.isEmpty()) << "editor of type " << form->tipoactual << ": " << qPrintable(r.join("; "));
+  }
 }
 
 TEST(TamanoVentana, TheWindowOpensMaximisedOnlyWhenTheScreenIsTooSmall) {

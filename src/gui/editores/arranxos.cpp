@@ -459,11 +459,11 @@ void construiretiquetas2(TForm1 &form, QWidget *t) {
   rotulo(t, nullptr, "Y", x + 58, 61, 12, ey);
   auto *tam = linha(t, "etq2tam", x, 92, 32);
   tam->setMaxLength(2);
-  auto *modos = novo<QGroupBox>(t, "GroupBox82", x, 124, 170, 86);
+  auto *modos = novo<QGroupBox>(t, "GroupBox82", x, 124, 154, 86);
   modos->setTitle(form.texto(127));
-  novo<QRadioButton>(modos, "chetiq21", 8, 18, 156, 20)->setText(form.texto(108));
-  novo<QRadioButton>(modos, "chetiq23", 8, 40, 156, 20)->setText(form.texto(158));
-  novo<QRadioButton>(modos, "chetiq22", 8, 62, 156, 20)->setText(form.texto(107));
+  novo<QRadioButton>(modos, "chetiq21", 8, 18, 140, 20)->setText(form.texto(108));
+  novo<QRadioButton>(modos, "chetiq23", 8, 40, 140, 20)->setText(form.texto(158));
+  novo<QRadioButton>(modos, "chetiq22", 8, 62, 140, 20)->setText(form.texto(107));
 
   // The drop point within the picture, remembered before the drop is handled.
   auto onde = std::make_shared<QPoint>();

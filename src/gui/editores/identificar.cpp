@@ -147,9 +147,10 @@ constexpr std::array<const char *, 5> kQuitarImaxes = {"SpeedButton46", "SpeedBu
 void construirimaxes(TForm1 &form, QWidget *t) {
   for (int k = 1; k <= 5; ++k) {
     const size_t i = u(k - 1);
-    auto *g = marco(t, kMarcosImaxes[i], k, 8 + 164 * (k - 1), 8, 156, 236);
-    slotimaxe(g, kImaxes[i], nomen("txtidimx", k).constData(), kQuitarImaxes[i], 8, 22, 140, 110);
-    caixatexto(form, g, nomen("txtridimx", k).constData(), 8, 166, 140);
+    // Five frames side by side beside the resource panel.
+    auto *g = marco(t, kMarcosImaxes[i], k, 8 + 146 * (k - 1), 8, 140, 236);
+    slotimaxe(g, kImaxes[i], nomen("txtidimx", k).constData(), kQuitarImaxes[i], 8, 22, 124, 110);
+    caixatexto(form, g, nomen("txtridimx", k).constData(), 8, 166, 124);
   }
   grupomodo(form, t, "boximaxeid", {"op1imaxeid", "op2imaxeid"}, {158, 107}, 8, 256);
 }
@@ -172,10 +173,10 @@ constexpr std::array<const char *, 5> kQuitarSons = {"SpeedButton64", "SpeedButt
 void construirsons(TForm1 &form, QWidget *t) {
   for (int k = 1; k <= 5; ++k) {
     const size_t i = u(k - 1);
-    auto *g = marco(t, kMarcosSons[i], k, 8 + 164 * (k - 1), 8, 156, 282);
-    slotimaxe(g, kImaxesSons[i], nomen("txtidsonimx", k).constData(), kQuitarImaxesSons[i], 8, 22, 140, 110);
-    slotson(form, g, nomen("txtidson", k).constData(), kPlaySons[i], kQuitarSons[i], 8, 164, 140);
-    caixatexto(form, g, nomen("txtidrson", k).constData(), 8, 212, 140);
+    auto *g = marco(t, kMarcosSons[i], k, 8 + 146 * (k - 1), 8, 140, 282);
+    slotimaxe(g, kImaxesSons[i], nomen("txtidsonimx", k).constData(), kQuitarImaxesSons[i], 8, 22, 124, 110);
+    slotson(form, g, nomen("txtidson", k).constData(), kPlaySons[i], kQuitarSons[i], 8, 164, 124);
+    caixatexto(form, g, nomen("txtidrson", k).constData(), 8, 212, 124);
   }
   grupomodo(form, t, "boxsonid", {"op1sonid", "op2sonid", "op3sonid"}, {158, 107, 26}, 8, 302);
 }
@@ -186,18 +187,19 @@ void gardarsons(TForm1 &, QWidget *t, Paxina &p) { gardarmodo(t, 22, p); }
 // ---- type 44, identify images 2 ----
 
 void construirimaxes2(TForm1 &form, QWidget *t) {
+  constexpr int ancho = 236;  // three columns beside the resource panel
   for (int k = 1; k <= 3; ++k) {
-    const int x = 8 + 252 * (k - 1);
-    auto *num = novo<QLabel>(t, nullptr, x, 8, 240, 20);
+    const int x = 8 + 244 * (k - 1);
+    auto *num = novo<QLabel>(t, nullptr, x, 8, ancho, 20);
     num->setText(QString::number(k));
     num->setAlignment(Qt::AlignCenter);
     slotimaxe(t, nomen("imx", k).append("_arrastra2").constData(),
-              nomen("tximx", k).append("_arrastra2").constData(), nomen("noimx", k).constData(), x, 30, 240,
+              nomen("tximx", k).append("_arrastra2").constData(), nomen("noimx", k).constData(), x, 30, ancho,
               160);
-    auto *m = memo(t, nomen("texto", k).append("_arrastra2").constData(), x, 240, 240, 100);
-    rotulo(t, nullptr, form.texto(kTextoTexto), x, 220, 240, m);
+    auto *m = memo(t, nomen("texto", k).append("_arrastra2").constData(), x, 240, ancho, 100);
+    rotulo(t, nullptr, form.texto(kTextoTexto), x, 220, ancho, m);
     slotson(form, t, nomen("txarr2son", k).constData(), nomen("iden2sonar", k).constData(),
-            nomen("iden2sonbt", k).constData(), x, 348, 240);
+            nomen("iden2sonbt", k).constData(), x, 348, ancho);
   }
 }
 
@@ -226,7 +228,7 @@ void construirescoller(TForm1 &form, QWidget *t) {
     slotimaxe(g, kImaxesEscoller[i], nomen("imescolle", k).constData(), kQuitarEscoller[i], 48, 20, 148, 110);
     caixatexto(form, g, nomen("txtescolle", k).constData(), 8, 162, 188);
   }
-  auto *panel = mostra(t, "bcescolle", form.texto(44), 652, 8, 110, kCorInicial);
+  auto *panel = mostra(t, "bcescolle", form.texto(44), 640, 8, 100, kCorInicial);
   aoclicar(panel, [&form, t, panel] {
     auto &escoller = dialogosinformacion().escollercor;
     if (!escoller) return;

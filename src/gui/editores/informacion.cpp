@@ -33,6 +33,7 @@
 #include "core/familias/controis.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "core/textosextra.h"
 #include "editores/construir.h"
 #include "editores/editor.h"
 #include "editortexto.h"
@@ -237,22 +238,23 @@ void construirimaxetexto(TForm1 &form, QWidget *t) {
   movtext->setCursor(Qt::SizeAllCursor);
   movtext->raise();
 
+  // One column at the right of the stage, narrow enough to fit beside the resource panel.
   const int x = 616;
-  auto *txtimtxt = caixanome(t, "txtimtxt", x, 8);
-  quitar(t, "SpeedButton22", x + 154, 8);
+  auto *txtimtxt = caixanome(t, "txtimtxt", x, 8, 94);
+  quitar(t, "SpeedButton22", x + 98, 8);
   auto *autoimx = marca(t, "autoimx", x, 34, 60);
   autoimx->setText("Auto");
-  auto *altimtx = linha(t, "altimtx", x + 30, 60, 120);
+  auto *altimtx = linha(t, "altimtx", x + 30, 60, 90);
   etiqueta(t, "Label195", "Alt", x, 62, altimtx);
   auto *ctfondo = mostra(t, "ctfondo", "    " + form.texto(40), x, 96);
   auto *snfd = novo<QCheckBox>(ctfondo, "snfd", 4, 20, 20, 18);
   (void)snfd;
-  mostra(t, "cttexto", form.texto(63), x + 94, 96);
-  auto *shtml = marca(t, "shtml", x, 142, 70);
+  mostra(t, "cttexto", form.texto(63), x, 142);
+  auto *shtml = marca(t, "shtml", x, 188, 70);
   shtml->setText("HTML");
   shtml->setChecked(true);
   shtml->setEnabled(false);
-  auto *editar = boton(t, "editar", QStyle::SP_FileDialogDetailedView, x, 168);
+  auto *editar = boton(t, "editar", QStyle::SP_FileDialogDetailedView, x, 214);
   (void)txtimtxt;
   for (const char *n : {"imtextox", "imtextoy", "textx", "texty"}) linha(t, n, x, 200, 50)->hide();
 
@@ -466,6 +468,11 @@ void mostrarraios(TForm1 &form, QWidget *t, Paxina &p) {
 void construirtextos(TForm1 &form, QWidget *t) {
   auto *txdicta = memo(t, "txdicta", 8, 30, 560, 360);
   etiqueta(t, "Label48", form.texto(47), 8, 8, txdicta);
+  // Under the text, how a gap is written.
+  auto *pista = novo<QLabel>(t, "pistaocos", 8, 394, 560, 36);
+  pista->setWordWrap(true);
+  pista->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pista->setText(QString::fromStdString(textoextra("pista.ocos", form.idiomaactual)));
   auto *grupo = novo<QGroupBox>(t, "GroupBox14", 580, 8, 160, 100);
   grupo->setTitle("Tipo");
   const std::array<std::pair<const char *, int>, 3> modos = {

@@ -53,11 +53,11 @@ void construirpanel(TForm1 &, QWidget *t) {
   rotulo(t, "Label8", QString(), 8, 166, 200);
   for (size_t i = 0; i < kSlotsPanel.size(); ++i) {
     const SlotPanel &s = kSlotsPanel[i];
-    const int x = 8 + 162 * static_cast<int>(i % 4), y = 188 + 164 * static_cast<int>(i / 4);
-    auto *g = grupo(t, s.grupo, s.titulo, x, y, 154, 158);
-    cadroimaxe(g, s.imaxe, 8, 20, 138, 100);
-    caixanome(g, s.nome, 8, 128, 110);
-    quitar(g, s.quitar, 122, 128, false);
+    const int x = 8 + 162 * static_cast<int>(i % 4), y = 188 + 152 * static_cast<int>(i / 4);
+    auto *g = grupo(t, s.grupo, s.titulo, x, y, 154, 150);
+    cadroimaxe(g, s.imaxe, 8, 20, 138, 96);
+    caixanome(g, s.nome, 8, 122, 110);
+    quitar(g, s.quitar, 122, 122, false);
   }
 }
 
@@ -89,7 +89,7 @@ void construirmedidas(TForm1 &, QWidget *t) {
   for (size_t i = 0; i < kItensMedida.size(); ++i) {
     const ItemMedida &m = kItensMedida[i];
     const QByteArray titulo = QByteArray::number(static_cast<int>(i) + 1) + " ";
-    auto *g = grupo(t, m.grupo, titulo.constData(), 8 + 159 * static_cast<int>(i), 294, 153, 206);
+    auto *g = grupo(t, m.grupo, titulo.constData(), 8 + 159 * static_cast<int>(i), 286, 153, 204);
     cadroimaxe(g, m.imaxe, 4, 20, 145, 90);
     caixanome(g, m.nome, 4, 116, 115);
     quitar(g, m.quitar, 123, 116, false);

@@ -254,12 +254,12 @@ QLabel *panelcor(TForm1 &form, QWidget *pai, const char *nome, int texto, int x,
   return m;
 }
 
-/// The time box with its caption and unit.
+/// The time box with its caption over it and its unit beside it, `ancho` wide in all.
 void tempo(TForm1 &form, QWidget *pai, const char *nome, const char *rotulotempo, const char *unidade, int x,
-           int y) {
-  auto *e = linha(pai, nome, x + 70, y, 50);
-  rotulo(pai, rotulotempo, form.texto(101), x, y + 1, 66, e);
-  rotulo(pai, unidade, form.texto(102), x + 126, y + 1, 40);
+           int y, int ancho = 130) {
+  auto *e = linha(pai, nome, x, y + 22, 50);
+  rotulo(pai, rotulotempo, form.texto(101), x, y, ancho, e);
+  rotulo(pai, unidade, form.texto(102), x + 56, y + 23, ancho - 56);
 }
 
 // ---- type 17, pairs ----
@@ -327,14 +327,15 @@ void construirparellas2(TForm1 &form, QWidget *t) {
   auto *ch = marca(t, "chparson", 8, 8, 200);
   ch->setText(form.texto(34));
 
-  auto *area = novo<QWidget>(t, "areapar2", 8, 36, 640, 424);
+  // The twelve slots, then the colours and the time in a column beside them.
+  auto *area = novo<QWidget>(t, "areapar2", 8, 36, 620, 424);
   for (int n = 1; n <= 12; ++n) slotpar2(form, area, n);
 
-  auto *panel = novo<QFrame>(t, "panelparson", 8, 36, 640, 424);
+  auto *panel = novo<QFrame>(t, "panelparson", 8, 36, 620, 424);
   panel->setFrameShape(QFrame::StyledPanel);
   pintar(panel, panel->palette().color(QPalette::Window));
   for (int n = 1; n <= 12; ++n) {
-    const int x = n <= 6 ? 12 : 330, y = 16 + 46 * ((n - 1) % 6);
+    const int x = n <= 6 ? 12 : 312, y = 16 + 46 * ((n - 1) % 6);
     auto *tx = caixanome(panel, nomen("parsontx", n).constData(), x + 24, y, 220);
     rotulo(panel, nullptr, QString::number(n), x, y + 1, 22, tx);
     boton(panel, nomen("parsonbp", n).constData(), QStyle::SP_MediaPlay, x + 248, y, false);
@@ -342,9 +343,9 @@ void construirparellas2(TForm1 &form, QWidget *t) {
   }
   panel->hide();
 
-  panelcor(form, t, "fondopar2", 44, 660, 36);
-  panelcor(form, t, "carapar2", 103, 660, 84);
-  tempo(form, t, "tempopar2", "Label65", "Label66", 660, 138);
+  panelcor(form, t, "fondopar2", 44, 632, 36)->resize(104, 40);
+  panelcor(form, t, "carapar2", 103, 632, 84)->resize(104, 40);
+  tempo(form, t, "tempopar2", "Label65", "Label66", 632, 138, 108);
 
   // The author's switch between pictures and sounds empties the twelve members of both kinds.
   QObject::connect(ch, &QCheckBox::clicked, &form, [&form, t, ch] {

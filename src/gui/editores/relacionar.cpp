@@ -105,6 +105,10 @@ void construirarrastra(TForm1 &form, QWidget *t) {
 // ---- type 46, relating three columns ----
 
 void construirrelaciona(TForm1 &form, QWidget *t) {
+  // Each column under its caption: the fixed texts, the texts dragged onto them, and the optional
+  // relation (a row number or a dragged text; empty, the row's own).
+  rotulo(t, "relacionacol1", QString(), 10, 10, 150);
+  rotulo(t, "relacionacol2", QString(), 170, 10, 150);
   rotulo(t, "relacionadocon", QString(), 330, 10, 170);
   for (int i = 1; i <= 6; ++i) {
     const int y = 10 + 28 * i;
