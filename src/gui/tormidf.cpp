@@ -503,6 +503,9 @@ void TForm1::prepararpublicar() {
 void TForm1::completararranque() {
   if (completo_) return;
   completo_ = true;
+  // What the parts fill in as they are built (the working folder as resource folder) is no
+  // change of the author's.
+  const bool intacto = !libro.cambiado();
   construircomunes();
   construirpestanaseditor();
   // The areas fill their parts of the layout.
@@ -511,6 +514,7 @@ void TForm1::completararranque() {
   iniciarabrir();
   // Relabels the window and builds the chooser.
   cambiartextos();
+  if (intacto) libro.marcargardado();
 }
 
 void TForm1::trasprimeirapintura() {
@@ -656,7 +660,7 @@ TForm1::Cambios TForm1::preguntarcambios() {
     mostrarpestana(lembrada);
   }
   marcartitulo();
-  if (!libro.cambiado()) return Cambios::Ningun;
+  if (!libroaberto() || !libro.cambiado()) return Cambios::Ningun;
   const int r = preguntargardar(QString::fromStdString(tormid::textoextra("gardarcambios", idiomaactual)));
   if (r == QMessageBox::Discard) return Cambios::Seguir;
   if (r != QMessageBox::Save) return Cambios::Cancelar;
@@ -669,8 +673,10 @@ void TForm1::comprobarcambios() {
   marcartitulo();
 }
 
+bool TForm1::libroaberto() const { return (bgardar && bgardar->isEnabled()) || libro.numpaxinas > 0; }
+
 void TForm1::marcartitulo() {
-  const QString t = libro.cambiado() ? "* " + titulobase : titulobase;
+  const QString t = libroaberto() && libro.cambiado() ? "* " + titulobase : titulobase;
   if (windowTitle() != t) setWindowTitle(t);
 }
 

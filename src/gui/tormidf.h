@@ -150,6 +150,9 @@ class TForm1 : public QMainWindow {
   /// (cancelled, or the save was cancelled or failed).
   enum class Cambios { Ningun, Seguir, Cancelar };
   Cambios preguntarcambios();
+  /// Whether a book is open: one was made (New) or opened, or pages were added. At start-up, and
+  /// until then, there is none, and nothing is asked or copied.
+  bool libroaberto() const;
   /// The window title: the book's name, with a leading "* " while the book has unsaved changes.
   void marcartitulo();
   /// Commits the editor on show into its page, then `marcartitulo`.
@@ -189,8 +192,8 @@ class TForm1 : public QMainWindow {
   /// Starts the copies in `cartafol` (the user's state folder when empty) and schedules the
   /// offer of the copies found there.
   void iniciarrecuperacion(const QString &cartafol = QString(), int intervalo = 60000);
-  /// One tick: commits the editor on show; writes this session's copy of a changed book, or
-  /// removes the copy of an unchanged one. Returns whether a copy is on disk after it.
+  /// One tick: commits the editor on show; writes this session's copy of an open, changed book,
+  /// or removes the copy of an unchanged one (or of none). Returns whether a copy is on disk after it.
   bool copiarrecuperacion();
   /// Offers each copy that no running session holds, newest first, until one is restored;
   /// returns whether one was.
