@@ -20,8 +20,9 @@ struct TextoExtra {
 constexpr TextoExtra ktextos[] = {
     // --- unsaved work and recovery
     {"gardarcambios",
-     {"¿Guardar los cambios del libro?", "Gardar os cambios do libro?", "Voleu guardar els canvis del llibre?",
-      "Liburuaren aldaketak gorde?", "Guardar as alterações do livro?", "Save the changes to the book?",
+     {"¿Guardar los cambios del libro?", "Gardar os cambios do libro?",
+      "Voleu guardar els canvis del llibre?", "Liburuaren aldaketak gorde?",
+      "Guardar as alterações do livro?", "Save the changes to the book?",
       "Enregistrer les modifications du livre ?", "Salvare le modifiche al libro?",
       "¿Guardar los cambeos del llibru?", "Änderungen am Buch speichern?", "Salvar as alterações do livro?",
       "Voleu guardar els canvis del llibre?"}},
@@ -205,6 +206,14 @@ constexpr TextoExtra ktextos[] = {
       "Sfondo dell'editor (non salvato)", "Fondu del editor (nun se guarda)",
       "Hintergrund des Editors (wird nicht gespeichert)", "Fundo do editor (não é salvo)",
       "Fons de l'editor (no es guarda)"}},
+    // Publish tab: the status line of a publication that left out resources whose files are
+    // missing; %1 is their number.
+    {"publicadofaltan",
+     {"Publicado, faltan %1 archivos", "Publicado, faltan %1 ficheiros", "Publicat, falten %1 fitxers",
+      "Argitaratuta, %1 fitxategi falta dira", "Publicado, faltam %1 ficheiros",
+      "Published with %1 missing files", "Publié, %1 fichiers manquants", "Pubblicato, mancano %1 file",
+      "Espublizáu, falten %1 ficheros", "Veröffentlicht, %1 Dateien fehlen", "Publicado, faltam %1 arquivos",
+      "Publicat, falten %1 fitxers"}},
     {"", {"", "", "", "", "", "", "", "", "", "", "", ""}},
 };
 
