@@ -42,7 +42,7 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
   --version           print the version
 
 Exit codes: 0 done, 1 failed (the reason on standard error), 2 usage error,
-3 resources missing (check --resources).
+3 resources missing (check --resources; publish published without them).
 )";
 
 struct Orde {

@@ -125,7 +125,10 @@ int publish(const Args &args) {
   for (const auto &e : r.omitidos) std::fprintf(stderr, "publish: not published: %s\n", e.c_str());
   for (const auto &e : r.defora)
     std::fprintf(stderr, "publish: published from outside the book's folders: %s\n", e.c_str());
-  if (r.estado == kTextoFinalizado) return 0;
+  // Published without the resources whose files are missing: each named, and exit code 3.
+  for (const auto &f : r.faltan)
+    std::fprintf(stderr, "publish: missing file: %s: %s\n", f.ruta.c_str(), razonfallo(f, 5).c_str());
+  if (r.estado == kTextoFinalizado) return r.faltan.empty() ? 0 : 3;
   std::fprintf(stderr, "publish: %s\n", motivo(r.estado == 0 ? aviso : r.estado));
   for (const auto &e : r.erros) std::fprintf(stderr, "publish: %s\n", e.c_str());
   return 1;

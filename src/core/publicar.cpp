@@ -617,9 +617,11 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     if (!recursopublicable(ruta, o.dirlibro, libro.dirrecursos, motivo, &orixe)) {
       if (motivo == "not found") {
         anotarfallo(ENOENT, ruta);
-        fallo("cannot copy " + ruta + ": not found");
-      } else
+        r.faltan.push_back(ultimofallo());
+        esquecerfallo();
+      } else {
         r.omitidos.push_back(ruta + ": " + motivo);
+      }
       continue;
     }
     const auto i = nomes.find(ruta);
@@ -633,9 +635,17 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
       if (!(fs::exists(obxectivo, ec) && fs::equivalent(orixe, obxectivo, ec))) {
         std::string e;
         if (!lote.copiar(orixe, obxectivo, &e)) {
-          fallo(e);
           // A resource that cannot be read is left out; one that cannot be written fails the run.
-          if (e.rfind("cannot read", 0) != 0) escrito = false;
+          if (e.rfind("cannot read", 0) == 0) {
+            Fallo f = ultimofallo();
+            if (!f.haino()) f.texto = e;
+            if (f.ruta.empty()) f.ruta = ruta;
+            r.faltan.push_back(std::move(f));
+            esquecerfallo();
+          } else {
+            fallo(e);
+            escrito = false;
+          }
           continue;
         }
       }

@@ -89,7 +89,8 @@ struct ChamadasPublicar {
 
 struct ResultadoPublicar {
   /// The status line at the end: 0 when the run stopped at a missing folder (nothing written),
-  /// otherwise 124 (done) or 123 (something could not be written).
+  /// otherwise 124 (published; `faltan` may still list resources left out) or 123 (something
+  /// could not be written: nothing was published).
   int estado = 0;
   bool htmlpublicado = false;              ///< the page and the player were written
   std::string titulo;                      ///< the title of the page (empty when no page is built)
@@ -97,7 +98,10 @@ struct ResultadoPublicar {
   std::vector<std::string> erros;          ///< what could not be written or copied, by name
   std::vector<Fallo> fallos;               ///< the same failures, with the system's reasons
   std::vector<std::string> omitidos;       ///< resources not published, each with the reason
-  std::vector<std::string> defora;         ///< published files from outside the book's folders
+  /// Resources left out because their files are missing or cannot be read, each with the
+  /// system's reason and the file: the book is published without them.
+  std::vector<Fallo> faltan;
+  std::vector<std::string> defora;  ///< published files from outside the book's folders
 };
 
 /// `exportarlibro`: the publication. `o` is left as the run changes it (lower-case names,

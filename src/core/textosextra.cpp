@@ -197,7 +197,7 @@ constexpr TextoExtra ktextos[] = {
       "Appliquer le texte à la page", "Applica il testo alla pagina", "Aplicar el testu a la páxina",
       "Text auf die Seite übernehmen", "Aplicar o texto à página", "Aplica el text a la pàgina"}},
     {"axuda.pechar",
-     {"Cerrar", "Pechar", "Tanca", "Itxi", "Fechar", "Close", "Fermer", "Chiudi", "Zarrar", "Schließen",
+     {"Cerrar", "Pechar", "Tanca", "Itxi", "Fechar", "Close", "Fermer", "Chiudi", "Pechar", "Schließen",
       "Fechar", "Tanca"}},
     {"axuda.fondoeditor",
      {"Fondo del editor (no se guarda)", "Fondo do editor (non se garda)", "Fons de l'editor (no es guarda)",
@@ -246,7 +246,7 @@ constexpr TextoExtra ktextos[] = {
       "Publier le livre pour le Web, en zip ou en SCORM (F5)",
       "Pubblica il libro per il web, in zip o in SCORM (F5)",
       "Espublizar el llibru pa la web, en zip o en SCORM (F5)",
-      "Das Buch für das Web, als ZIP oder als SCORM veröffentlichen (F5)",
+      "Das Buch für das Web, als ZIP oder als SCORM publizieren (F5)",
       "Publicar o livro para a web, em zip ou em SCORM (F5)",
       "Publica el llibre per a la web, en zip o en SCORM (F5)"}},
     {"barra.paxinas",
@@ -909,6 +909,14 @@ constexpr TextoExtra ktextos[] = {
       "Farbige Quadrate, kurz gezeigt und dann aus dem Gedächtnis nachgelegt.",
       "Quadrados coloridos vistos por um instante e refeitos de memória.",
       "Quadres de colors que es veuen un moment i es refan de memòria."}},
+    // Publish tab: the status line of a publication that left out resources whose files are
+    // missing; %1 is their number.
+    {"publicadofaltan",
+     {"Publicado, faltan %1 archivos", "Publicado, faltan %1 ficheiros", "Publicat, falten %1 fitxers",
+      "Argitaratuta, %1 fitxategi falta dira", "Publicado, faltam %1 ficheiros",
+      "Published with %1 missing files", "Publié, %1 fichiers manquants", "Pubblicato, mancano %1 file",
+      "Espublizáu, falten %1 ficheros", "Publiziert, %1 Dateien fehlen", "Publicado, faltam %1 arquivos",
+      "Publicat, falten %1 fitxers"}},
     {"", {"", "", "", "", "", "", "", "", "", "", "", ""}},
 };
 

@@ -320,6 +320,7 @@ constexpr Rotulo kRotulos[] = {
     ax("Image3", 128),
     tx("Label36", 130),
     tx("SpeedButton168", 131),
+    tx("bgardarnome", 136),
     tx("GroupBox66", 145),
     et("txthora1", 146),
     et("txthora2", 147),

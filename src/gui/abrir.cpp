@@ -85,7 +85,7 @@ void TForm1::abrirlibro() {
 }
 
 bool TForm1::cargarlibro(const QString &ruta) {
-  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
+  for (QToolButton *b : {bgardar, bgardarnome, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
   // The editor on show belongs to the book being replaced: it must not be stored into the new one.
   tipoactual = 0;
   nomegardado.clear();
@@ -115,7 +115,9 @@ bool TForm1::cargarlibro(const QString &ruta) {
   if (!r.ok) {
     libro.marcargardado();
     marcartitulo();
-    avisar(q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
+    avisarcomo(
+        tormid::gui::Aviso::Erro,
+        q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
     return false;
   }
   if (!r.libro) {
@@ -150,7 +152,8 @@ void TForm1::paraengadir(const QString &ruta) {
   const tormid::ContaEngadir conta = tormid::paraengadir(ruta.toStdString());
   if (!conta.ok) {
     btinserirxa->setEnabled(false);
-    avisar(
+    avisarcomo(
+        tormid::gui::Aviso::Erro,
         q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), conta.fallo, idiomaactual)));
     return;
   }
@@ -168,6 +171,8 @@ void TForm1::engadirpaxinas() {
   encherlistapaxinas();
   mostrarpropiedades();  // the book name is now the imported file's
   if (!r.ok)
-    avisar(q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
+    avisarcomo(
+        tormid::gui::Aviso::Erro,
+        q(tormid::mensaxefallo(tormid::mensaxeerroarquivo(ruta.toStdString()), r.fallo, idiomaactual)));
   paxinas();
 }

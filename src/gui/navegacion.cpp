@@ -195,7 +195,7 @@ void TForm1::novolibro() {
     if (paso) paso();
   panelsonavega->hide();
   Panel1->show();
-  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
+  for (QToolButton *b : {bgardar, bgardarnome, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(true);
   ponrecursos();
   mostrarpestana(4);
   libro.marcargardado();
@@ -332,6 +332,14 @@ void TForm1::iniciatipo(int b) {
   const int t = b + 1;
   libro.actual().campos[0] = std::to_string(t);
   if (t == 39) libro.actual().campos[26] = "1";
+  if (t == 2) {
+    // The text of a new image-and-text page stands beside the picture, at a size to write in.
+    auto &f = libro.actual().campos;
+    f[8] = "310";   // left
+    f[9] = "10";    // top
+    f[10] = "320";  // height
+    f[11] = "280";  // width
+  }
   encherlistapaxinas();
   mostrarpestana(t + 6);
 }

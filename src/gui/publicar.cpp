@@ -40,7 +40,7 @@ TPublicar::TPublicar(tormid::Libro &libro, QWidget *parent) : QWidget(parent), l
   preguntar = [this](const QString &t) {
     return QMessageBox::question(this, "Tormid", t, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
   };
-  avisar = [this](const QString &t) { QMessageBox::information(this, "Tormid", t); };
+  avisar = [this](const QString &t) { tormid::gui::mostraraviso(this, tipoaviso, t); };
   escollercartafol = [this](const QString &titulo, const QString &inicial) {
     return QFileDialog::getExistingDirectory(this, titulo, inicial);
   };
@@ -333,14 +333,14 @@ void TPublicar::publicar() {
   poneropcions(o);
   if (libro_.prop.txtlibro != nomeantes && aocambiarpropiedades) aocambiarpropiedades();
   if (!connome) {
-    if (avisar) avisar(tx(tormid::kTextoSenNome));
+    avisarcomo(tormid::gui::Aviso::Advertencia, tx(tormid::kTextoSenNome));
     return;
   }
 
   tormid::ChamadasPublicar c;
   c.preguntar = [this](int i) { return preguntar && preguntar(tx(i)); };
   c.avisar = [this](int i) {  // a folder could not be created: the text, the reason, the folder
-    if (avisar) avisar(q(tormid::mensaxefallo(s(tx(i)), tormid::ultimofallo(), lingua())));
+    avisarcomo(tormid::gui::Aviso::Erro, q(tormid::mensaxefallo(s(tx(i)), tormid::ultimofallo(), lingua())));
   };
   c.progreso = [this](int v) {
     if (v == 0) {  // the folders are there: the run begins
@@ -354,30 +354,51 @@ void TPublicar::publicar() {
   ultimo = tormid::exportarlibro(libro_, o, zip, c);
   poneropcions(o);
   if (ultimo.estado == 0) return;  // a folder was missing: nothing was written
-  if (avisar) {
-    // The report: what failed, what was left out, what went out from outside the book's folders.
-    // Each failure with the system's reason after the status text; the run's own closing line
-    // (nothing was published) follows as it is.
-    QStringList informe;
-    if (!ultimo.fallos.empty()) informe << tx(ultimo.estado);
-    for (const auto &f : ultimo.fallos)
-      informe << q(tormid::razonfallo(f, lingua()) + (f.ruta.empty() ? std::string() : ": " + f.ruta));
-    for (size_t i = ultimo.fallos.size(); i < ultimo.erros.size(); ++i) informe << q(ultimo.erros[i]);
-    for (const auto &e : ultimo.omitidos) informe << "Not published: " + q(e);
-    for (const auto &e : ultimo.defora) informe << "Published from outside the book's folders: " + q(e);
-    if (!informe.isEmpty()) avisar(informe.join('\n'));
-  }
+
+  // One outcome: published, published without some of its files, or not published.
+  using tormid::gui::Aviso;
+  const bool publicado = ultimo.estado == tormid::kTextoFinalizado;
+  const auto nfaltan = static_cast<int>(ultimo.faltan.size() + ultimo.omitidos.size());
+  const Aviso fin = !publicado ? Aviso::Erro : nfaltan > 0 ? Aviso::Advertencia : Aviso::Informacion;
+  const QString estado = fin == Aviso::Advertencia
+                             ? q(tormid::textoextra("publicadofaltan", lingua())).arg(nfaltan)
+                             : tx(ultimo.estado);
+  // The report: what failed, what was left out, what went out from outside the book's folders.
+  // Each failure with the system's reason after the status line; the run's own closing line
+  // (nothing was published) follows as it is.
+  QStringList informe;
+  for (const auto &f : ultimo.fallos)
+    informe << q(tormid::razonfallo(f, lingua()) + (f.ruta.empty() ? std::string() : ": " + f.ruta));
+  for (size_t i = ultimo.fallos.size(); i < ultimo.erros.size(); ++i) informe << q(ultimo.erros[i]);
+  for (const auto &f : ultimo.faltan) informe << q(f.ruta + ": " + tormid::razonfallo(f, lingua()));
+  for (const auto &e : ultimo.omitidos) informe << "Not published: " + q(e);
+  for (const auto &e : ultimo.defora) informe << "Published from outside the book's folders: " + q(e);
   progresoexporta->hide();
-  if (imaxebenexporta->pixmap().isNull())
-    imaxebenexporta->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(32, 32));
+  const QStyle::StandardPixmap icona = fin == Aviso::Erro          ? QStyle::SP_MessageBoxCritical
+                                       : fin == Aviso::Advertencia ? QStyle::SP_MessageBoxWarning
+                                                                   : QStyle::SP_DialogApplyButton;
+  imaxebenexporta->setPixmap(style()->standardIcon(icona).pixmap(32, 32));
   imaxebenexporta->show();
   if (ultimo.htmlpublicado) htmlpublicado = true;
-  if (titular) titular(tx(ultimo.estado));
+  if (titular) titular(estado);
+  mostrarfaltan();
+  if (!informe.isEmpty()) {
+    informe.prepend(estado);
+    avisarcomo(fin, informe.join('\n'));
+  }
+}
+
+void TPublicar::avisarcomo(tormid::gui::Aviso tipo, const QString &texto) {
+  if (!avisar) return;
+  const tormid::gui::Aviso antes = tipoaviso;
+  tipoaviso = tipo;
+  avisar(texto);
+  tipoaviso = antes;
 }
 
 void TPublicar::verpublicado() {
   if (!htmlpublicado) {
-    if (avisar) avisar(tx(160));
+    avisarcomo(tormid::gui::Aviso::Advertencia, tx(160));
     return;
   }
   QString ruta = donde->text();
@@ -385,8 +406,8 @@ void TPublicar::verpublicado() {
   ruta += txthtml->text();
   if (QFileInfo(ruta).isFile()) {
     if (abrir) abrir(QUrl::fromLocalFile(ruta));
-  } else if (avisar) {
-    avisar(tx(161));
+  } else {
+    avisarcomo(tormid::gui::Aviso::Erro, tx(161));
   }
 }
 

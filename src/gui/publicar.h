@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "avisos.h"
 #include "core/libro.h"
 #include "core/publicar.h"
 #include "core/recursos.h"
@@ -58,8 +59,12 @@ class TPublicar : public QWidget {
   std::function<void(const QString &)> titular;
   /// Question with OK and Cancel; true for OK.
   std::function<bool(const QString &)> preguntar;
-  /// Message box with an OK button.
+  /// Message box with an OK button, with the icon of `tipoaviso`.
   std::function<void(const QString &)> avisar;
+  /// The kind of the message on its way through `avisar` (information between messages).
+  tormid::gui::Aviso tipoaviso = tormid::gui::Aviso::Informacion;
+  /// `avisar` with the kind `tipo`.
+  void avisarcomo(tormid::gui::Aviso tipo, const QString &texto);
   /// Folder dialog with the given title, starting at the given folder; empty when cancelled.
   std::function<QString(const QString &titulo, const QString &inicial)> escollercartafol;
   /// Open dialog for one file with the given filter; empty when cancelled.
@@ -105,9 +110,9 @@ class TPublicar : public QWidget {
   QPushButton *SpeedButton83;   ///< Publish
   QPushButton *SpeedButton164;  ///< preview of the published page
   QProgressBar *progresoexporta;
-  QLabel *imaxebenexporta;
-  QLabel *lbfaltan;        ///< "Missing resources:"
-  QListWidget *lstfaltan;  ///< one line per missing resource: "page N: file"; hidden when none
+  QLabel *imaxebenexporta;  ///< the end of a run: a tick, a warning (files missing) or a failure
+  QLabel *lbfaltan;         ///< "Missing resources:"
+  QListWidget *lstfaltan;   ///< one line per missing resource: "page N: file"; hidden when none
 
  protected:
   bool eventFilter(QObject *obxecto, QEvent *evento) override;

@@ -21,7 +21,7 @@ void TForm1::iniciarpublicar() {
   panelpublicar->idioma = [this] { return idiomaactual; };
   panelpublicar->titular = [this](const QString &t) { titular->setText(t); };
   panelpublicar->preguntar = [this](const QString &t) { return preguntar(t); };
-  panelpublicar->avisar = [this](const QString &t) { avisar(t); };
+  panelpublicar->avisar = [this](const QString &t) { avisarcomo(panelpublicar->tipoaviso, t); };
   panelpublicar->abrir = [this](const QUrl &url) { abrirexterno(url); };
   panelpublicar->pasar = [this] { pasar(); };
   panelpublicar->almacen = &almacen;

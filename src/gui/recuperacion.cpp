@@ -40,7 +40,7 @@ void TForm1::iniciarrecuperacion(const QString &cartafol, int intervalo) {
 bool TForm1::copiarrecuperacion() {
   if (cartafolcopias.isEmpty()) return false;
   comprobarcambios();  // the editor on show holds the latest typing
-  if (!libro.cambiado()) {
+  if (!libroaberto() || !libro.cambiado()) {
     if (copiaescrita_) tormid::borrarcopia(s(cartafolcopias), s(clavecopia));
     copiaescrita_ = false;
     return false;

@@ -22,15 +22,20 @@
 namespace tormid {
 namespace {
 
-// Destroys the splash window when the main window shows for the first time.
+// Ends the splash window as soon as any other window shows: the main window, or a question asked
+// before it (an open that failed, a recovery copy to offer). The splash is hidden at once, before
+// the other window paints, and destroyed later; it never stays beside a dialog.
 class FinSplash : public QObject {
  public:
-  FinSplash(QWidget *splash, QObject *pai) : QObject(pai), splash_(splash) {}
+  explicit FinSplash(QWidget *splash) : QObject(splash), splash_(splash) {}
   bool eventFilter(QObject *o, QEvent *e) override {
-    if (e->type() == QEvent::Show) {
-      o->removeEventFilter(this);
-      if (splash_) splash_->deleteLater();
-      deleteLater();
+    if (e->type() == QEvent::Show && o != splash_.data()) {
+      auto *w = qobject_cast<QWidget *>(o);
+      if (w && w->isWindow() && splash_) {
+        qApp->removeEventFilter(this);
+        splash_->hide();
+        splash_->deleteLater();  // this filter, its child, goes with it
+      }
     }
     return false;
   }
@@ -127,6 +132,7 @@ bool abrirmaximizada(const QSize &tamano, const QRect &disponible) {
 std::unique_ptr<TForm1> arrancar(const QString &libro) {
   if (!qobject_cast<TEstilo *>(QApplication::style())) QApplication::setStyle(new TEstilo);
   auto *splash = new Tfrmsplash;
+  qApp->installEventFilter(new FinSplash(splash));
   splash->show();
   splash->repaint();
   QCoreApplication::processEvents();
@@ -135,7 +141,6 @@ std::unique_ptr<TForm1> arrancar(const QString &libro) {
   // after; a book needs the whole window at once.
   auto form = std::make_unique<TForm1>(
       nullptr, libro.isEmpty() ? TForm1::Construcion::TrasPintura : TForm1::Construcion::Completa);
-  form->installEventFilter(new FinSplash(splash, form.get()));
   if (const QScreen *s = form->screen(); s && abrirmaximizada(form->size(), s->availableGeometry()))
     form->setWindowState(form->windowState() | Qt::WindowMaximized);
   if (!libro.isEmpty() && form->ordeabrirficheiro) form->ordeabrirficheiro(libro);

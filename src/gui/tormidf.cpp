@@ -130,7 +130,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
     return QMessageBox::question(
         this, "Tormid", t, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
   };
-  avisar = [this](const QString &t) { QMessageBox::information(this, "Tormid", t, QMessageBox::Ok); };
+  avisar = [this](const QString &t) { tormid::gui::mostraraviso(this, tipoaviso, t); };
   dialogogardar = [this](const QString &anterior) {
     return QFileDialog::getSaveFileName(this, QString(), anterior, "Tormid (*.zuke *.zuk *.xml);;* (*)");
   };
@@ -192,7 +192,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
 
   libro.inicializar();
 
-  for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
+  for (QToolButton *b : {bgardar, bgardarnome, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
   Panel1->hide();
   mostrarpestana(0);
   ocultarcomunes();
@@ -403,7 +403,8 @@ void TForm1::construirbarra() {
       {&SpeedButton135, "SpeedButton135", &TForm1::novolibro},
       {&SpeedButton137, "SpeedButton137", nullptr},
       {&bconf, "bconf", &TForm1::propiedades},
-      {&bgardar, "bgardar", &TForm1::gardar},
+      {&bgardar, "bgardar", &TForm1::gardarrapido},
+      {&bgardarnome, "bgardarnome", &TForm1::gardar},
       {&bgardarcomo, "bgardarcomo", &TForm1::exportar},
       {&bpaxinas, "bpaxinas", &TForm1::paxinas},
       {&btinserir, "btinserir", nullptr},
@@ -530,6 +531,9 @@ void TForm1::prepararpublicar() {
 void TForm1::completararranque() {
   if (completo_) return;
   completo_ = true;
+  // What the parts fill in as they are built (the working folder as resource folder) is no
+  // change of the author's.
+  const bool intacto = !libro.cambiado();
   construircomunes();
   construirpestanaseditor();
   // The areas fill their parts of the layout.
@@ -538,6 +542,7 @@ void TForm1::completararranque() {
   iniciarabrir();
   // Relabels the window and builds the chooser.
   cambiartextos();
+  if (intacto) libro.marcargardado();
 }
 
 void TForm1::trasprimeirapintura() {
@@ -665,8 +670,8 @@ bool TForm1::gardarlibro(const QString &ruta) {
   if (!tormid::gardalocal(libro, ruta.toStdString(), &erro)) {
     libro.prop = antes;
     // The interface text, then the system's reason and the file.
-    avisar(QString::fromStdString(
-        tormid::mensaxefallo(texto(123).toStdString(), tormid::ultimofallo(), idiomaactual)));
+    avisarcomo(tormid::gui::Aviso::Erro, QString::fromStdString(tormid::mensaxefallo(
+                                             texto(123).toStdString(), tormid::ultimofallo(), idiomaactual)));
     return false;
   }
   libro.marcargardado();
@@ -675,6 +680,14 @@ bool TForm1::gardarlibro(const QString &ruta) {
   // The saved file holds the work now: this session's recovery copy is no longer needed.
   if (copiaescrita_) copiarrecuperacion();
   return true;
+}
+
+void TForm1::avisarcomo(tormid::gui::Aviso tipo, const QString &t) {
+  if (!avisar) return;
+  const tormid::gui::Aviso antes = tipoaviso;
+  tipoaviso = tipo;
+  avisar(t);
+  tipoaviso = antes;
 }
 
 QString TForm1::nomesuxerido() const {
@@ -693,7 +706,7 @@ TForm1::Cambios TForm1::preguntarcambios() {
     mostrarpestana(lembrada);
   }
   marcartitulo();
-  if (!libro.cambiado()) return Cambios::Ningun;
+  if (!libroaberto() || !libro.cambiado()) return Cambios::Ningun;
   const int r = preguntargardar(QString::fromStdString(tormid::textoextra("gardarcambios", idiomaactual)));
   if (r == QMessageBox::Discard) return Cambios::Seguir;
   if (r != QMessageBox::Save) return Cambios::Cancelar;
@@ -706,8 +719,10 @@ void TForm1::comprobarcambios() {
   marcartitulo();
 }
 
+bool TForm1::libroaberto() const { return (bgardar && bgardar->isEnabled()) || libro.numpaxinas > 0; }
+
 void TForm1::marcartitulo() {
-  const QString t = libro.cambiado() ? "* " + titulobase : titulobase;
+  const QString t = libroaberto() && libro.cambiado() ? "* " + titulobase : titulobase;
   if (windowTitle() != t) setWindowTitle(t);
 }
 
@@ -811,7 +826,7 @@ bool TForm1::teclaformulario(int tecla) {
       if (ordeabrir) ordeabrir();
       return true;
     case Qt::Key_F4:
-      gardar();
+      gardarrapido();
       return true;
     case Qt::Key_F5:
       exportar();
@@ -864,7 +879,13 @@ bool TForm1::eventFilter(QObject *obxecto, QEvent *e) {
                              w->isAncestorOf(static_cast<QWidget *>(receptortecla_.data()));
       ultimatecla_ = e;
       receptortecla_ = obxecto;
-      const int tecla = static_cast<QKeyEvent *>(e)->key();
+      const auto *k = static_cast<QKeyEvent *>(e);
+      const int tecla = k->key();
+      // Ctrl+S saves, Ctrl+Shift+S saves under a new name; the key goes no further.
+      if (tecla == Qt::Key_S && (k->modifiers() & Qt::ControlModifier)) {
+        if (!propagada) (k->modifiers() & Qt::ShiftModifier) ? gardar() : gardarrapido();
+        return true;
+      }
       // Page Up and Page Down belong to the key table whatever control has the focus: a list
       // or a box that also moves on them would undo the page change.
       if (!propagada && teclaformulario(tecla) && (tecla == Qt::Key_PageUp || tecla == Qt::Key_PageDown))

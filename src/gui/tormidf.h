@@ -25,6 +25,7 @@
 #include <memory>
 #include <vector>
 
+#include "avisos.h"
 #include "core/libro.h"
 #include "core/recuperacion.h"
 #include "core/recursos.h"
@@ -101,8 +102,9 @@ class TForm1 : public QMainWindow {
   int idiomaactual = 0;  ///< language applied last (0 to 11, or tormid::kIdiomaFicheiro)
   QToolBar *ToolBar2 = nullptr;
   QToolButton *SpeedButton135 = nullptr, *SpeedButton137 = nullptr, *bconf = nullptr, *bgardar = nullptr,
-              *bgardarcomo = nullptr, *bpaxinas = nullptr, *btinserir = nullptr, *SpeedButton133 = nullptr,
-              *SpeedButton169 = nullptr;
+              *bgardarnome = nullptr,  ///< Save As, beside Save
+                  *bgardarcomo = nullptr, *bpaxinas = nullptr, *btinserir = nullptr,
+              *SpeedButton133 = nullptr, *SpeedButton169 = nullptr;
   QToolButton *bidioma = nullptr;  ///< the interface language, with the list of the twelve
   QMenu *popm = nullptr;
   QAction *Tormidv270 = nullptr;  ///< version item of `popm`
@@ -137,8 +139,10 @@ class TForm1 : public QMainWindow {
   /// Relabels `raiz` and the objects under it from `textosui` (a part of the window built later
   /// than the rest takes the present language this way).
   void rotular(QObject *raiz);
-  void gardar();        ///< Save (F4): always asks for the file name
-  void gardarrapido();  ///< quick save (SpeedButton13)
+  void gardar();  ///< Save As (`bgardarnome`, Ctrl+Shift+S): always asks for the file name
+  /// Save (`bgardar`, `SpeedButton13`, F4, Ctrl+S): writes the file saved last without asking;
+  /// asks for a name only when there is none.
+  void gardarrapido();
   /// Writes the local form to `ruta`; on failure shows interface text 123, leaves the book as it
   /// was and returns false.
   bool gardarlibro(const QString &ruta);
@@ -151,6 +155,9 @@ class TForm1 : public QMainWindow {
   /// (cancelled, or the save was cancelled or failed).
   enum class Cambios { Ningun, Seguir, Cancelar };
   Cambios preguntarcambios();
+  /// Whether a book is open: one was made (New) or opened, or pages were added. At start-up, and
+  /// until then, there is none, and nothing is asked or copied.
+  bool libroaberto() const;
   /// The window title: the book's name, with a leading "* " while the book has unsaved changes.
   void marcartitulo();
   /// Commits the editor on show into its page, then `marcartitulo`.
@@ -174,6 +181,11 @@ class TForm1 : public QMainWindow {
   /// Save / Discard / Cancel, caption "Tormid": returns QMessageBox::Save, Discard or Cancel.
   std::function<int(const QString &texto)> preguntargardar;
   std::function<void(const QString &texto)> avisar;  ///< message with an OK button
+  /// The kind of the message on its way through `avisar`, which shows its icon (information
+  /// between messages).
+  tormid::gui::Aviso tipoaviso = tormid::gui::Aviso::Informacion;
+  /// `avisar` with the kind `tipo`: a failure, a warning or information.
+  void avisarcomo(tormid::gui::Aviso tipo, const QString &texto);
   /// The save dialog `gardar`: returns the chosen file name, empty when cancelled.
   std::function<QString(const QString &nomeanterior)> dialogogardar;
   /// Opens a file or web address with the desktop's default application.
@@ -190,8 +202,8 @@ class TForm1 : public QMainWindow {
   /// Starts the copies in `cartafol` (the user's state folder when empty) and schedules the
   /// offer of the copies found there.
   void iniciarrecuperacion(const QString &cartafol = QString(), int intervalo = 60000);
-  /// One tick: commits the editor on show; writes this session's copy of a changed book, or
-  /// removes the copy of an unchanged one. Returns whether a copy is on disk after it.
+  /// One tick: commits the editor on show; writes this session's copy of an open, changed book,
+  /// or removes the copy of an unchanged one (or of none). Returns whether a copy is on disk after it.
   bool copiarrecuperacion();
   /// Offers each copy that no running session holds, newest first, until one is restored;
   /// returns whether one was.

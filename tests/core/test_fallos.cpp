@@ -135,11 +135,13 @@ TEST(Fallos, PublishingNamesEachFailureWithItsReason) {
   Zip zip;
   const ResultadoPublicar r = exportarlibro(l, o, zip);
   EXPECT_EQ(r.estado, kTextoErroLibro);
-  ASSERT_EQ(r.fallos.size(), 2u);
-  EXPECT_EQ(r.fallos[0].codigo, ENOENT);
-  EXPECT_EQ(r.fallos[0].ruta, falta);
-  EXPECT_EQ(r.fallos[1].codigo, EISDIR);
-  EXPECT_EQ(r.fallos[1].ruta, (dir / "saida" / "libro.zuk").string());
+  // The missing resource is no failure of the run: it is listed apart, with its reason.
+  ASSERT_EQ(r.faltan.size(), 1u);
+  EXPECT_EQ(r.faltan[0].codigo, ENOENT);
+  EXPECT_EQ(r.faltan[0].ruta, falta);
+  ASSERT_EQ(r.fallos.size(), 1u);
+  EXPECT_EQ(r.fallos[0].codigo, EISDIR);
+  EXPECT_EQ(r.fallos[0].ruta, (dir / "saida" / "libro.zuk").string());
 }
 
 TEST(RecursosFaltan, TheBookFirstThenPageByPage) {

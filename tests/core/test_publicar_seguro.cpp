@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -280,15 +281,35 @@ TEST_F(Seguro, TheReportListsFilesFromOutsideTheBooksFolders) {
   EXPECT_EQ(ler(fs::path(destino) / "recursos" / "b.jpg"), "JPEG b");
 }
 
-TEST_F(Seguro, ACopyThatFailsIsNamedAndFailsTheRun) {
-  Libro l = libro({dirlibro + "a.jpg", dirlibro + "perdido.jpg"});
-  const ResultadoPublicar r = publicarlibro(l, opcions());
-  EXPECT_EQ(r.estado, kTextoErroLibro);
-  ASSERT_EQ(r.erros.size(), 1u);
-  EXPECT_NE(r.erros[0].find(dirlibro + "perdido.jpg"), std::string::npos);
-  // The rest is published.
-  EXPECT_EQ(ler(fs::path(destino) / "recursos" / "a.jpg"), "JPEG a");
-  EXPECT_TRUE(fs::exists(fs::path(destino) / "libro.zuk"));
+TEST_F(Seguro, AResourceThatCannotBeReadIsLeftOutAndTheRestPublished) {
+  // A missing file, and one that cannot be read (every file is readable to the superuser).
+  escribir(dirlibro + "pechado.jpg", "JPEG p");
+  fs::permissions(dirlibro + "pechado.jpg", fs::perms::none);
+  const bool lese = static_cast<bool>(std::ifstream(dirlibro + "pechado.jpg"));
+  const struct {
+    std::string ruta;
+    int codigo;
+  } casos[] = {{dirlibro + "perdido.jpg", ENOENT}, {dirlibro + "pechado.jpg", EACCES}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.ruta);
+    if (c.codigo == EACCES && lese) continue;
+    fs::remove_all(destino);
+    fs::create_directories(destino);
+    Libro l = libro({dirlibro + "a.jpg", c.ruta});
+    const ResultadoPublicar r = publicarlibro(l, opcions());
+    EXPECT_EQ(r.estado, kTextoFinalizado);
+    EXPECT_TRUE(r.erros.empty());
+    EXPECT_TRUE(r.fallos.empty());
+    ASSERT_EQ(r.faltan.size(), 1u);
+    EXPECT_EQ(r.faltan[0].codigo, c.codigo);
+    EXPECT_EQ(r.faltan[0].ruta, c.ruta);
+    // The rest is published, the book and its page included.
+    EXPECT_EQ(ler(fs::path(destino) / "recursos" / "a.jpg"), "JPEG a");
+    EXPECT_FALSE(fs::exists(fs::path(destino) / "recursos" / fs::path(c.ruta).filename()));
+    EXPECT_TRUE(fs::exists(fs::path(destino) / "libro.zuk"));
+    EXPECT_TRUE(r.htmlpublicado);
+  }
+  fs::permissions(dirlibro + "pechado.jpg", fs::perms::owner_all);
 }
 
 // ---- Names that clean alike.

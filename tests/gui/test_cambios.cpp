@@ -213,3 +213,89 @@ TEST_F(Cambios, PageKeysActOnceWithTheFocusInThePageList) {
   QTest::keyClick(form->numpaxinap, Qt::Key_PageUp);
   EXPECT_EQ(form->libro.paxinaactual, 2);
 }
+
+TEST(CambiosSenLibro, OnlyAnOpenChangedBookIsAskedAboutOrCopied) {
+  const QString gardar = "¿Guardar los cambios del libro?";
+  const QString pechar = "¿Cerrar Tormid?";
+  enum Orde { Novo, Abrir, Copia, Pechar };
+  enum Libro { Ningun, Baleiro, Cambiado };  // no book; New and nothing else; New and a page
+  const struct {
+    TForm1::Construcion modo;  // as the program starts (the rest after the first paint), or whole
+    Libro libro;
+    Orde orde;
+    QStringList preguntas;
+    bool copia;  // a recovery copy is on disk after the tick
+  } casos[] = {
+      {TForm1::Construcion::TrasPintura, Ningun, Novo, {}, false},
+      {TForm1::Construcion::TrasPintura, Ningun, Abrir, {}, false},
+      {TForm1::Construcion::TrasPintura, Ningun, Copia, {}, false},
+      {TForm1::Construcion::TrasPintura, Ningun, Pechar, {pechar}, false},
+      {TForm1::Construcion::Completa, Ningun, Novo, {}, false},
+      {TForm1::Construcion::Completa, Ningun, Copia, {}, false},
+      {TForm1::Construcion::TrasPintura, Baleiro, Copia, {}, false},
+      {TForm1::Construcion::TrasPintura, Baleiro, Pechar, {pechar}, false},
+      {TForm1::Construcion::TrasPintura, Cambiado, Novo, {gardar}, false},
+      {TForm1::Construcion::TrasPintura, Cambiado, Abrir, {gardar}, false},
+      {TForm1::Construcion::TrasPintura, Cambiado, Copia, {}, true},
+      {TForm1::Construcion::TrasPintura, Cambiado, Pechar, {gardar}, false},
+  };
+  int n = 0;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(n++);
+    QTemporaryDir dir;
+    TForm1 form(nullptr, c.modo);
+    QStringList preguntas;
+    int aberturas = 0;
+    const auto anotar = [&](const QString &t) {
+      preguntas << t;
+      return false;  // No and Cancel: the command stops where it asks
+    };
+    form.preguntar = anotar;
+    form.preguntarsn = anotar;
+    form.preguntargardar = [&](const QString &t) {
+      preguntas << t;
+      return int(QMessageBox::Cancel);
+    };
+    form.avisar = [&](const QString &t) { ADD_FAILURE() << t.toStdString(); };
+    form.show();  // the rest of the window follows the first paint
+    QTRY_VERIFY(form.panelpublicar != nullptr);
+    form.dialogoabrir = [&] {  // set by the part built after the first paint
+      ++aberturas;
+      return QString();
+    };
+    form.aplicaidioma(0);
+    const QString copias = dir.filePath("copias/");
+    form.iniciarrecuperacion(copias, 3600000);
+    QTest::qWait(10);  // the offer of earlier copies: there are none
+    if (c.libro != Ningun) form.novolibro();
+    if (c.libro == Cambiado) form.iniciatipo(1);
+    ASSERT_EQ(form.libroaberto(), c.libro != Ningun);
+    EXPECT_EQ(form.windowTitle().startsWith("* "), c.libro == Cambiado);
+    preguntas.clear();
+
+    switch (c.orde) {
+      case Novo:
+        form.novolibro();
+        if (c.preguntas.isEmpty()) {
+          EXPECT_TRUE(form.libroaberto()) << "New makes a book";
+        }
+        break;
+      case Abrir:
+        form.abrirlibro();
+        EXPECT_EQ(aberturas, c.preguntas.isEmpty() ? 1 : 0);
+        break;
+      case Copia:
+        EXPECT_EQ(form.copiarrecuperacion(), c.copia);
+        break;
+      case Pechar:
+        EXPECT_FALSE(form.close());
+        break;
+    }
+    EXPECT_EQ(preguntas, c.preguntas);
+    const QStringList ficheiros = QDir(copias).entryList({"*.zuke"}, QDir::Files);
+    EXPECT_EQ(!ficheiros.isEmpty(), c.copia) << ficheiros.join(' ').toStdString();
+    form.limparrecuperacion();
+    form.preguntar = [](const QString &) { return true; };
+    form.preguntargardar = [](const QString &) { return int(QMessageBox::Discard); };
+  }
+}

@@ -56,16 +56,20 @@ TEST_F(Informacion, NewImageAndTextPageFramesAndFirstCommit) {
   form->libro.prop.cortexto = "102030";
   nova(2);
   EXPECT_EQ(w("bimax")->geometry(), QRect(0, 0, 40, 40));
-  EXPECT_EQ(w("basetext")->geometry(), QRect(50, 50, 60, 60));
-  EXPECT_EQ(visor("htmltexto")->size(), QSize(48, 48));
+  // The text stands beside the picture, not on it, inside the stage and large enough to write in.
+  EXPECT_EQ(w("basetext")->geometry(), QRect(310, 10, 280, 320));
+  EXPECT_TRUE(w("baseim")->rect().contains(w("basetext")->geometry()));
+  EXPECT_FALSE(w("basetext")->geometry().intersects(QRect(0, 0, 300, 350)))
+      << "the left half is the picture's";
+  EXPECT_EQ(visor("htmltexto")->size(), QSize(268, 308));
   EXPECT_EQ(visor("htmltexto")->parentWidget(), w("basetext"));
   EXPECT_TRUE(w<QCheckBox>("shtml")->isChecked());
   EXPECT_FALSE(w<QCheckBox>("shtml")->isEnabled());
   commit();
   const auto &f = form->libro.paxina(1).campos;
-  const std::pair<int, const char *> esperados[] = {{28, "0"},  {29, "0"},  {8, "50"},      {9, "50"},
-                                                    {10, "60"}, {11, "60"}, {21, "1"},      {15, "0"},
-                                                    {30, "0"},  {18, ""},   {19, "102030"}, {0, "2"}};
+  const std::pair<int, const char *> esperados[] = {{28, "0"},   {29, "0"},   {8, "310"},     {9, "10"},
+                                                    {10, "320"}, {11, "280"}, {21, "1"},      {15, "0"},
+                                                    {30, "0"},   {18, ""},    {19, "102030"}, {0, "2"}};
   for (const auto &[k, v] : esperados) EXPECT_EQ(f[static_cast<size_t>(k)], v) << "field " << k;
 }
 
@@ -167,17 +171,17 @@ TEST_F(Informacion, DraggingThePictureAndTheTextKeepsThemOnTheStage) {
   EXPECT_EQ(w<QLineEdit>("imtextox")->text(), "30");
   desprazar(w("Image3"), {5, 5}, {-100, -100});
   EXPECT_EQ(bimax->pos(), QPoint(0, 0));
-  desprazar(w("movtext"), {3, 3}, {20, -10});
-  EXPECT_EQ(basetext->pos(), QPoint(70, 40));
-  EXPECT_EQ(w<QLineEdit>("texty")->text(), "40");
+  desprazar(w("movtext"), {3, 3}, {20, -30});  // from (310, 10), no higher than the stage's top
+  EXPECT_EQ(basetext->pos(), QPoint(330, 0));
+  EXPECT_EQ(w<QLineEdit>("texty")->text(), "0");
   EXPECT_FALSE(form->arrastreimaxe);
   desprazar(w("Image3"), {5, 5}, {7, 9});
   commit();
   const auto &f = form->libro.paxina(1).campos;
   EXPECT_EQ(f[28], "7");
   EXPECT_EQ(f[29], "9");
-  EXPECT_EQ(f[8], "70");
-  EXPECT_EQ(f[9], "40");
+  EXPECT_EQ(f[8], "330");
+  EXPECT_EQ(f[9], "0");
 }
 
 TEST_F(Informacion, ResizingTheTextFrame) {

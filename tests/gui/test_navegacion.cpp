@@ -281,7 +281,8 @@ TEST_F(Navegacion, NewBookAsksResetsAndShowsTheProperties) {
   EXPECT_EQ(pestana(), 4);
   EXPECT_TRUE(form->panelsonavega->isHidden());
   EXPECT_FALSE(form->Panel1->isHidden());
-  for (QToolButton *b : {form->bgardar, form->btinserir, form->bgardarcomo, form->bconf, form->bpaxinas})
+  for (QToolButton *b :
+       {form->bgardar, form->bgardarnome, form->btinserir, form->bgardarcomo, form->bconf, form->bpaxinas})
     EXPECT_TRUE(b->isEnabled());
 }
 

@@ -13,11 +13,13 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include "core/scorm.h"
+#include "core/textosextra.h"
 #include "core/textosui.h"
 #include "publicar.h"
 
@@ -597,3 +599,77 @@ TEST(Publicar, PagePreviewWritesTheWebPlayerAndOpensThePage) {
 }
 
 }  // namespace
+
+TEST(Publicar, OneOutcomeDoneWithMissingFilesOrNotPublished) {
+  using tormid::gui::Aviso;
+  enum Estado { Feito, Faltan, Fallou };
+  const struct {
+    const char *nome;
+    Estado estado;
+  } casos[] = {
+      {"every file there", Feito}, {"two files missing", Faltan}, {"the book cannot be written", Fallou}};
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Banco b;
+    b.paxinas();
+    const QString destino = b.dir.filePath("saida");
+    QDir().mkpath(destino);
+    const QString perdida = b.dir.filePath("perdida.png"), perdido = b.dir.filePath("perdido.mp3");
+    if (c.estado == Faltan) {
+      b.libro.paxina(2).campos[1] = perdida.toStdString();
+      b.libro.paxina(1).campos[36] = perdido.toStdString();
+    }
+    if (c.estado == Fallou) QDir().mkpath(destino + "/libro.zuk");  // a folder in the book's place
+    QList<Aviso> tipos;
+    b.panel.avisar = [&](const QString &t) {
+      b.avisos << t;
+      tipos << b.panel.tipoaviso;
+    };
+    b.panel.donde->setText(destino);
+    b.panel.nlibro->setText("libro");
+    QTest::mouseClick(b.panel.SpeedButton83, Qt::LeftButton);
+
+    const QString estado = c.estado == Feito ? es(124)
+                           : c.estado == Fallou
+                               ? es(123)
+                               : QString::fromStdString(textoextra("publicadofaltan", 0)).arg(2);
+    EXPECT_EQ(b.estados, QStringList{estado});
+    EXPECT_EQ(b.panel.ultimo.estado, c.estado == Fallou ? 123 : 124);
+    // The page, its book and its player are there unless the run failed; never a half of them.
+    for (const char *f : {"libro.html", "libro.zuk.js", "tormid-player.js", "Foto.png"})
+      EXPECT_EQ(QFileInfo(destino + "/" + f).isFile(), c.estado != Fallou) << f;
+    EXPECT_FALSE(QFileInfo::exists(destino + "/perdida.png"));
+    EXPECT_EQ(b.panel.htmlpublicado, c.estado != Fallou);
+
+    // The report: none for a clean run; the missing files, each with its reason, as a warning;
+    // the failure as an error.
+    if (c.estado == Feito) {
+      EXPECT_TRUE(b.avisos.isEmpty());
+    } else {
+      ASSERT_EQ(b.avisos.size(), 1);
+      EXPECT_TRUE(b.avisos[0].startsWith(estado + "\n")) << b.avisos[0].toStdString();
+      EXPECT_EQ(tipos, QList<Aviso>{c.estado == Faltan ? Aviso::Advertencia : Aviso::Erro});
+      EXPECT_EQ(b.avisos[0].contains(es(124)), false) << "never success beside a failure";
+      if (c.estado == Faltan) {
+        EXPECT_TRUE(b.avisos[0].contains(perdida + ": no existe el archivo")) << b.avisos[0].toStdString();
+        EXPECT_TRUE(b.avisos[0].contains(perdido + ": no existe el archivo"));
+        EXPECT_EQ(b.panel.lstfaltan->count(), 2);
+        EXPECT_FALSE(b.panel.lstfaltan->isHidden());
+      }
+    }
+    EXPECT_EQ(b.panel.tipoaviso, Aviso::Informacion);
+
+    // The picture beside the run: a tick only for a clean run.
+    const auto imaxe = [&](QStyle::StandardPixmap p) {
+      return b.panel.style()->standardIcon(p).pixmap(32, 32).toImage();
+    };
+    const QStyle::StandardPixmap esperada = c.estado == Feito    ? QStyle::SP_DialogApplyButton
+                                            : c.estado == Faltan ? QStyle::SP_MessageBoxWarning
+                                                                 : QStyle::SP_MessageBoxCritical;
+    ASSERT_NE(imaxe(QStyle::SP_DialogApplyButton), imaxe(QStyle::SP_MessageBoxWarning));
+    ASSERT_NE(imaxe(QStyle::SP_MessageBoxWarning), imaxe(QStyle::SP_MessageBoxCritical));
+    EXPECT_FALSE(b.panel.imaxebenexporta->isHidden());
+    EXPECT_EQ(b.panel.imaxebenexporta->pixmap().toImage(), imaxe(esperada));
+    EXPECT_TRUE(b.panel.progresoexporta->isHidden());
+  }
+}

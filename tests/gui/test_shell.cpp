@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -57,7 +58,10 @@ class Shell : public ::testing::Test {
       preguntas << t;
       return resposta;
     };
-    form->avisar = [this](const QString &t) { avisos << t; };
+    form->avisar = [this](const QString &t) {
+      avisos << t;
+      tipos << form->tipoaviso;
+    };
     form->dialogogardar = [this](const QString &anterior) {
       dialogos << anterior;
       return rutagardar;
@@ -76,6 +80,7 @@ class Shell : public ::testing::Test {
 
   std::unique_ptr<TForm1> form;
   QStringList preguntas, avisos, dialogos;
+  QList<tormid::gui::Aviso> tipos;  ///< the kind of each message in `avisos`
   QList<QUrl> abertos;
   bool resposta = true;
   QString rutagardar;
@@ -88,7 +93,8 @@ TEST_F(Shell, StartScreenState) {
   EXPECT_TRUE(form->pcab->isHidden());
   EXPECT_TRUE(form->ptxtpe->isHidden());
   EXPECT_TRUE(form->proppax->isHidden());
-  for (QToolButton *b : {form->bgardar, form->btinserir, form->bgardarcomo, form->bconf, form->bpaxinas})
+  for (QToolButton *b :
+       {form->bgardar, form->bgardarnome, form->btinserir, form->bgardarcomo, form->bconf, form->bpaxinas})
     EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
   EXPECT_TRUE(form->SpeedButton135->isEnabled());
   EXPECT_TRUE(form->SpeedButton137->isEnabled());
@@ -102,17 +108,17 @@ TEST_F(Shell, StartScreenState) {
 
 TEST_F(Shell, EveryRegionAndControlHasItsName) {
   for (const char *nome :
-       {"ToolBar2",       "SpeedButton135", "SpeedButton137", "bconf",          "bgardar",
-        "bgardarcomo",    "bpaxinas",       "btinserir",      "SpeedButton133", "SpeedButton169",
-        "Panel1",         "sprspl",         "Panel112",       "titular",        "pcab",
-        "btproppax",      "txtcabe",        "btmirar",        "modelos",        "tipaxinas",
-        "ptxtpe",         "txtpe",          "Image64",        "chpasam",        "Image68",
-        "chpasa",         "panelsonavega",  "grson",          "navega",         "SpeedButton13",
-        "SpeedButton167", "btclona",        "SpeedButton11",  "SpeedButton8",   "SpeedButton9",
-        "SpeedButton10",  "SpeedButton12",  "SpeedButton7",   "numpaxinap",     "proppax",
-        "Label1",         "Label36",        "Label44",        "comboidiomas",   "ListBox1",
-        "SpeedButton168", "paneltipos",     "popm",           "Tormidv270",     "Espaol1",
-        "Valenci1"})
+       {"ToolBar2",       "SpeedButton135", "SpeedButton137", "bconf",         "bgardar",
+        "bgardarnome",    "bgardarcomo",    "bpaxinas",       "btinserir",     "SpeedButton133",
+        "SpeedButton169", "Panel1",         "sprspl",         "Panel112",      "titular",
+        "pcab",           "btproppax",      "txtcabe",        "btmirar",       "modelos",
+        "tipaxinas",      "ptxtpe",         "txtpe",          "Image64",       "chpasam",
+        "Image68",        "chpasa",         "panelsonavega",  "grson",         "navega",
+        "SpeedButton13",  "SpeedButton167", "btclona",        "SpeedButton11", "SpeedButton8",
+        "SpeedButton9",   "SpeedButton10",  "SpeedButton12",  "SpeedButton7",  "numpaxinap",
+        "proppax",        "Label1",         "Label36",        "Label44",       "comboidiomas",
+        "ListBox1",       "SpeedButton168", "paneltipos",     "popm",          "Tormidv270",
+        "Espaol1",        "Valenci1"})
     EXPECT_NE(form->findChild<QObject *>(nome), nullptr) << nome;
 }
 
@@ -273,6 +279,49 @@ TEST_F(Shell, SaveWritesWhatTheCoreWriterProduces) {
   EXPECT_TRUE(QFile::exists(dir.path() + "/outro.xml"));
 }
 
+TEST_F(Shell, SaveAndSaveAsAreOnePairOnButtonsAndKeys) {
+  QTemporaryDir dir;
+  EXPECT_FALSE(form->bgardarnome->isEnabled()) << "no book yet";
+  form->novolibro();  // the commands that need a book, both buttons among them
+  EXPECT_TRUE(form->bgardar->isEnabled());
+  EXPECT_TRUE(form->bgardarnome->isEnabled());
+  EXPECT_EQ(form->bgardarnome->text(), "Guardar como...");
+  libro(1);
+  rutagardar = dir.filePath("libro.zuke");
+  form->gardar();
+  ASSERT_EQ(form->nomegardado, rutagardar);
+  const struct {
+    const char *nome;
+    std::function<void()> orde;
+    bool comonome;  // Save As: asks for the name, and writes the file chosen
+  } casos[] = {
+      {"Save button", [&] { form->bgardar->click(); }, false},
+      {"Save button of the bottom bar", [&] { form->SpeedButton13->click(); }, false},
+      {"F4", [&] { QTest::keyClick(form->txtcabe, Qt::Key_F4); }, false},
+      {"Ctrl+S", [&] { QTest::keyClick(form->txtcabe, Qt::Key_S, Qt::ControlModifier); }, false},
+      {"Save As button", [&] { form->bgardarnome->click(); }, true},
+      {"Ctrl+Shift+S",
+       [&] { QTest::keyClick(form->txtcabe, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier); }, true},
+  };
+  int n = 0;
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.nome);
+    dialogos.clear();
+    const QString cabeceira = QStringLiteral("Cabeceira %1").arg(++n);
+    form->txtcabe->setText(cabeceira);
+    rutagardar = dir.filePath(QStringLiteral("outro%1.zuke").arg(n));
+    const QString antes = form->nomegardado;
+    c.orde();
+    EXPECT_EQ(dialogos.size(), c.comonome ? 1 : 0);
+    const QString escrito = c.comonome ? rutagardar : antes;
+    EXPECT_NE(lertodo(escrito).find(cabeceira.toStdString()), std::string::npos) << escrito.toStdString();
+    EXPECT_EQ(form->nomegardado, escrito);
+    EXPECT_EQ(form->txtcabe->text(), cabeceira) << "the key types nothing";
+    EXPECT_FALSE(form->libro.cambiado());
+  }
+  EXPECT_TRUE(avisos.isEmpty());
+}
+
 TEST_F(Shell, CancelledSaveWritesNothing) {
   libro(1);
   rutagardar.clear();
@@ -302,6 +351,7 @@ TEST_F(Shell, FailedSaveShowsTheMessageAndChangesNothing) {
     // The text, then the reason and the file.
     EXPECT_TRUE(avisos[0].startsWith("ERROR: NO FUE POSIBLE CREAR EL LIBRO\n")) << avisos[0].toStdString();
     EXPECT_TRUE(avisos[0].endsWith(": " + ruta)) << avisos[0].toStdString();
+    EXPECT_EQ(tipos.last(), tormid::gui::Aviso::Erro) << "a failure shows the failure's icon";
     EXPECT_EQ(form->libro.prop, antes.prop) << "the writer's defaults stay out of a book that was not saved";
     EXPECT_EQ(form->libro.numpaxinas, antes.numpaxinas);
     for (int i = 1; i <= antes.numpaxinas; ++i) EXPECT_EQ(form->libro.paxina(i), antes.paxina(i));

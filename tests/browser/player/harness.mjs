@@ -65,10 +65,10 @@ export function publishFixture(name, { seed, args = [], text } = {}) {
     execFileSync(cliPath(), ['publish', bookFile, '--dest', dir, ...args], { stdio: ['ignore', 'pipe', 'pipe'] });
   } catch (e) {
     // Fixtures name a few files that do not exist on purpose (the player shows their names).
-    // Publishing reports each and ends with status 1; any other failure stops the test.
-    const missing = String(e.stderr || '').split('\n').filter((l) => /cannot copy /.test(l));
-    const onlyMissing = e.status === 1 && missing.length > 0 &&
-      missing.every((l) => / not found$/.test(l) && !fs.existsSync(l.replace(/^.*cannot copy (.*): not found$/, '$1')));
+    // Publishing names each and ends with status 3; any other failure stops the test.
+    const missing = String(e.stderr || '').split('\n').filter((l) => /missing file: /.test(l));
+    const onlyMissing = e.status === 3 && missing.length > 0 &&
+      missing.every((l) => !fs.existsSync(l.replace(/^.*missing file: (.*): [^:]*$/, '$1')));
     if (!onlyMissing) throw e;
   }
   usePlayerFromSources(dir);

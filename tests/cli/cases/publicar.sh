@@ -114,6 +114,13 @@ expect 1 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/ficheiro/a/b"
 grep -qF "the destination folder could not be created" /tmp/tormid-cli-out.$$ ||
   pub_fail "no reason for a destination that cannot be created"
 [ "$(cat "$pub_tmp/ficheiro")" = "a file" ] || pub_fail "the file in the way was changed"
+# A missing resource is left out: the rest is published, the file is named, exit code 3.
+sed "s|orixe/b.png|orixe/perdida.png|" "$pub_tmp/Mi Libro.zuke" > "$pub_tmp/Falta.zuke"
+expect 3 "$cli" publish "$pub_tmp/Falta.zuke" --dest "$pub_tmp/p7"
+grep -qxF "publish: missing file: $pub_tmp/orixe/perdida.png: no such file" /tmp/tormid-cli-out.$$ ||
+  pub_fail "the missing file is not named"
+[ -f "$pub_tmp/p7/falta.html" ] && [ -f "$pub_tmp/p7/falta.zuk" ] && [ -f "$pub_tmp/p7/a.jpg" ] ||
+  pub_fail "a book with a missing file was not published"
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke"
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/p6" --html a.html --no-html
 expect 2 "$cli" publish "$pub_tmp/Mi Libro.zuke" --dest "$pub_tmp/p6" --bogus
