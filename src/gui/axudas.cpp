@@ -44,6 +44,7 @@ constexpr Axuda kaxudas[] = {
     {"SpeedButton137", 0, "barra.abrir", A},
     {"bconf", 0, "barra.propiedades", A},
     {"bgardar", 0, "barra.gardar", A},
+    {"bgardarnome", 0, "barra.gardarnome", A},
     {"bgardarcomo", 0, "barra.publicar", A},
     {"bpaxinas", 0, "barra.paxinas", A},
     {"btinserir", 0, "barra.importar", A},
