@@ -25,7 +25,7 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
                       (default: after the last page) and write OUT
   publish BOOK --dest DIR [--name NAME] [--resources SUB] [--html PAGE | --no-html]
           [--template FILE] [--width W] [--height H] [--zip NAME] [--scorm] [--lom FILE]
-          [--player web|flash]
+          [--player web|flash] [--language CODE]
                       publish BOOK into DIR as the Publish button does; the page
                       plays the book with the web player (default) or the Flash movie
     --dest DIR        the folder to publish into (required)
@@ -36,6 +36,9 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
     --width W, --height H   the size of the player on the page
     --zip NAME        also pack the folder into the zip archive NAME
     --scorm           pack a SCORM 1.2 package; --lom FILE adds its metadata
+    --language CODE   the pupils' language of this publication instead of the
+                      book's own: ESP, GAL, CAT, EUS, POR, ENG, FRA, ITA, AST,
+                      DEU, BRA or VAL (the editor's language codes)
   --help, -h          print this help
   --version           print the version
 

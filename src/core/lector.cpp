@@ -14,6 +14,7 @@
 #include "core/escritor.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "core/textosui.h"
 #include "core/tiporecurso.h"
 #include "core/utf8.h"
 
@@ -339,6 +340,10 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       pr.txttitulo = texto;
     } else if (nome == "subtitulo") {
       pr.txtsub = texto;
+    } else if (nome == "idioma") {
+      // The pupils' language; a number the player does not know is Spanish to it, and so here.
+      const int v = enteirode(texto, 0);
+      pr.idiomaxogador = v >= 0 && v < kNumLinguasXogador ? v : 0;
     } else if (nome == "licencia") {
       pr.txtlicencia = texto;
     } else if (nome == "autor") {

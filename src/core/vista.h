@@ -14,8 +14,9 @@ namespace tormid {
 /// "/tmp/"), with a trailing "/", followed by "temp_zuk/".
 std::string cartafolvista();
 
-/// The lines of the preview page that starts the web player at page `npax`.
-std::vector<std::string> paxinavista(int npax);
+/// The lines of the preview page that starts the web player at page `npax`, in the language of
+/// player language `idioma`.
+std::vector<std::string> paxinavista(int npax, int idioma);
 
 /// Writes the preview into `cartafol` (created, one level, when missing): "temp_zuk.zuk" in the
 /// local form, the same as the script "temp_zuk.zuk.js", "temp_zuk.htm" starting at page `npax`

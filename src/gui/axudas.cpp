@@ -33,6 +33,8 @@ constexpr Axuda kaxudas[] = {
     {"labelengadeata", 0, "rotulo.ata", true},
     {"engadedesde", 0, "rotulo.desde", false},
     {"engadeata", 0, "rotulo.ata", false},
+    {"labelidiomalibro", 0, "rotulo.idiomalibro", true},
+    {"cbidiomalibro", 0, "axuda.idiomalibro", false},
 };
 
 void poner(QObject *o, const Axuda &a, const QString &t) {

@@ -173,7 +173,9 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   };
 
   // Start-up language (settings file or language file in the data folder).
-  const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador);
+  // The interface language alone: a book keeps its pupils' language whatever the interface speaks.
+  int xogadorui = 0;
+  const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, xogadorui);
   idiomaactual = n;
   tormid::traducirkit(n);
   if (n >= 0 && n < comboidiomas->count()) {
@@ -182,6 +184,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   }
 
   libro.inicializar();
+  libro.prop.idiomaxogador = xogadorui;  // a new book speaks to its pupils as the interface does
   dirtemporal = QDir::tempPath() + "/temp_zuk/";
 
   for (QToolButton *b : {bgardar, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
@@ -545,13 +548,15 @@ void TForm1::aplicaidioma(int n) {
     QSignalBlocker b(comboidiomas);
     comboidiomas->setCurrentIndex(n);
   }
-  tormid::aplicaidioma(n, textosui, libro.idiomaxogador);
+  int xogadorui = 0;
+  tormid::aplicaidioma(n, textosui, xogadorui);
   idiomaactual = n;
   cambiartextos();
 }
 
 void TForm1::gardaidioma(int n) {
-  tormid::gardaidioma(dirdatos.toStdString(), n, textosui, libro.idiomaxogador);
+  int xogadorui = 0;
+  tormid::gardaidioma(dirdatos.toStdString(), n, textosui, xogadorui);
   if (n >= 0 && n < comboidiomas->count()) {
     QSignalBlocker b(comboidiomas);
     comboidiomas->setCurrentIndex(n);
