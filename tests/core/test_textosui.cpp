@@ -477,7 +477,7 @@ TEST_F(TextosuiFicheiros, ChoosingALanguageWritesTheSettingsFile) {
   EXPECT_TRUE(gardaidioma(datos, 9, t, xogador));
   EXPECT_EQ(lerficheiro(datos + kficheiroconfig), "DEU\n");
   EXPECT_EQ(t[0], "Öffnen");
-  EXPECT_EQ(xogador, 5);
+  EXPECT_EQ(xogador, 10);
   // Once the settings file exists a language file beside it is not read.
   escribe(kficheirolingua, "nome\nLINGUA\n");
   Textosui u;
