@@ -311,6 +311,15 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       }
       continue;
     }
+    if (nome == "correcto" || nome == "incorrecto") {
+      // An empty message still carries its sound: the player then says its own word.
+      const bool ben = nome == "correcto";
+      (ben ? pr.txtben : pr.txtmal) = texto;
+      if (std::string son = attr(n, "son"); !son.empty()) (ben ? pr.benson : pr.malson) = e.prefixo + son;
+      // The check box is saved through `modo`: a message without it was written unchecked.
+      (ben ? pr.chkben : pr.chkmal) = n.AttributeValue("modo") == "1";
+      continue;
+    }
     if (!ten) continue;
 
     if (nome == "adxuntos") {
@@ -391,12 +400,6 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       pr.sonvol = "100";
       if (std::string nivel = attr(n, "nivel"); !nivel.empty()) pr.sonvol = nomearquivo(nivel);
       if (n.AttributeValue("modo") == "1") pr.chkrepiteson = true;
-    } else if (nome == "correcto" || nome == "incorrecto") {
-      const bool ben = nome == "correcto";
-      (ben ? pr.txtben : pr.txtmal) = texto;
-      if (std::string son = attr(n, "son"); !son.empty()) (ben ? pr.benson : pr.malson) = e.prefixo + son;
-      // The check box is saved through `modo`: a message without it was written unchecked.
-      (ben ? pr.chkben : pr.chkmal) = n.AttributeValue("modo") == "1";
     } else if (nome == "caracteres") {
       pr.txcaracter = texto;
     } else if (nome == "modo") {

@@ -295,7 +295,7 @@ TEST_F(Navegacion, PupilsLanguageIsTheBooksNotTheInterfaces) {
   // …and keeps that language when the interface changes, or when the author picks another.
   form->aplicaidioma(0);
   EXPECT_EQ(form->libro.prop.idiomaxogador, 8);
-  form->gardaidioma(9);
+  form->aplicaidioma(9);
   EXPECT_EQ(form->libro.prop.idiomaxogador, 8);
   form->novolibro();
   EXPECT_EQ(form->libro.prop.idiomaxogador, 10);  // German, the interface's by now
