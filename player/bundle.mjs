@@ -1,7 +1,7 @@
 // Bundles the player from player/src with the build's esbuild flags, for the tests and the
-// benchmarks (CMake runs the same commands for the program): with `lang` (0-7) the script a
+// benchmarks (CMake runs the same commands for the program): with `lang` (0-11) the script a
 // published book of that language gets, carrying that language's texts alone; without it the
-// script with all eight languages.
+// script with all twelve languages.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';

@@ -3,7 +3,7 @@
 
 Usage: one-language.py TEXTS_JS LANGUAGE OUT_JS
 
-TEXTS_JS holds the rows "key=text|text|…" (eight texts, in the player's language order; an empty
+TEXTS_JS holds the rows "key=text|text|…" (twelve texts, in the player's language order; an empty
 text is the one of the related language named by SAME_AS). OUT_JS gets
 `export const PLAYER_TEXTS = "key=text\\n…"`, the chosen language's text of every key, which the
 build injects in place of the full table. Stops with a message on a row it cannot read.

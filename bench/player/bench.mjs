@@ -44,10 +44,10 @@ ${pages.join('\n')}
 }
 
 async function main() {
-  // A published book carries the script of its own language: the largest of the eight counts.
+  // A published book carries the script of its own language: the largest of the twelve counts.
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'tormid-bench-'));
   let kb = 0;
-  for (let lang = 0; lang < 8; lang++) {
+  for (let lang = 0; lang < 12; lang++) {
     const out = bundlePlayer({ outfile: path.join(dir, `player-${lang}.js`), lang });
     kb = Math.max(kb, fs.statSync(out).size / 1024);
   }

@@ -1,6 +1,6 @@
 // Where the player script's bytes go. A published book gets the script of its own language
 // (minified, CSS inside, that language's texts alone): prints each language's size against the
-// 150 KB budget, then each module's share of the largest. The script with all eight languages,
+// 150 KB budget, then each module's share of the largest. The script with all twelve languages,
 // which the tests use, is shown for comparison.
 // Run: node bench/player/size.mjs [path-part ...]  (only modules whose path under player/src
 // contains a part)
@@ -17,7 +17,7 @@ const budget = 150 * 1024;
 const kb = (n) => `${n} bytes (${(n / 1024).toFixed(1)} KB)`;
 try {
   let largest = null;
-  for (let lang = 0; lang < 8; lang++) {
+  for (let lang = 0; lang < 12; lang++) {
     const outfile = path.join(dir, `player-${lang}.js`);
     const metafile = path.join(dir, `meta-${lang}.json`);
     bundlePlayer({ outfile, lang, metafile });
@@ -27,7 +27,7 @@ try {
     if (!largest || size > largest.size) largest = { size, metafile, lang };
   }
   const all = bundlePlayer({ outfile: path.join(dir, 'player-all.js') });
-  console.log(`all eight languages (tests): ${kb(fs.statSync(all).size)}`);
+  console.log(`all twelve languages (tests): ${kb(fs.statSync(all).size)}`);
 
   const meta = JSON.parse(fs.readFileSync(largest.metafile, 'utf8'));
   const inputs = Object.values(meta.outputs)[0].inputs;

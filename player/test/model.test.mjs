@@ -88,10 +88,11 @@ test('page helpers', () => {
   assert.equal(q.html('nothing'), '');
 });
 
-test('language: idioma 0–7, anything else is 0; letters from caracteres', () => {
+test('language: idioma 0–11, anything else is 0; letters from caracteres', () => {
   const es = 'abcdefghijklmnñopqrstuvwxyz';
   const cases = [['1', 1, 'gl', 'xyzñ', 'xyzñ'], ['7', 7, 'ca-valencia', '', 'abcçdefghijklmnopqrstuvwxyz'],
-    ['8', 0, 'es', '', es], ['-1', 0, 'es', ' ', es], ['x', 0, 'es', '', es], [null, 0, 'es', '', es]];
+    ['8', 8, 'fr', '', 'abcdefghijklmnopqrstuvwxyz'], ['10', 10, 'de', '', 'abcdefghijklmnopqrstuvwxyzäöü'],
+    ['11', 11, 'pt-BR', '', 'abcçdefghijklmnopqrstuvwxyz'], ['12', 0, 'es', '', es], ['-1', 0, 'es', ' ', es], ['x', 0, 'es', '', es], [null, 0, 'es', '', es]];
   for (const [idioma, lang, code, caracteres, letters] of cases) {
     const b = readBook(`<zuk><config>${idioma === null ? '' : `<idioma>${idioma}</idioma>`}<caracteres>${caracteres}</caracteres></config><libro/></zuk>`);
     assert.equal(b.lang, lang, String(idioma));

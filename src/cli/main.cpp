@@ -25,7 +25,7 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
                       (default: after the last page) and write OUT
   publish BOOK --dest DIR [--name NAME] [--resources SUB] [--html PAGE | --no-html]
           [--template FILE] [--width W] [--height H] [--zip NAME] [--scorm [1.2|2004]] [--lom FILE]
-          [--player web|flash]
+          [--player web|flash] [--language CODE]
                       publish BOOK into DIR as the Publish button does; the page
                       plays the book with the web player (default) or the Flash movie
     --dest DIR        the folder to publish into (required; made when missing)
@@ -38,6 +38,9 @@ constexpr const char *kAxuda = R"(tormid-cli: work on Tormid books without the e
     --scorm [1.2|2004]
                       pack a SCORM package (1.2 unless 2004 is given); --lom FILE
                       adds its metadata
+    --language CODE   the pupils' language of this publication instead of the
+                      book's own: ESP, GAL, CAT, EUS, POR, ENG, FRA, ITA, AST,
+                      DEU, BRA or VAL (the editor's language codes)
   --help, -h          print this help
   --version           print the version
 

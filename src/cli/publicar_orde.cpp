@@ -1,4 +1,5 @@
 // publish: the publication of the Publish button, from the command line.
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "core/libro.h"
 #include "core/publicar.h"
 #include "core/scorm.h"
+#include "core/textosui.h"
 #include "core/zip.h"
 #include "ordes.h"
 
@@ -39,7 +41,8 @@ const char *motivo(int texto) {
 
 int publish(const Args &args) {
   std::string libroarq, dest, nome, recursos, html, plantilla, ancho, alto, zip, lom, xogador = "web";
-  bool tenrecursos = false, tenhtml = false, senhtml = false, scorm = false;
+  std::string lingua;  // the pupils' language of this publication: a language code, as in the list
+  bool tenlingua = false, tenrecursos = false, tenhtml = false, senhtml = false, scorm = false;
   int versionscorm = kScorm12;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string &a = args[i];
@@ -76,6 +79,8 @@ int publish(const Args &args) {
       ok = valor(lom);
     else if (a == "--player")
       ok = valor(xogador) && (xogador == "web" || xogador == "flash");
+    else if (a == "--language")
+      ok = tenlingua = valor(lingua);
     else if (a.rfind("--", 0) == 0 || !libroarq.empty())
       ok = false;
     else
@@ -86,6 +91,15 @@ int publish(const Args &args) {
     }
   }
   if (libroarq.empty() || dest.empty() || (tenhtml && senhtml)) return 2;
+  int idiomapubli = -1;
+  if (tenlingua) {
+    for (char &ch : lingua) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    idiomapubli = idiomadecodigo(lingua);
+    if (idiomapubli < 0) {
+      std::fprintf(stderr, "publish: unknown language '%s'\n", lingua.c_str());
+      return 2;
+    }
+  }
 
   Libro libro;
   std::string erro, dirlibro;
@@ -94,6 +108,8 @@ int publish(const Args &args) {
     std::fprintf(stderr, "publish: cannot open %s: %s\n", libroarq.c_str(), erro.c_str());
     return 1;
   }
+  // The book speaks to its pupils in its own language unless this publication names another.
+  if (idiomapubli >= 0) libro.prop.idiomaxogador = xogadordeidioma(idiomapubli);
   // The publish tab as it is shown, then as the author fills it in.
   OpcionsPublicar o;
   o.donde = dest;

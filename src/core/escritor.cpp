@@ -145,8 +145,6 @@ void Escritura::linha(int sangria, std::string_view texto) { linhas_.push_back(i
 
 void prepararescritura(Libro &libro, Forma forma) {
   Propiedades &p = libro.prop;
-  if (p.chkben && p.txtben.empty()) p.txtben = "CORRECTO";
-  if (p.chkmal && p.txtmal.empty()) p.txtmal = "INCORRECTO";
   if (forma == Forma::Publicada && p.axudaruta.empty()) p.axudaruta = p.axuda;
 }
 
@@ -181,7 +179,7 @@ std::string xerarlibro(const Libro &libro, Forma forma, const NomesPublicados *n
   } else {
     out.linha(10, "<recursos>$" + x(pr.txtdirrec) + "</recursos>");
   }
-  out.linha(8, "<idioma>" + std::to_string(libro.idiomaxogador) + "</idioma>");
+  out.linha(8, "<idioma>" + std::to_string(pr.idiomaxogador) + "</idioma>");
   out.linha(8, "<licencia>" + x(pr.txtlicencia) + "</licencia>");
   if (!adx.empty()) out.linha(8, "<adxuntos>" + x(adx) + "</adxuntos>");
   if (!pr.tipolibro.empty()) out.linha(8, "<modo>" + x(pr.tipolibro) + "</modo>");
@@ -236,10 +234,11 @@ std::string xerarlibro(const Libro &libro, Forma forma, const NomesPublicados *n
   if (!pr.soncontinuo.empty())
     out.linha(9, "<sonido nivel=\"" + x(pr.sonvol) + "\"" + (pr.chkrepiteson ? " modo=\"1\" " : "") + ">" +
                      rf(pr.soncontinuo) + "</sonido>");
-  if (!pr.txtben.empty())
+  // An empty message leaves the player its own word in the pupils' language; a sound alone is kept.
+  if (!pr.txtben.empty() || !pr.benson.empty())
     out.linha(8, "<correcto son=\"" + rf(pr.benson) + "\"" + (pr.chkben ? " modo=\"1\" " : "") + ">" +
                      x(pr.txtben) + "</correcto>");
-  if (!pr.txtmal.empty())
+  if (!pr.txtmal.empty() || !pr.malson.empty())
     out.linha(8, "<incorrecto son=\"" + rf(pr.malson) + "\"" + (pr.chkmal ? " modo=\"1\" " : "") + ">" +
                      x(pr.txtmal) + "</incorrecto>");
   if (!pr.txcaracter.empty()) out.linha(8, "<caracteres>" + x(pr.txcaracter) + "</caracteres>");

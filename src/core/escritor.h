@@ -59,8 +59,8 @@ struct RexistroTipo {
 /// The registry row of type t, or nullptr when the type writes no lines of its own.
 const RexistroTipo *rexistrotipo(int t);
 
-/// Applies what the writer sets before building the lines: the default evaluation messages
-/// and, in the published form, the help path taken from the help box when it is empty.
+/// Applies what the writer sets before building the lines: in the published form, the help path
+/// taken from the help box when it is empty.
 void prepararescritura(Libro &libro, Forma forma);
 /// The whole book file as text (run `prepararescritura` first). In the published form `nomes`
 /// gives the resources that a publication renamed.

@@ -15,6 +15,7 @@
 #include "core/escritor.h"
 #include "core/htmlrico.h"
 #include "core/recursos.h"
+#include "core/textosui.h"
 #include "core/tiporecurso.h"
 #include "core/utf8.h"
 
@@ -311,6 +312,15 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       }
       continue;
     }
+    if (nome == "correcto" || nome == "incorrecto") {
+      // An empty message still carries its sound: the player then says its own word.
+      const bool ben = nome == "correcto";
+      (ben ? pr.txtben : pr.txtmal) = texto;
+      if (std::string son = attr(n, "son"); !son.empty()) (ben ? pr.benson : pr.malson) = e.prefixo + son;
+      // The check box is saved through `modo`: a message without it was written unchecked.
+      (ben ? pr.chkben : pr.chkmal) = n.AttributeValue("modo") == "1";
+      continue;
+    }
     if (!ten) continue;
 
     if (nome == "adxuntos") {
@@ -340,6 +350,10 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       pr.txttitulo = texto;
     } else if (nome == "subtitulo") {
       pr.txtsub = texto;
+    } else if (nome == "idioma") {
+      // The pupils' language; a number the player does not know is Spanish to it, and so here.
+      const int v = enteirode(texto, 0);
+      pr.idiomaxogador = v >= 0 && v < kNumLinguasXogador ? v : 0;
     } else if (nome == "licencia") {
       pr.txtlicencia = texto;
     } else if (nome == "autor") {
@@ -387,12 +401,6 @@ void propiedades(Libro &libro, const TXMLNode &config, EstadoLectura &e) {
       pr.sonvol = "100";
       if (std::string nivel = attr(n, "nivel"); !nivel.empty()) pr.sonvol = nomearquivo(nivel);
       if (n.AttributeValue("modo") == "1") pr.chkrepiteson = true;
-    } else if (nome == "correcto" || nome == "incorrecto") {
-      const bool ben = nome == "correcto";
-      (ben ? pr.txtben : pr.txtmal) = texto;
-      if (std::string son = attr(n, "son"); !son.empty()) (ben ? pr.benson : pr.malson) = e.prefixo + son;
-      // The check box is saved through `modo`: a message without it was written unchecked.
-      (ben ? pr.chkben : pr.chkmal) = n.AttributeValue("modo") == "1";
     } else if (nome == "caracteres") {
       pr.txcaracter = texto;
     } else if (nome == "modo") {

@@ -44,6 +44,7 @@ struct Propiedades {
   bool chkrepiteson = false;
   bool chkben = true, chkmal = true;
   std::string txtben, txtmal, benson, malson;  ///< messages and the two sound paths
+  int idiomaxogador = 0;  ///< the pupils' language: player language number (see codigolingua)
   std::array<std::string, kFilasMenu> txmenu, txliga;
   bool chhorizontal = false, chdereita = false;
   std::string txtlicencia;            ///< kept across New
@@ -67,7 +68,6 @@ class Libro {
   Propiedades prop;
   std::string dirrecursos;  ///< the resource folder (ends in "/" once applied)
   std::string nalmacen;     ///< resource subfolder name of the published book
-  int idiomaxogador = 0;    ///< player language number
 
   Paxina &actual() { return paxinas[static_cast<size_t>(paxinaactual)]; }
   Paxina &paxina(int n) { return paxinas[static_cast<size_t>(n)]; }

@@ -16,6 +16,7 @@
 #include "core/escritor.h"
 #include "core/recursospaxina.h"
 #include "core/scorm.h"
+#include "core/textosui.h"
 #include "core/utf8.h"
 
 namespace tormid {
@@ -337,7 +338,7 @@ std::vector<std::string> paxinaintegrada(const Propiedades &prop, const OpcionsP
   auto s = [](std::string_view v) { return std::string(v); };
   const std::string xogador = "zuk.swf?libro=" + html(o.nlibro);
   const bool web = o.chweb;
-  std::vector<std::string> l{s(F1), s(F2), s(F3), s(F4)};
+  std::vector<std::string> l{s(F1), etiquetahtml(prop.idiomaxogador), s(F3), s(F4)};
   if (!prop.txtautor.empty()) l.push_back(s(F5) + html(prop.txtautor) + s(F27));
   if (!prop.txtag.empty()) l.push_back(s(F6) + html(prop.txtag) + s(F27));
   l.push_back("<title>" + html(titulo) + s(F7));
@@ -401,8 +402,13 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
   return lerlinhas(texto);
 }
 
+std::string etiquetahtml(int idioma) {
+  const std::string c = codigolingua(idioma);
+  return "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"" + c + "\" lang=\"" + c + "\"> ";
+}
+
 std::string_view xogadorweb(int idioma) {
-  if (idioma < 0 || idioma > 7) idioma = 0;
+  if (idioma < 0 || idioma >= kNumLinguasXogador) idioma = 0;
   const std::string nome = "zukplayer" + std::to_string(idioma);
   return tormid_recurso(nome.c_str());
 }
@@ -675,8 +681,9 @@ ResultadoPublicar exportarlibro(Libro &libro, OpcionsPublicar &o, Zip &zip, cons
     } else {
       linhas = paxinaintegrada(libro.prop, o, r.titulo);
     }
-    const bool swf = o.chweb ? gardar(std::string(kXogadorWeb), std::string(xogadorweb(libro.idiomaxogador)))
-                             : gardar("zuk.swf", std::string(tormid_recurso("zukswf")));
+    const bool swf = o.chweb
+                         ? gardar(std::string(kXogadorWeb), std::string(xogadorweb(libro.prop.idiomaxogador)))
+                         : gardar("zuk.swf", std::string(tormid_recurso("zukswf")));
     const bool paxina = gardar(o.txthtml, unirlinhas(linhas));
     r.htmlpublicado = swf && paxina;
   }

@@ -143,7 +143,7 @@ std::vector<std::string> paxinaplantilla(std::string_view plantilla, const Propi
 
 /// The file name of the player script in a published folder.
 inline constexpr std::string_view kXogadorWeb = "tormid-player.js";
-/// The player script for a book whose player language is `idioma`. Each of the eight player
+/// The player script for a book whose player language is `idioma`. Each of the twelve player
 /// languages has a script of its own that carries that language's texts alone; a number outside
 /// them gives the first language's, as the player itself reads such a book.
 std::string_view xogadorweb(int idioma);
@@ -172,11 +172,12 @@ std::vector<std::string> lerlinhas(std::string_view texto);
 /// The lines joined with a line feed after each.
 std::string unirlinhas(const std::vector<std::string> &linhas);
 
+/// The opening `html` tag of a page, in the language of player language `idioma` (see codigolingua).
+std::string etiquetahtml(int idioma);
+
 /// The fixed fragments of the HTML pages (publication and preview).
 namespace fragmento {
 inline constexpr std::string_view F1 = "";
-inline constexpr std::string_view F2 =
-    "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"es\" lang=\"es\"> ";
 inline constexpr std::string_view F3 = "<head>";
 inline constexpr std::string_view F4 =
     "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /> ";

@@ -18,13 +18,17 @@ constexpr std::array<Idioma, kNumIdiomas> kIdiomas = {{
     {3, "EUS", "Euskara", "Euskara1", "Euskara", 3, "tormid_ek"},
     {4, "POR", "Português", "Portugus1", "Português", 4, "tormid_pt"},
     {5, "ENG", "English", "English1", "English", 5, "tormid_en"},
-    {6, "FRA", "Français", "Franais1", "Français", 5, "tormid_fr"},
-    {7, "ITA", "Italiano", "Italiano1", "Italiano", 5, "tormid_it"},
+    {6, "FRA", "Français", "Franais1", "Français", 8, "tormid_fr"},
+    {7, "ITA", "Italiano", "Italiano1", "Italiano", 9, "tormid_it"},
     {8, "AST", "Asturianu", "Asturianu1", "Asturianu", 6, "tormid_as"},
-    {9, "DEU", "Deutsch", "Deusche1", "Deutsch", 5, "tormid_de"},
-    {10, "BRA", "Português (Brasil)", "Po1", "Português (Brasil)", 4, "tormid_pt"},
+    {9, "DEU", "Deutsch", "Deusche1", "Deutsch", 10, "tormid_de"},
+    {10, "BRA", "Português (Brasil)", "Po1", "Português (Brasil)", 11, "tormid_pt"},
     {11, "VAL", "Valencià", "Valenci1", "Valencià", 7, "tormid_va"},
 }};
+
+// The lang code of each player language, in the order of its number.
+constexpr std::array<const char *, kNumLinguasXogador> kCodigosLingua = {
+    "es", "gl", "ca", "eu", "pt", "en", "ast", "ca-valencia", "fr", "it", "de", "pt-BR"};
 
 static_assert(kNumTextosui == textosui::kFilasTaboa);
 
@@ -41,6 +45,18 @@ const Idioma *idioma(int n) { return valido(n) ? &kIdiomas[ix(n)] : nullptr; }
 int idiomadecodigo(std::string_view codigo) {
   for (const Idioma &i : kIdiomas)
     if (codigo == i.codigo) return i.indice;
+  return -1;
+}
+
+const char *codigolingua(int xogador) {
+  return kCodigosLingua[xogador >= 0 && xogador < kNumLinguasXogador ? ix(xogador) : 0];
+}
+
+int xogadordeidioma(int n) { return valido(n) ? kIdiomas[ix(n)].numxogador : 0; }
+
+int idiomadexogador(int xogador) {
+  for (const Idioma &i : kIdiomas)
+    if (i.numxogador == xogador) return i.indice;
   return -1;
 }
 

@@ -13,6 +13,9 @@ namespace tormid {
 
 constexpr int kNumTextosui = 221;
 constexpr int kNumIdiomas = 12;
+/// Languages of the player, numbered as a book's `idioma`: 0 es, 1 gl, 2 ca, 3 eu, 4 pt, 5 en,
+/// 6 ast, 7 ca-valencia, 8 fr, 9 it, 10 de, 11 pt-BR. The player reads any other number as 0.
+constexpr int kNumLinguasXogador = 12;
 /// Language number that applies no built-in table: the texts already held (read from a language
 /// file) are kept and only brought to UTF-8.
 constexpr int kIdiomaFicheiro = 30;
@@ -37,7 +40,7 @@ struct Idioma {
   const char *nome;       ///< item of `comboidiomas`
   const char *menu;       ///< object name of the item of `popm`
   const char *menutexto;  ///< caption of that item
-  int numxogador;         ///< player language number written into saved books
+  int numxogador;         ///< its player language number (the pupils' language of a new book)
   const char *manual;     ///< interface text 220: base name of the manual
 };
 
@@ -47,6 +50,14 @@ const std::array<Idioma, kNumIdiomas> &idiomas();
 const Idioma *idioma(int n);
 /// Index of the language with exactly this code, or -1.
 int idiomadecodigo(std::string_view codigo);
+
+/// The lang code of player language `xogador` ("es", "pt-BR"…), that of 0 for an unknown number.
+const char *codigolingua(int xogador);
+/// The player language of interface language n: the pupils' language of a book made new while the
+/// interface speaks n; 0 (Spanish) for any other n (kIdiomaFicheiro).
+int xogadordeidioma(int n);
+/// Index of the interface language whose player language is `xogador`, or -1.
+int idiomadexogador(int xogador);
 
 /// Built-in table n (0 to 11) with its composed rows; all texts empty for any other n.
 Textosui textosidioma(int n);

@@ -61,12 +61,12 @@ std::string cartafolvista() {
   return modelo + "/";
 }
 
-std::vector<std::string> paxinavista(int npax) {
+std::vector<std::string> paxinavista(int npax, int idioma) {
   using namespace fragmento;
   auto s = [](std::string_view v) { return std::string(v); };
   const std::string atributos = "data-npax=\"" + std::to_string(npax) + "\" data-preview=\"1\"";
   return {s(F1),
-          s(F2),
+          etiquetahtml(idioma),
           s(F3),
           s(F4),
           "<title>zuk" + s(F7),
@@ -93,8 +93,8 @@ std::string escribirvista(Libro &libro, const std::string &cartafol, int npax) {
   }
   escribirarquivo(dir + nomescriptlibro(kLibroVista), scriptlibro(kLibroVista, texto));
   const std::string paxina = dir + "temp_zuk.htm";
-  if (!escribirarquivo(paxina, unirlinhas(paxinavista(npax)))) return {};
-  escribirarquivo(dir + std::string(kXogadorWeb), xogadorweb(libro.idiomaxogador));
+  if (!escribirarquivo(paxina, unirlinhas(paxinavista(npax, libro.prop.idiomaxogador)))) return {};
+  escribirarquivo(dir + std::string(kXogadorWeb), xogadorweb(libro.prop.idiomaxogador));
   return paxina;
 }
 

@@ -22,8 +22,9 @@ bool cartafolprivado(const std::string &cartafol);
 /// folder: the caller keeps the one it got. Empty when no folder could be made.
 std::string cartafolvista();
 
-/// The lines of the preview page that starts the web player at page `npax`.
-std::vector<std::string> paxinavista(int npax);
+/// The lines of the preview page that starts the web player at page `npax`, in the language of
+/// player language `idioma`.
+std::vector<std::string> paxinavista(int npax, int idioma);
 
 /// Writes the preview into `cartafol` (made, one level, with mode 0700 when missing; a folder that
 /// is not `cartafolprivado` is refused): "temp_zuk.zuk" in the local form, the same as the script

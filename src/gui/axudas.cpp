@@ -57,6 +57,9 @@ constexpr Axuda kaxudas[] = {
     {"relacionadocon", 0, "axuda.relacionadocon", A},
     {"relaciona3tx#", 6, "axuda.relacionadocon", A},
     {"relaciona3tx#", 6, "relaciona.opcional", S},
+    // Properties: the pupils' language.
+    {"labelidiomalibro", 0, "rotulo.idiomalibro", R},
+    {"cbidiomalibro", 0, "axuda.idiomalibro", A},
 };
 
 void poner(QObject *o, const Axuda &a, const QString &t) {

@@ -190,6 +190,7 @@ void TForm1::novolibro() {
   rutalibro.clear();
   tipoactual = 0;
   libro.inicializar();
+  libro.prop.idiomaxogador = tormid::xogadordeidioma(idiomaactual);  // the interface's, to begin with
   numpaxinap->clear();
   for (auto &paso : aoreiniciar)
     if (paso) paso();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -11,9 +12,11 @@
 #include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 
 #include "core/htmlrico.h"
+#include "core/textosui.h"
 #include "core/tiporecurso.h"
 #include "pintar.h"
 
@@ -146,6 +149,14 @@ void TPropiedades::construir() {
   nomimbarra->setReadOnly(true);
   rotulo(this, nomimbarra, "Barra", 8, 200, 100);
   SpeedButton174 = boton(this, "SpeedButton174", "x", 245, 200);
+  // The pupils' language, each listed under its own name; the item holds its player number.
+  cbidiomalibro = new QComboBox(this);
+  cbidiomalibro->setObjectName("cbidiomalibro");
+  cbidiomalibro->setGeometry(390, 200, 120, 22);
+  for (const tormid::Idioma &i : tormid::idiomas())
+    cbidiomalibro->addItem(QString::fromUtf8(i.nome), i.numxogador);
+  labelidiomalibro =
+      nomeado(rotulo(this, cbidiomalibro, "Idioma del alumnado", 280, 200, 108), "labelidiomalibro");
   nomeado(rotulo(this, nullptr, "Skins", 520, 172, 40), "Label89");
   skin1 = edit(this, "skin1", 560, 172, 100);
   skin1->setReadOnly(true);
@@ -273,6 +284,9 @@ void TPropiedades::construir() {
   ligar(chkmal, &Propiedades::chkmal);
   ligar(chhorizontal, &Propiedades::chhorizontal);
   ligar(chdereita, &Propiedades::chdereita);
+  connect(cbidiomalibro, &QComboBox::currentIndexChanged, this, [this](int i) {
+    if (!enchendo_ && i >= 0) p().idiomaxogador = cbidiomalibro->itemData(i).toInt();
+  });
   for (int i = 0; i < tormid::kFilasMenu; ++i) {
     const auto k = static_cast<size_t>(i);
     connect(txmenu[k], &QLineEdit::textChanged, this, [this, k](const QString &t) {
@@ -437,6 +451,7 @@ void TPropiedades::mostrar() {
   chdereita->setChecked(pr.chdereita);
   txtlibro->setText(q(pr.txtlibro));
   txtdirrec->setText(q(pr.txtdirrec));
+  cbidiomalibro->setCurrentIndex(std::max(0, tormid::idiomadexogador(pr.idiomaxogador)));
   pintarcores();
   colocarfondo();
   enchendo_ = false;

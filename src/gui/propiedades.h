@@ -12,6 +12,7 @@
 #include "core/recursos.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -76,6 +77,8 @@ class TPropiedades : public QWidget {
   std::array<QLineEdit *, tormid::kFilasMenu> txmenu{}, txliga{};
   QCheckBox *chhorizontal, *chdereita;
   QLineEdit *txtlibro, *txtdirrec;
+  QComboBox *cbidiomalibro;  ///< the pupils' language: the player's own texts and the page's lang
+  QLabel *labelidiomalibro;
   QToolButton *btdirrec;  ///< the resource folder chooser beside `txtdirrec`
 
   /// Pretends that `pantalla` was dropped on `destino` (used by the drop handler and by tests).

@@ -180,8 +180,9 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   };
 
   // Start-up language (settings file or language file in the data folder).
-  const int n =
-      tormid::leridiomaen(dirdatos.toStdString(), textosui, libro.idiomaxogador, dirdatosvello.toStdString());
+  // The interface language alone: a book keeps its pupils' language whatever the interface speaks.
+  int xogadorui = 0;
+  const int n = tormid::leridiomaen(dirdatos.toStdString(), textosui, xogadorui, dirdatosvello.toStdString());
   idiomaactual = n;
   tormid::traducirkit(n);
   if (const tormid::Idioma *id = tormid::idioma(n)) bidioma->setText(QString::fromUtf8(id->nome));
@@ -191,6 +192,7 @@ TForm1::TForm1(QWidget *parent, Construcion modo) : QMainWindow(parent) {
   }
 
   libro.inicializar();
+  libro.prop.idiomaxogador = xogadorui;  // a new book speaks to its pupils as the interface does
 
   for (QToolButton *b : {bgardar, bgardarnome, btinserir, bgardarcomo, bconf, bpaxinas}) b->setEnabled(false);
   Panel1->hide();
@@ -587,13 +589,15 @@ void TForm1::aplicaidioma(int n) {
     QSignalBlocker b(comboidiomas);
     comboidiomas->setCurrentIndex(n);
   }
-  tormid::aplicaidioma(n, textosui, libro.idiomaxogador);
+  int xogadorui = 0;
+  tormid::aplicaidioma(n, textosui, xogadorui);
   idiomaactual = n;
   cambiartextos();
 }
 
 void TForm1::gardaidioma(int n) {
-  tormid::gardaidioma(dirdatos.toStdString(), n, textosui, libro.idiomaxogador);
+  int xogadorui = 0;
+  tormid::gardaidioma(dirdatos.toStdString(), n, textosui, xogadorui);
   if (n >= 0 && n < comboidiomas->count()) {
     QSignalBlocker b(comboidiomas);
     comboidiomas->setCurrentIndex(n);

@@ -63,16 +63,14 @@ TEST(Escritor, EmptyBookLocalForm) {
       "          <botonson>0</botonson>\n"
       "          <maximizar>0</maximizar>\n"
       "        <desordenar>0</desordenar>\n"
-      "        <correcto son=\"\" modo=\"1\" >CORRECTO</correcto>\n"
-      "        <incorrecto son=\"\" modo=\"1\" >INCORRECTO</incorrecto>\n"
       "    </config>\n"
       "    <libro>\n"
       "    </libro>\n"
       "</zuk>\n";
   EXPECT_EQ(xerar(l, Forma::Local), esperado);
-  // The defaults are left in the message boxes, where the author sees them.
-  EXPECT_EQ(l.prop.txtben, "CORRECTO");
-  EXPECT_EQ(l.prop.txtmal, "INCORRECTO");
+  // No right or wrong message of the book's own: the player says its own words.
+  EXPECT_EQ(l.prop.txtben, "");
+  EXPECT_EQ(l.prop.txtmal, "");
 }
 
 TEST(Escritor, ConfigRowsInBothForms) {
@@ -111,7 +109,7 @@ TEST(Escritor, ConfigRowsInBothForms) {
   p.txliga[0] = "1";
   p.txmenu[2] = "Fin";
   p.txtenlacefinal = "fin.html";
-  l.idiomaxogador = 5;
+  p.idiomaxogador = 5;
   l.nalmacen = "recursos";
 
   const std::string L = xerar(l, Forma::Local);
@@ -348,16 +346,17 @@ TEST(Escritor, HelpInBothForms) {
   }
 }
 
-TEST(Escritor, EvaluationDefaultsOnlyWhenChecked) {
+TEST(Escritor, EvaluationMessagesOnlyWhenGiven) {
   Libro l;
   l.prop.chkben = true;
   l.prop.chkmal = false;
-  l.prop.benson = "/s/ben.mp3";
+  l.prop.benson = "/s/ben.mp3";  // a sound without a message is kept, the text left empty
   const std::string L = xerar(l, Forma::Local);
-  EXPECT_TRUE(ten(L, "        <correcto son=\"/s/ben.mp3\" modo=\"1\" >CORRECTO</correcto>"));
+  EXPECT_TRUE(ten(L, "        <correcto son=\"/s/ben.mp3\" modo=\"1\" ></correcto>"));
   EXPECT_EQ(L.find("<incorrecto"), std::string::npos);
-  EXPECT_EQ(l.prop.txtben, "CORRECTO");
-  EXPECT_EQ(l.prop.txtmal, "");
+  EXPECT_EQ(l.prop.txtben, "");
+  l.prop.txtmal = "Non";
+  EXPECT_TRUE(ten(xerar(l, Forma::Local), "        <incorrecto son=\"\">Non</incorrecto>"));
 }
 
 TEST(Escritor, AttachmentsInBothForms) {

@@ -251,6 +251,24 @@ TEST(Lector, EncodingOfTheFile) {
   EXPECT_EQ(l.prop.txttitulo, "é");
 }
 
+TEST(Lector, PupilsLanguageIsTheBooksIdioma) {
+  const std::vector<std::pair<std::string, int>> casos = {
+      {"<idioma>8</idioma>", 8},
+      {"<idioma>11</idioma>", 11},
+      {"<idioma>5</idioma>", 5},
+      // What the player does not know it reads as Spanish.
+      {"<idioma>12</idioma>", 0},
+      {"<idioma>-1</idioma>", 0},
+      {"<idioma>fr</idioma>", 0},
+      {"", 0}};
+  for (const auto &[config, idioma] : casos) {
+    Libro l;
+    l.prop.idiomaxogador = 3;
+    ASSERT_TRUE(cargartexto(l, "<zuk><config>" + config + "</config><libro/></zuk>", "/l/x.zuk").libro);
+    EXPECT_EQ(l.prop.idiomaxogador, idioma) << config;
+  }
+}
+
 TEST(Lector, MoreThan99PagesAreCut) {
   Libro l;
   ASSERT_TRUE(cargartexto(l, paxinas(120), "/l/cento.zuk").libro);

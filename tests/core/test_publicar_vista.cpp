@@ -29,7 +29,7 @@ std::string ler(const fs::path &p) {
 TEST(Vista, PageStartsAtPage) {
   const std::vector<std::string> esperado = {
       "",
-      "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"es\" lang=\"es\"> ",
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\" xml:lang=\"fr\" lang=\"fr\"> ",
       "<head>",
       "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" /> ",
       "<title>zuk</title>",
@@ -41,7 +41,7 @@ TEST(Vista, PageStartsAtPage) {
       "</body>",
       "</html>",
   };
-  EXPECT_EQ(paxinavista(7), esperado);
+  EXPECT_EQ(paxinavista(7, 8), esperado);
 }
 
 namespace {
@@ -178,7 +178,7 @@ TEST(Vista, WritesTheWebPlayerAndCleansUp) {
   fs::create_directories(base);
   const std::string dir = (base / "temp_zuk").string() + "/";
   Libro l;
-  l.idiomaxogador = 5;  // the preview carries the player of the book's language
+  l.prop.idiomaxogador = 5;  // the preview carries the player of the book's language
   l.paxinanova();
   l.actual().campos[0] = "2";
   l.actual().campos[14] = "/home/ana/Imaxes/Festa de Nadal.jpg";

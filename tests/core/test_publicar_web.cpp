@@ -9,6 +9,7 @@
 
 #include "core/publicar.h"
 #include "core/scorm.h"
+#include "core/textosui.h"
 
 using namespace tormid;
 namespace fs = std::filesystem;
@@ -227,25 +228,27 @@ TEST_F(PublicarWebCartafol, FolderHasTheBookScriptAndThePlayerButNoMovie) {
   EXPECT_EQ(arquivos(destino), (std::set<std::string>{"libro.zuk", "libro.zuk.js", "recursos/a.jpg"}));
 }
 
-TEST_F(PublicarWebCartafol, PlayerCarriesTheTextsOfTheBooksLanguageAlone) {
+TEST_F(PublicarWebCartafol, PlayerAndPageInTheBooksLanguage) {
   struct Caso {
     int idioma;
-    const char *script, *ten, *nonten;
+    const char *script, *ten, *nonten, *lang;
   };
   const std::vector<Caso> casos = {
-      {0, "zukplayer0", "next=Siguiente", "next=Next"},
-      {5, "zukplayer5", "next=Next", "next=Siguiente"},
-      {2, "zukplayer2", "locked=Resol aquesta", "locked=Resol esta"},
-      {7, "zukplayer7", "locked=Resol esta", "locked=Resol aquesta"},
+      {0, "zukplayer0", "next=Siguiente", "next=Next", "es"},
+      {5, "zukplayer5", "next=Next", "next=Siguiente", "en"},
+      {2, "zukplayer2", "locked=Resol aquesta", "locked=Resol esta", "ca"},
+      {7, "zukplayer7", "locked=Resol esta", "locked=Resol aquesta", "ca-valencia"},
+      {10, "zukplayer10", "next=Weiter", "next=Next", "de"},
+      {11, "zukplayer11", "notDone=A fazer", "notDone=Por fazer", "pt-BR"},
       // A number the player does not know: it shows such a book in its first language.
-      {-1, "zukplayer0", "next=Siguiente", "next=Next"},
-      {12, "zukplayer0", "next=Siguiente", "next=Next"},
+      {-1, "zukplayer0", "next=Siguiente", "next=Next", "es"},
+      {12, "zukplayer0", "next=Siguiente", "next=Next", "es"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.idioma);
     fs::remove_all(destino);
     Libro l = libro("Lingua");
-    l.idiomaxogador = c.idioma;
+    l.prop.idiomaxogador = c.idioma;
     OpcionsPublicar o = opcions();
     Zip zip;
     ASSERT_EQ(publicar(l, o, zip, si()).estado, kTextoFinalizado);
@@ -254,11 +257,13 @@ TEST_F(PublicarWebCartafol, PlayerCarriesTheTextsOfTheBooksLanguageAlone) {
     EXPECT_EQ(xogador, tormid_recurso(c.script));
     EXPECT_NE(xogador.find(c.ten), std::string::npos);
     EXPECT_EQ(xogador.find(c.nonten), std::string::npos);
+    const std::string lang = std::string("xml:lang=\"") + c.lang + "\" lang=\"" + c.lang + "\"";
+    EXPECT_NE(ler(destino + "libro.html").find(lang), std::string::npos);
   }
-  // Eight scripts, one a language.
+  // Twelve scripts, one a language.
   std::set<std::string_view> distintos;
-  for (int i = 0; i < 8; ++i) distintos.insert(xogadorweb(i));
-  EXPECT_EQ(distintos.size(), 8u);
+  for (int i = 0; i < kNumLinguasXogador; ++i) distintos.insert(xogadorweb(i));
+  EXPECT_EQ(distintos.size(), 12u);
   EXPECT_EQ(distintos.count(std::string_view()), 0u);
 }
 

@@ -234,7 +234,7 @@ TEST(Textosui, LanguageList) {
                            "FRA", "ITA", "AST", "DEU", "BRA", "VAL"};
   const char *menus[] = {"Espaol1",  "Galego1",   "Catal1",     "Euskara1", "Portugus1", "English1",
                          "Franais1", "Italiano1", "Asturianu1", "Deusche1", "Po1",       "Valenci1"};
-  int xogador[] = {0, 1, 2, 3, 4, 5, 5, 5, 6, 5, 4, 7};
+  int xogador[] = {0, 1, 2, 3, 4, 5, 8, 9, 6, 10, 11, 7};
   for (int n = 0; n < kNumIdiomas; ++n) {
     const Idioma *i = idioma(n);
     ASSERT_NE(i, nullptr);
@@ -243,7 +243,11 @@ TEST(Textosui, LanguageList) {
     EXPECT_STREQ(i->menu, menus[n]);
     EXPECT_EQ(i->numxogador, xogador[n]);
     EXPECT_EQ(idiomadecodigo(codigos[n]), n);
+    EXPECT_EQ(xogadordeidioma(n), xogador[n]);
+    EXPECT_EQ(idiomadexogador(xogador[n]), n);  // each language has a player language of its own
   }
+  EXPECT_EQ(idiomadexogador(12), -1);
+  EXPECT_EQ(xogadordeidioma(kIdiomaFicheiro), 0);
   // Each language is listed under its own name for itself, as its speakers write it.
   EXPECT_STREQ(idioma(10)->nome, "Português (Brasil)");
   EXPECT_STREQ(idioma(10)->menutexto, "Português (Brasil)");
@@ -256,11 +260,18 @@ TEST(Textosui, LanguageList) {
 
 // ---- applying a language ----
 
-TEST(Textosui, BrazilianSharesPortugueseManualAndPlayerNumber) {
-  Textosui t = aplicado(10);
+TEST(Textosui, BrazilianSharesPortugueseManualNotPlayerLanguage) {
+  Textosui t = aplicado(10);  // player number checked inside
   EXPECT_EQ(t[kTextoManual], "tormid_pt");
-  for (int n : {6, 7, 9}) aplicado(n);  // player number 5 checked inside
-  EXPECT_EQ(idioma(6)->numxogador, 5);
+  EXPECT_EQ(idioma(10)->numxogador, 11);
+}
+
+TEST(Textosui, LangCodeOfEachPlayerLanguage) {
+  const char *codigos[] = {"es",  "gl",          "ca", "eu", "pt", "en",
+                           "ast", "ca-valencia", "fr", "it", "de", "pt-BR"};
+  for (int n = 0; n < kNumLinguasXogador; ++n) EXPECT_STREQ(codigolingua(n), codigos[n]);
+  EXPECT_STREQ(codigolingua(-1), "es");  // as the player reads an unknown number
+  EXPECT_STREQ(codigolingua(12), "es");
 }
 
 TEST(Textosui, ApplyingAnotherNumberKeepsTextsAndPlayerNumber) {
@@ -490,7 +501,7 @@ TEST_F(TextosuiFicheiros, ChoosingALanguageWritesTheSettingsFile) {
   EXPECT_TRUE(gardaidioma(datos, 9, t, xogador));
   EXPECT_EQ(lerficheiro(datos + kficheiroconfig), "DEU\n");
   EXPECT_EQ(t[0], "Öffnen");
-  EXPECT_EQ(xogador, 5);
+  EXPECT_EQ(xogador, 10);
   // Once the settings file exists a language file beside it is not read.
   escribe(kficheirolingua, "nome\nLINGUA\n");
   Textosui u;

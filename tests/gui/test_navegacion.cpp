@@ -286,6 +286,22 @@ TEST_F(Navegacion, NewBookAsksResetsAndShowsTheProperties) {
     EXPECT_TRUE(b->isEnabled());
 }
 
+TEST_F(Navegacion, PupilsLanguageIsTheBooksNotTheInterfaces) {
+  // A new book speaks to its pupils as the interface does when it is made…
+  form->aplicaidioma(6);  // French
+  resposta = true;
+  form->novolibro();
+  EXPECT_EQ(form->libro.prop.idiomaxogador, 8);
+  EXPECT_FALSE(form->libro.cambiado());
+  // …and keeps that language when the interface changes, or when the author picks another.
+  form->aplicaidioma(0);
+  EXPECT_EQ(form->libro.prop.idiomaxogador, 8);
+  form->aplicaidioma(9);
+  EXPECT_EQ(form->libro.prop.idiomaxogador, 8);
+  form->novolibro();
+  EXPECT_EQ(form->libro.prop.idiomaxogador, 10);  // German, the interface's by now
+}
+
 // ---- the chooser ----
 
 QStringList columna(const TForm1 &f, int c) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 
 #include "core/escritor.h"
+#include "core/textosui.h"
 #include "propiedades.h"
 
 using namespace tormid;
@@ -89,15 +91,35 @@ TEST(Propiedades, NewColoursLowerCaseChosenWhiteUpperCase) {
   EXPECT_EQ(capas, 1);
 }
 
-TEST(Propiedades, DefaultEvaluationMessagesAreWrittenAndShown) {
+TEST(Propiedades, NewBookHasNoEvaluationMessagesOfItsOwn) {
   Banco b;
   EXPECT_TRUE(b.panel.chkben->isChecked());
   EXPECT_TRUE(b.panel.chkmal->isChecked());
   const std::string texto = b.ficheirolibro();
   b.panel.mostraravaliacion();
-  EXPECT_NE(texto.find(R"(<correcto son="" modo="1" >CORRECTO</correcto>)"), std::string::npos);
-  EXPECT_NE(texto.find(R"(<incorrecto son="" modo="1" >INCORRECTO</incorrecto>)"), std::string::npos);
-  EXPECT_EQ(b.panel.txtben->text(), "CORRECTO");
+  // The player says right and wrong in the pupils' language.
+  EXPECT_EQ(texto.find("<correcto"), std::string::npos);
+  EXPECT_EQ(texto.find("<incorrecto"), std::string::npos);
+  EXPECT_EQ(b.panel.txtben->text(), "");
+  b.panel.txtmal->setText("Non é así");
+  EXPECT_NE(b.ficheirolibro().find(R"(<incorrecto son="" modo="1" >Non é así</incorrecto>)"),
+            std::string::npos);
+}
+
+TEST(Propiedades, PupilsLanguageShownAndEdited) {
+  Banco b;
+  ASSERT_EQ(b.panel.cbidiomalibro->count(), kNumIdiomas);
+  EXPECT_EQ(b.panel.cbidiomalibro->currentText(), "Español");
+  // Each item stands for its own player language (Italian, Brazilian Portuguese, Valencian).
+  for (const auto &[item, xogador] : std::vector<std::pair<int, int>>{{7, 9}, {10, 11}, {11, 7}, {5, 5}}) {
+    b.panel.cbidiomalibro->setCurrentIndex(item);
+    EXPECT_EQ(b.libro.prop.idiomaxogador, xogador) << item;
+    EXPECT_NE(b.ficheirolibro().find("<idioma>" + std::to_string(xogador) + "</idioma>"), std::string::npos);
+  }
+  b.libro.prop.idiomaxogador = 10;  // an opened German book
+  b.panel.mostrar();
+  EXPECT_EQ(b.panel.cbidiomalibro->currentText(), "Deutsch");
+  EXPECT_EQ(b.libro.prop.idiomaxogador, 10);
 }
 
 TEST(Propiedades, AnimationRefusedByBackgroundTakenBySkin) {

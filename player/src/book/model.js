@@ -2,13 +2,13 @@
 import { parseXml, child } from './xml.js';
 
 /** The player languages, in the order of `idioma`. */
-export const LANGS = ['es', 'gl', 'ca', 'eu', 'pt', 'en', 'ast', 'ca-valencia'];
+export const LANGS = ['es', 'gl', 'ca', 'eu', 'pt', 'en', 'ast', 'ca-valencia', 'fr', 'it', 'de', 'pt-BR'];
 
 /** The alphabet of each player language, used when the book names no letters of its own. */
 const ABC = 'abcdefghijklmnopqrstuvwxyz';
 const N = ABC.replace('n', 'nñ');
 const C = ABC.replace('c', 'cç');
-const ALPHABETS = [N, N, C, N, C, ABC, N, C];
+const ALPHABETS = [N, N, C, N, C, ABC, N, C, ABC, ABC, ABC + 'äöü', C];
 
 /** Whether object `o` has its own property `k`. */
 const has = (o, k) => Object.prototype.hasOwnProperty.call(o, k);

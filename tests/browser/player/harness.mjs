@@ -29,7 +29,7 @@ export function cliPath() {
 }
 
 // By default the published player is replaced by one bundled from the sources (once per run,
-// with the build's esbuild flags and all eight languages), so a change to player/src is tested
+// with the build's esbuild flags and all twelve languages), so a change to player/src is tested
 // without rebuilding the program. TORMID_PLAYER_SRC=0 keeps the player the program embeds (ctest does).
 let bundled = null;
 export function playerFromSources() {

@@ -4,8 +4,9 @@ import assert from 'node:assert/strict';
 import { text } from '../../../player/src/i18n.js';
 import { fingerDrag, tap } from './harness.mjs';
 
-/** A player text in language 0, the language the command-line program publishes in. */
-export const T = (key, vars) => text(0, key, vars);
+/** A player text in English (5): the fixtures these steps serve are English books, and publishing
+ *  keeps a book's language. */
+export const T = (key, vars) => text(5, key, vars);
 
 /** The button (or button-like place) named exactly `name`. */
 export const button = (page, name) => page.getByRole('button', { name, exact: true });

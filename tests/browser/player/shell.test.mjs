@@ -17,7 +17,7 @@ before(async () => {
 after(async () => { await browser.close(); });
 
 const heading = (page) => page.locator('.zk-heading');
-const nav = (page, key) => page.locator('.zk-nav').getByRole('button', { name: shell.t(key), exact: true });
+const nav = (page, key, t = shell.t) => page.locator('.zk-nav').getByRole('button', { name: t(key), exact: true });
 
 for (const http of [false, true]) {
   test(`the band, colours, header, footer and pictures (${http ? 'over 127.0.0.1' : 'from disk'})`, async () => {
@@ -224,7 +224,7 @@ test('hostile book text is shown as text and its script links are never followed
     bad: [...document.querySelectorAll('[href]')].map((a) => a.getAttribute('href')).filter((h) => /^\s*(javascript|data):/i.test(h)),
   }));
   assert.deepEqual(state, { hacked: undefined, scripts: 0, bad: [] });
-  assert.equal(await nav(page, 'next').isDisabled(), true, 'a script as the final link is refused');
+  assert.equal(await nav(page, 'next', pub.t).isDisabled(), true, 'a script as the final link is refused');
   assert.deepEqual(dialogs, []);
   expectClean(o);
   await o.close();

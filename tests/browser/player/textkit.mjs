@@ -4,9 +4,9 @@ import assert from 'node:assert/strict';
 import { openBook, expectClean, waitCall, goTo, fingerDrag } from './harness.mjs';
 import { text } from '../../../player/src/i18n.js';
 
-/** The player's texts in the language of the published books: publishing writes the program's
- *  own player language, Spanish (0), whatever the fixture says. */
-export const T = (key, vars) => text(0, key, vars);
+/** The player's texts in the language of the published books: the fixtures these helpers serve
+ *  (info, links, questions, sentences) are English books (`idioma` 5), which publishing keeps. */
+export const T = (key, vars) => text(5, key, vars);
 
 /** The check button (named by the player's text). */
 export const checkButton = (page) => page.getByRole('button', { name: T('check'), exact: true });
