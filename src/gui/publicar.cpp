@@ -122,11 +122,11 @@ void TPublicar::construir() {
 
   empa = caixa("empa", tx(57), 8, 170, 130);
   txtempa = edit("txtempa", 150, 170, 190);
-  chscorm = caixa("chscorm", "SCORM", 350, 170, 72);
+  chscorm = caixa("chscorm", "SCORM", 350, 170, 68);
   // The package kind: SCORM 1.2 or SCORM 2004 (4th Edition).
   versionscorm = new QComboBox(this);
   versionscorm->setObjectName("versionscorm");
-  versionscorm->setGeometry(424, 168, 58, 26);
+  versionscorm->setGeometry(419, 168, 56, 26);
   versionscorm->addItem("1.2", tormid::kScorm12);
   versionscorm->addItem("2004", tormid::kScorm2004);
   versionscorm->setAccessibleName("SCORM");

@@ -157,8 +157,8 @@ TEST_F(Axudas, TheLanguageChangesFromTheToolBarWithABookOpenAndKeepsTheBook) {
   EXPECT_EQ(form->libro.actual().campos[1], "Madrid");
   EXPECT_EQ(form->libro.paxina(actual - 1).camposw[1], "O [gato] come.");
   // And the choice is kept for the next start.
-  EXPECT_EQ(tormid::leridiomaen(form->dirdatos.toStdString(), form->textosui, form->libro.idiomaxogador, ""),
-            kIngles);
+  int xogador = 0;
+  EXPECT_EQ(tormid::leridiomaen(form->dirdatos.toStdString(), form->textosui, xogador, ""), kIngles);
 }
 
 TEST_F(Axudas, EachButtonOfTheChooserSaysWhatItsTypeIs) {

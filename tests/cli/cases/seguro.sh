@@ -57,10 +57,11 @@ seg_has "File too large"
   seg_fail "a failed publication changed the earlier one"
 [ -n "$(find "$seg_tmp" -name '.tormid-*')" ] && seg_fail "temporary files left behind"
 
-# 4. Private files and failed copies are named; a failed copy fails the run.
+# 4. Private files and missing files are named and left out; the rest is published, and the exit
+# code says that files were missing.
 seg_book "$seg_tmp/libro/privado.zuke" "<recursos>\$$seg_tmp/libro/</recursos><adxuntos>/etc/passwd</adxuntos>" \
   "<imaxe>$seg_tmp/libro/a.jpg</imaxe><son>$seg_tmp/libro/perdido.mp3</son>"
-expect 1 "$cli" publish "$seg_tmp/libro/privado.zuke" --dest "$seg_tmp/priv"
+expect 3 "$cli" publish "$seg_tmp/libro/privado.zuke" --dest "$seg_tmp/priv"
 seg_has "not published: /etc/passwd"
 seg_has "$seg_tmp/libro/perdido.mp3"
 [ -e "$seg_tmp/priv/passwd" ] && seg_fail "a system file was published"
