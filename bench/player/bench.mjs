@@ -1,6 +1,6 @@
 // Budgets of the web player (a benchmark, not a test):
 //   - the player script a published book gets (its language's texts alone), minified with its
-//     CSS: at most 150 KB;
+//     CSS and gzipped: at most 64 KB;
 //   - a 99-page book opened from disk shows its first page within 300 ms of the page's load;
 //   - moving to another page takes under 50 ms (click to the next frame).
 // Run: node bench/player/bench.mjs  (TORMID_CLI=path/to/tormid-cli; needs esbuild, /usr/bin/chromium
@@ -8,6 +8,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { publishFixture, launch } from '../../tests/browser/player/harness.mjs';
 import { bundlePlayer } from '../../player/bundle.mjs';
 
@@ -49,7 +50,7 @@ async function main() {
   let kb = 0;
   for (let lang = 0; lang < 12; lang++) {
     const out = bundlePlayer({ outfile: path.join(dir, `player-${lang}.js`), lang });
-    kb = Math.max(kb, fs.statSync(out).size / 1024);
+    kb = Math.max(kb, zlib.gzipSync(fs.readFileSync(out), { level: 9 }).length / 1024);
   }
   fs.rmSync(dir, { recursive: true, force: true });
   const pub = publishFixture('bench99', { text: bigBook() });
@@ -92,7 +93,7 @@ async function main() {
     await browser.close();
   }
   const rows = [
-    ['player script (minified, largest language, KB)', kb, 150],
+    ['player script (minified, gzipped, largest language, KB)', kb, 64],
     ['first page after load (ms, median)', median(first), 300],
     ['  of which the player work (boot to page)', median(work), 300],
     ['  main-thread script+style+layout (ms)', median(busy), 300],
