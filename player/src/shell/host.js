@@ -7,6 +7,17 @@ import { h } from '../ui/dom.js';
 
 export function makeHost({ book, seed, t, announce, link, maximise, onResult }) {
   const entries = new Map(); // pos → {view, ctx, state}
+  const states = new Map(); // pos → {solved, tries, last}: a page's result, kept without its view
+
+  /** The result state of the page at `pos`, without building the page. */
+  function state(pos) {
+    let s = states.get(pos);
+    if (!s) {
+      s = { solved: false, tries: 0, last: '' };
+      states.set(pos, s);
+    }
+    return s;
+  }
 
   function placeholder(page, message) {
     const el = h('div', { class: 'zk-card', role: 'note' }, h('p', null, message));
@@ -17,7 +28,6 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
     let e = entries.get(pos);
     if (e) return e;
     const page = book.pages[pos - 1];
-    const state = { solved: false, tries: 0, last: '' };
     let ctx = null;
     let view;
     try {
@@ -33,7 +43,7 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
       console.error('Page', pos, err);
       view = placeholder(page, t('notYet', { n: page.type }));
     }
-    e = { view, ctx, state, page };
+    e = { view, ctx, state: state(pos), page };
     entries.set(pos, e);
     return e;
   }
@@ -85,5 +95,5 @@ export function makeHost({ book, seed, t, announce, link, maximise, onResult }) 
     });
   }
 
-  return { entry, isActivity, leave, start, check, reset };
+  return { entry, state, isActivity, leave, start, check, reset };
 }

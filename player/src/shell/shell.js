@@ -397,7 +397,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
   // A page named in the address or by the page (a link into the book, preview) is opened as asked.
   const pinned = startPos !== 1;
   const progress = () => progressText({ at: order[index] ?? 1, finished,
-    pages: pages.map((p) => (host.isActivity(p.pos) ? host.entry(p.pos).state : null)) });
+    pages: pages.map((p) => host.state(p.pos)) });
   let keeping = false;
   /** Records the progress in the tab's session storage, once the current task is done. */
   function keep() {
@@ -415,7 +415,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
     finished = p.finished;
     p.pages.forEach((s, i) => {
       if (!s || !host.isActivity(i + 1)) return;
-      Object.assign(host.entry(i + 1).state, { solved: s.solved, tries: s.tries, last: s.solved ? 'right' : 'wrong', restored: true });
+      Object.assign(host.state(i + 1), { solved: s.solved, tries: s.tries, last: s.solved ? 'right' : 'wrong', restored: true });
     });
     const i = order.indexOf(p.at);
     if (move && i >= 0 && i !== index) return go(i, { own: true, focus: false });
@@ -436,7 +436,7 @@ export function startShell(root, book, { name, seed, startPos = 1 }) {
       keep(); // with an empty text a new attempt: what this tab kept is of an earlier one
       return restore(text);
     },
-    answer: (pos) => (pos >= 1 && pos <= pages.length ? host.entry(pos).state.answer || '' : ''),
+    answer: (pos) => (pos >= 1 && pos <= pages.length ? host.state(pos).answer || '' : ''),
     text: (key) => t(key),
     unrestored: () => { if (bridge.scripted() && saved()) restore(saved(), !pinned); },
   });

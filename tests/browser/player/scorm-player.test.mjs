@@ -113,16 +113,13 @@ before(async () => {
     fs.copyFileSync(path.join(pub.dir, 'tormid-player.js'), path.join(sco, 'tormid-player.js'));
     packages[kind] = { sco, html: path.basename(pub.html) };
   }
-  // The 1.2 package of the same book in English (the program publishes its own language).
-  const en = path.join(path.dirname(packages['1.2'].sco), 'sco-en');
-  fs.cpSync(packages['1.2'].sco, en, { recursive: true });
-  for (const f of fs.readdirSync(en).filter((n) => /\.zuk(\.js)?$/.test(n))) {
-    const text = fs.readFileSync(path.join(en, f), 'utf8');
-    const english = text.replace('<idioma>0<', '<idioma>5<').replace('\\u003cidioma>0\\u003c', '\\u003cidioma>5\\u003c');
-    assert.notEqual(english, text, f);
-    fs.writeFileSync(path.join(en, f), english);
-  }
-  packages.en = { sco: en, html: packages['1.2'].html };
+  // The 1.2 package of the same book published for English-speaking pupils, with the English player.
+  const english = publishFixture('scorm-en', { text: BOOK, args: ['--zip', 'quiz.zip', '--scorm', '1.2', '--language', 'ENG'] });
+  const en = path.join(path.dirname(english.dir), 'sco-en');
+  execFileSync('unzip', ['-q', '-o', path.join(english.dir, 'quiz.zip'), '-d', en]);
+  fs.copyFileSync(path.join(english.dir, 'tormid-player.js'), path.join(en, 'tormid-player.js'));
+  assert.match(fs.readFileSync(path.join(en, path.basename(english.html)), 'utf8'), /lang="en"/);
+  packages.en = { sco: en, html: path.basename(english.html) };
   srv = http.createServer((req, res) => {
     const url = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (url === '/favicon.ico') {
