@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "arquivosproba.h"
 #include "core/escritor.h"
 #include "core/publicar.h"
 #include "core/recursospaxina.h"
@@ -14,16 +15,6 @@ using namespace tormid;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ler(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void escribir(const fs::path &p, const std::string &texto) {
-  std::ofstream out(p, std::ios::binary);
-  out << texto;
-}
 
 std::vector<std::string> linhasde(const std::string &texto) {
   std::vector<std::string> out;

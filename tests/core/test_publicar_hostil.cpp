@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 
+#include "arquivosproba.h"
 #include "core/arquivo.h"
 #include "core/publicar.h"
 #include "core/zip.h"
@@ -20,16 +21,6 @@ using namespace tormid;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ler(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void escribir(const fs::path &p, const std::string &texto) {
-  std::ofstream out(p, std::ios::binary);
-  out << texto;
-}
 
 /// Every entry under `dir` (files, links, folders), relative, with the content of each file.
 std::map<std::string, std::string> contido(const fs::path &dir) {

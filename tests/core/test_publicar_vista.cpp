@@ -11,20 +11,14 @@
 #include <optional>
 #include <set>
 
+#include "arquivosproba.h"
 #include "core/publicar.h"
 #include "core/vista.h"
 
 using namespace tormid;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ler(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(Vista, PageStartsAtPage) {
   const std::vector<std::string> esperado = {

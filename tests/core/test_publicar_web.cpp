@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "arquivosproba.h"
 #include "core/publicar.h"
 #include "core/scorm.h"
 #include "core/textosui.h"
@@ -15,13 +16,6 @@ using namespace tormid;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ler(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void escribir(const fs::path &p, const std::string &texto) { std::ofstream(p, std::ios::binary) << texto; }
 
 std::set<std::string> arquivos(const fs::path &dir) {
   std::set<std::string> s;

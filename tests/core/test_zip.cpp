@@ -5,22 +5,13 @@
 #include <fstream>
 #include <random>
 
+#include "arquivosproba.h"
 #include "core/zip.h"
 
 using namespace tormid;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ler(const fs::path &p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void escribir(const fs::path &p, const std::string &texto) {
-  std::ofstream out(p, std::ios::binary);
-  out << texto;
-}
 
 uint32_t le16(const std::string &s, size_t i) {
   return static_cast<uint8_t>(s[i]) | (static_cast<uint8_t>(s[i + 1]) << 8);
